@@ -1,0 +1,108 @@
+#include "model/note.h"
+
+uint32_t NOTE::Feld(int start, int breite) const {
+    uint64_t alles = 0;
+    for (int i = 6; i >= 0; --i) alles = (alles << 8) | bytes[i];
+    return static_cast<uint32_t>((alles >> start) & ((uint64_t{1} << breite) - 1));
+}
+
+void NOTE::SetzeFeld(int start, int breite, uint32_t wert) {
+    uint64_t alles = 0;
+    for (int i = 6; i >= 0; --i) alles = (alles << 8) | bytes[i];
+    uint64_t maske = ((uint64_t{1} << breite) - 1) << start;
+    alles = (alles & ~maske) | ((uint64_t{wert} << start) & maske);
+    for (int i = 0; i < 7; ++i) bytes[i] = static_cast<uint8_t>(alles >> (8 * i));
+}
+
+int8_t NOTE::MitVorzeichen(uint32_t wert, int breite) {
+    uint32_t vorzeichenBit = 1u << (breite - 1);
+    return static_cast<int8_t>((wert ^ vorzeichenBit) - vorzeichenBit);
+}
+
+int NOTE::Abstand384() const {
+    return abstandNenner() == 0 ? 0 : abstandZaehler() * 384 / abstandNenner();
+}
+
+int NOTE::Dauer384() const {
+    if (laenge() == 0) return 0;
+    int dauer = 384 / laenge();
+    if (punktierung() == 1) return dauer * 3 / 2;
+    if (punktierung() == 2) return dauer * 7 / 4;
+    return dauer;
+}
+
+std::optional<int> NOTE::MidiTaste() const {
+    static constexpr int halbton[7] = {0, 2, 4, 5, 7, 9, 11};
+    if (!IstNote() || oktave() < 2) return std::nullopt;
+    return (oktave() - 2) * 12 + halbton[typ()] + versetzung();
+}
+
+namespace {
+NOTE MitTyp(uint8_t typ) {
+    NOTE n;
+    n.abstandNenner(1);
+    n.typ(typ);
+    return n;
+}
+} // namespace
+
+NOTE NeueNote(uint8_t typ, uint8_t laenge, uint8_t oktave, int8_t versetzung) {
+    NOTE n = MitTyp(typ);
+    n.laenge(laenge);
+    n.oktave(oktave);
+    n.versetzung(versetzung);
+    n.dynamik(DYNAMIK_KEINE);
+    n.bindung(BINDUNG_KEINE);
+    return n;
+}
+
+NOTE NeuePause(uint8_t laenge) {
+    NOTE n = MitTyp(TYP_PAUSE);
+    n.laenge(laenge);
+    return n;
+}
+
+NOTE NeuerSchluessel(uint8_t schluessel, int8_t oktavVerschiebung) {
+    NOTE n = MitTyp(TYP_SCHLUESSEL);
+    n.schluessel(schluessel);
+    n.oktavVerschiebung(oktavVerschiebung);
+    return n;
+}
+
+NOTE NeueVorzeichen(int8_t vorzeichen, uint8_t modus) {
+    NOTE n = MitTyp(TYP_VORZEICHEN);
+    n.vorzeichen(vorzeichen);
+    n.modus(modus);
+    return n;
+}
+
+NOTE NeuerTakt(uint8_t zaehler, uint8_t nenner) {
+    NOTE n = MitTyp(TYP_TAKT);
+    n.taktZaehler(zaehler);
+    n.taktNenner(nenner);
+    return n;
+}
+
+NOTE NeuerTaktstrich(uint8_t stil) {
+    NOTE n = MitTyp(TYP_TAKTSTRICH);
+    n.taktstrich(stil);
+    return n;
+}
+
+NOTE NeuesTempo(uint8_t tempoLaenge, uint16_t geschwindigkeit) {
+    NOTE n = MitTyp(TYP_TEMPO);
+    n.tempoLaenge(tempoLaenge);
+    n.geschwindigkeit(geschwindigkeit);
+    return n;
+}
+
+NOTE NeuerLiedtext(uint16_t erstesWort, uint8_t wortAnzahl) {
+    NOTE n = MitTyp(TYP_LIEDTEXT);
+    n.erstesWort(erstesWort);
+    n.wortAnzahl(wortAnzahl);
+    return n;
+}
+
+std::array<NOTE, 4> AnfangsNoten() {
+    return {NeuerSchluessel(0), NeueVorzeichen(0), NeuesTempo(4, 120), NeuerTakt(4, 4)};
+}

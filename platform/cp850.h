@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Texts inside scores and profiles are code page 850 bytes; everything the user sees is UTF-8.
+
+std::string AusCp850(const std::string& cp850);
+
+// UTF-8 to code page 850; nothing when a character has no place in code page 850 (or the
+// input is not valid UTF-8).
+std::optional<std::string> NachCp850Streng(const std::string& utf8);
+
+// As above, but characters without a place become '?'. Only for texts the program itself
+// supplies, never for what the user typed.
+std::string NachCp850(const std::string& utf8);

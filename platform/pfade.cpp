@@ -1,0 +1,23 @@
+#include "platform/pfade.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+std::string ProgrammDatenPfad() {
+    QFileInfo exe(QFileInfo("/proc/self/exe").symLinkTarget());
+    QDir installiert(exe.absolutePath() + "/../share/melvora");
+    if (installiert.exists()) return installiert.canonicalPath().toStdString();
+    return MELV_QUELLPFAD "/resources";
+}
+
+std::string HeimPfad() {
+    const char* heim = std::getenv("HOME");
+    return heim && *heim ? heim : QDir::homePath().toStdString();
+}
+
+bool ErstelleOrdner(const std::string& pfad) {
+    return QDir().mkpath(QString::fromStdString(pfad));
+}

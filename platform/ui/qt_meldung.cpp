@@ -1,0 +1,64 @@
+#include "platform/ui/qt_meldung.h"
+
+#include "platform/ui/qt_fenster.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon Symbol(MELDUNGSART art) {
+    switch (art) {
+    case MELDUNGSART::Information:
+        return QMessageBox::Information;
+    case MELDUNGSART::Warnung:
+        return QMessageBox::Warning;
+    case MELDUNGSART::Fehler:
+        return QMessageBox::Critical;
+    case MELDUNGSART::Frage:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct KNOPF {
+    ANTWORT antwort;
+    const char* text;
+    QMessageBox::ButtonRole rolle;
+};
+
+std::vector<KNOPF> Knoepfe(KNOEPFE knoepfe) {
+    const KNOPF ok{ANTWORT::Ok, "OK", QMessageBox::AcceptRole};
+    const KNOPF abbruch{ANTWORT::Abbruch, "Abbruch", QMessageBox::RejectRole};
+    const KNOPF ja{ANTWORT::Ja, "&Ja", QMessageBox::YesRole};
+    const KNOPF nein{ANTWORT::Nein, "&Nein", QMessageBox::NoRole};
+    switch (knoepfe) {
+    case KNOEPFE::Ok:
+        return {ok};
+    case KNOEPFE::Abbruch:
+        return {abbruch};
+    case KNOEPFE::OkAbbruch:
+        return {ok, abbruch};
+    case KNOEPFE::JaNein:
+        return {ja, nein};
+    case KNOEPFE::JaNeinAbbruch:
+        return {ja, nein, abbruch};
+    }
+    return {ok};
+}
+
+} // namespace
+
+ANTWORT QT_MELDUNGSANZEIGE::Zeige(FENSTER besitzer, int, const std::string& text, MELDUNGSART art,
+                                  KNOEPFE knoepfe) {
+    QMessageBox box(Symbol(art), "Melvora", QString::fromStdString(text), QMessageBox::NoButton,
+                    AlsWidget(besitzer));
+    std::vector<std::pair<QAbstractButton*, ANTWORT>> zuordnung;
+    for (const KNOPF& k : Knoepfe(knoepfe))
+        zuordnung.emplace_back(box.addButton(QString::fromUtf8(k.text), k.rolle), k.antwort);
+    box.setEscapeButton(zuordnung.back().first);
+    box.exec();
+    for (const auto& [knopf, antwort] : zuordnung)
+        if (box.clickedButton() == knopf) return antwort;
+    return zuordnung.back().second;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Melvora needs to build, run and test — only those missing.
+set -euo pipefail
+
+PAKETE=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils imagemagick
+)
+
+fehlend=()
+for p in "${PAKETE[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+echo "Installiere: ${fehlend[*]}"
+als_root=()
+[ "$(id -u)" -eq 0 ] || als_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -qq
+"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"

@@ -1,0 +1,127 @@
+#include "settings/inifile.h"
+
+#include "platform/inipfad.h"
+#include "platform/meldung.h"
+#include "platform/pfade.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* gruppe = "MELVORA";
+constexpr const char* iniDateiSchluessel = "INI DATEI 2.02";
+
+QSettings BenutzerEinstellungen() {
+    return QSettings(QString::fromStdString(BenutzerEinstellungsDatei()), QSettings::IniFormat);
+}
+
+std::string GespeicherterIniPfad() {
+    auto einstellungen = BenutzerEinstellungen();
+    return einstellungen.value(QString(gruppe) + "/" + iniDateiSchluessel).toString().toStdString();
+}
+
+// The profile file must be a readable, writable file in an existing folder; QSettings alone
+// would silently fall back to an empty store.
+bool DateiBenutzbar(const QString& datei) {
+    QFileInfo info(datei);
+    if (!info.absoluteDir().exists()) return false;
+    if (info.exists()) return info.isFile() && info.isReadable() && info.isWritable();
+    return QFileInfo(info.absolutePath()).isWritable();
+}
+
+QString Schluessel(const char* schluessel) {
+    return QString(gruppe) + "/" + schluessel;
+}
+
+// Runs `arbeit` on the given profile, or on one opened for this call alone.
+template <class ARBEIT> bool MitProfil(FENSTER fenster, INIPROFIL* profil, ARBEIT arbeit) {
+    INIPROFIL* offen = profil ? profil : OeffneIni(fenster);
+    if (!offen) return false;
+    arbeit(offen->Datei());
+    if (!profil) SchliesseIni(offen);
+    return true;
+}
+
+} // namespace
+
+INIPROFIL::INIPROFIL(std::unique_ptr<QSettings> datei) : datei(std::move(datei)) {}
+INIPROFIL::~INIPROFIL() = default;
+
+std::string BenutzerEinstellungsDatei() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
+           "/MELVORA/MELVORA.conf";
+}
+
+void IniPfadDlg(FENSTER fenster, std::string* pfad) {
+    std::string vorschlag = GespeicherterIniPfad();
+    if (vorschlag.empty()) vorschlag = HeimPfad() + "/melv";
+    auto gewaehlt = HoleIniPfadFrage().FragePfad(fenster, vorschlag);
+    if (!gewaehlt) return;
+    auto einstellungen = BenutzerEinstellungen();
+    einstellungen.setValue(Schluessel(iniDateiSchluessel), QString::fromStdString(*gewaehlt));
+    einstellungen.sync();
+    if (pfad) *pfad = *gewaehlt;
+}
+
+INIPROFIL* OeffneIni(FENSTER fenster) {
+    std::string ordner = GespeicherterIniPfad();
+    if (ordner.empty()) IniPfadDlg(fenster, &ordner);
+    QString datei = QString::fromStdString(ordner) + "/MELV.INI";
+    auto einstellungen = std::make_unique<QSettings>(datei, QSettings::IniFormat);
+    if (ordner.empty() || !DateiBenutzbar(datei) || einstellungen->status() != QSettings::NoError) {
+        Meldung(fenster, 4400, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return nullptr;
+    }
+    return new INIPROFIL(std::move(einstellungen));
+}
+
+void SchliesseIni(INIPROFIL* profil) {
+    if (profil) profil->Datei().sync();
+    delete profil;
+}
+
+bool HoleIni(FENSTER fenster, const char* schluessel, void* puffer, size_t laenge,
+             INIPROFIL* profil) {
+    return MitProfil(fenster, profil, [&](QSettings& datei) {
+        QVariant wert = datei.value(Schluessel(schluessel));
+        if (!wert.isValid()) return;
+        QByteArray bytes = wert.toByteArray();
+        std::memcpy(puffer, bytes.constData(), std::min<size_t>(laenge, bytes.size()));
+    });
+}
+
+bool SchreibeIni(FENSTER fenster, const char* schluessel, const void* daten, size_t laenge,
+                 INIPROFIL* profil) {
+    return MitProfil(fenster, profil, [&](QSettings& datei) {
+        datei.setValue(Schluessel(schluessel),
+                       QByteArray(static_cast<const char*>(daten), static_cast<qsizetype>(laenge)));
+    });
+}
+
+bool IniSchluesselVorhanden(FENSTER fenster, const char* schluessel, INIPROFIL* profil) {
+    bool vorhanden = false;
+    MitProfil(fenster, profil,
+              [&](QSettings& datei) { vorhanden = datei.contains(Schluessel(schluessel)); });
+    return vorhanden;
+}
+
+bool LoescheIniPositionen(FENSTER fenster) {
+    static const char* const schluessel[] = {"POSITION NOTEBOOK 2.0",
+                                             "POSITION TEXTEDIT NOTEBOOK 2.0",
+                                             "POSITION GRAPHIKEDIT FENSTER 2.0",
+                                             "POSITION HAUPTFENSTER 2.0",
+                                             "POSITION TOOLBAR 2.0",
+                                             "POSITION MIDI IMPORT NOTEBOOK 2.02",
+                                             "POSITION LIEDTEXTEDIT NOTEBOOK 2.0"};
+    return MitProfil(fenster, nullptr, [](QSettings& datei) {
+        for (const char* s : schluessel) datei.remove(Schluessel(s));
+        for (int geraet = 0; geraet < 5; ++geraet)
+            datei.remove(
+                Schluessel(("POSITION MMPM PLAY 2.1 DEVICE " + std::to_string(geraet)).c_str()));
+    });
+}

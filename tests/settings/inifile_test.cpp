@@ -1,0 +1,142 @@
+#include "settings/inirecords.h"
+#include "tests/support/profil_umgebung.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <cstring>
+
+namespace {
+
+using IniTest = PROFIL_TEST;
+
+TEST_F(IniTest, FrischesProfilLiefertDieStandardwerte) {
+    SICHERN sichern{};
+    ASSERT_TRUE(HoleIniSichern(nullptr, sichern));
+    EXPECT_EQ(sichern.sicherungskopie, 1);
+    EXPECT_EQ(sichern.autoSichern, 1);
+    EXPECT_EQ(sichern.minuten, 15);
+    EXPECT_EQ(sichern.bestaetigen, 1);
+
+    LAYOUT layout{};
+    ASSERT_TRUE(HoleIniLayout(nullptr, layout));
+    EXPECT_STREQ(layout.format, "a4paper");
+    EXPECT_STREQ(layout.stil, "article");
+    EXPECT_STREQ(layout.seitenStil, "plain");
+
+    KANAL_EINST kanaele{};
+    ASSERT_TRUE(HoleIniKanaele(nullptr, kanaele));
+    EXPECT_EQ(kanaele.kanal[15].instrument, 120);
+    EXPECT_STREQ(kanaele.bezeichnungen[3], "Fu\xE1pedal"); // code page 850 for "Fußpedal"
+
+    VERZEICHNISSE v{};
+    ASSERT_TRUE(HoleIniVerzeichnisse(nullptr, v));
+    EXPECT_EQ(std::string(v.texPfad), Heim() + "/melv/TEX");
+    EXPECT_STREQ(v.musixtexPfad, "/usr");
+
+    // the profile folder asked for on first use is remembered per user
+    QSettings benutzer(QString::fromStdString(BenutzerEinstellungsDatei()), QSettings::IniFormat);
+    EXPECT_EQ(benutzer.value("MELVORA/INI DATEI 2.02").toString().toStdString(), ProfilOrdner());
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(IniTest, GespeicherterRecordUeberschreibtNurBisZurKleinerenLaenge) {
+    // an older, shorter record: the missing tail keeps its default
+    SICHERN kurz{0, 0, 3, 0};
+    ASSERT_TRUE(SchreibeIni(nullptr, "SICHERN 2.02", &kurz, 9));
+    SICHERN gelesen{};
+    ASSERT_TRUE(HoleIniSichern(nullptr, gelesen));
+    EXPECT_EQ(gelesen.sicherungskopie, 0);
+    EXPECT_EQ(gelesen.minuten, 3);
+    EXPECT_EQ(gelesen.bestaetigen, 1);
+
+    // a longer one: only the record's own size is taken
+    std::vector<char> lang(sizeof(DYNAMIK) + 20, 7);
+    ASSERT_TRUE(SchreibeIni(nullptr, "DYNAMIK 2.0", lang.data(), lang.size()));
+    DYNAMIK dynamik{};
+    ASSERT_TRUE(HoleIniDynamik(nullptr, dynamik));
+    EXPECT_EQ(dynamik.fff, 7);
+    EXPECT_EQ(dynamik.decrescendo, 7);
+}
+
+TEST_F(IniTest, SchreibenUndLesenErhaeltJedesByte) {
+    KANAL_EINST k = StandardKanalEinst();
+    for (size_t i = 0; i < sizeof k; ++i) reinterpret_cast<uint8_t*>(&k)[i] = uint8_t(i * 7 + 1);
+    ASSERT_TRUE(SchreibeIniKanaele(nullptr, k));
+    KANAL_EINST gelesen{};
+    ASSERT_TRUE(HoleIniKanaele(nullptr, gelesen));
+    EXPECT_EQ(std::memcmp(&k, &gelesen, sizeof k), 0);
+}
+
+TEST_F(IniTest, UnlesbaresProfilMeldet4400UndLaesstDenRecordUnberuehrt) {
+    // the profile's name is taken by a folder: it cannot be opened as a file
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProfilDatei())));
+    SICHERN sichern{9, 9, 9, 9};
+    EXPECT_FALSE(HoleIniSichern(nullptr, sichern));
+    EXPECT_EQ(sichern.sicherungskopie, 9);
+    EXPECT_EQ(sichern.minuten, 9);
+    EXPECT_FALSE(SchreibeIniSichern(nullptr, StandardSichern()));
+    ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{4400, 4400}));
+    EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
+    EXPECT_EQ(meldungen.meldungen[0].knoepfe, KNOEPFE::Abbruch);
+}
+
+TEST_F(IniTest, BeschaedigteProfilDateiStuerztNicht) {
+    QFile datei(QString::fromStdString(ProfilDatei()));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    QByteArray muell;
+    for (int i = 0; i < 4096; ++i) muell.append(char((i * 131) ^ (i >> 3)));
+    datei.write("[MELVORA]\nSICHERN%202.02=@ByteArray(\\x1\\x2\n" + muell);
+    datei.close();
+    SICHERN sichern = {5, 5, 5, 5};
+    bool gelesen = HoleIniSichern(nullptr, sichern);
+    if (gelesen) {
+        EXPECT_TRUE(meldungen.meldungen.empty());
+    } else {
+        EXPECT_EQ(meldungen.Nummern(), std::vector<int>{4400});
+        EXPECT_EQ(sichern.minuten, 5);
+    }
+}
+
+TEST_F(IniTest, EinmalGeoeffnetesProfilDientMehrerenZugriffen) {
+    INIPROFIL* profil = OeffneIni(nullptr);
+    ASSERT_NE(profil, nullptr);
+    ASSERT_TRUE(SchreibeIniLayout(nullptr, StandardLayout(), profil));
+    ASSERT_TRUE(SchreibeIniSysteme(nullptr, StandardSysteme(), profil));
+    SchliesseIni(profil);
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "LAYOUT 2.5"));
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "SYSTEME 2.0"));
+    EXPECT_FALSE(IniSchluesselVorhanden(nullptr, "MUSICTEX 2.5"));
+}
+
+TEST_F(IniTest, LoescheIniPositionenEntferntAlleFensterpositionen) {
+    const char* schluessel[] = {"POSITION HAUPTFENSTER 2.0", "POSITION LIEDTEXTEDIT NOTEBOOK 2.0",
+                                "POSITION MMPM PLAY 2.1 DEVICE 4", "POSITION TOOLBAR 2.0"};
+    char position[36] = {1};
+    for (const char* s : schluessel) ASSERT_TRUE(SchreibeIni(nullptr, s, position, 36));
+    ASSERT_TRUE(SchreibeIniContainer(nullptr, 1));
+    ASSERT_TRUE(LoescheIniPositionen(nullptr));
+    for (const char* s : schluessel) EXPECT_FALSE(IniSchluesselVorhanden(nullptr, s)) << s;
+    uint32_t klein = 0;
+    ASSERT_TRUE(HoleIniContainer(nullptr, klein));
+    EXPECT_EQ(klein, 1u);
+}
+
+TEST_F(IniTest, RtMidiUndGeraeteSchluessel) {
+    PROG_PAR rt{};
+    ASSERT_TRUE(HoleIniRTMidi(nullptr, rt));
+    EXPECT_STREQ(rt.parameter, "-s");
+
+    PLAYINI play = StandardPlayINI();
+    std::memset(&play, 0x11, sizeof play);
+    ASSERT_TRUE(SchreibeIniPlayINI(nullptr, play, 2));
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "MMPM PLAY 2.5 DEVICE 2"));
+    PLAYINI anderes{};
+    ASSERT_TRUE(HoleIniPlayINI(nullptr, anderes, 3));
+    EXPECT_EQ(std::memcmp(&anderes, &play, sizeof play) == 0, false);
+}
+
+} // namespace

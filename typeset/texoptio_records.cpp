@@ -1,0 +1,58 @@
+#include "typeset/texoptio_records.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Stored text fields are NUL-padded to their full width so that equal settings give equal
+// profile bytes.
+template <std::size_t N> void SetzeText(char (&feld)[N], const char* text) {
+    std::memset(feld, 0, N);
+    std::memcpy(feld, text, std::min(std::strlen(text), N - 1));
+}
+
+PROG_PAR Programm(int32_t art, uint16_t profilNummer, uint16_t port, const char* bezeichnung,
+                  const char* programm, const char* parameter, int32_t sitzungsTyp) {
+    PROG_PAR record{};
+    record.art = art;
+    record.profilNummer = profilNummer;
+    record.port = port;
+    SetzeText(record.bezeichnung, bezeichnung);
+    SetzeText(record.programm, programm);
+    SetzeText(record.parameter, parameter);
+    record.sitzungsTyp = sitzungsTyp;
+    return record;
+}
+
+} // namespace
+
+MUSICTEX StandardMusicTeX() {
+    MUSICTEX record{};
+    record.benutzerUmgebung = 0;
+    SetzeText(record.umgebungsDatei, "C:\\MELV\\TEX\\TEXENV.DAT");
+    record.programme[programmLaTeX] =
+        Programm(artLaTeX, 0, 0, "", "C:\\EMTEX\\BIN\\TEX386.EXE", "/ms16000 &latex", 322);
+    record.programme[programmMusiXflx] =
+        Programm(artMusiXflx, 0, 0, "", "C:\\EMTEX\\BIN\\MUSIXFLX.EXE", "", 322);
+    record.programme[programmAnsehen] = Programm(artAnsehen, 0, 0, "", "C:\\EMTEX\\BIN\\DVIPM.EXE",
+                                                 "@lj.cnf /o3 /pt /h11.5 /fl=-1 /fb", 323);
+    record.programme[programmDrucker1] = Programm(
+        artDrucker1, 0, 0, "HP-Laserjet", "C:\\EMTEX\\BIN\\DVIHPLJ.EXE", "@lj.cnf /fb", 322);
+    record.programme[programmDrucker2] =
+        Programm(artDrucker2, 2, 1, "Epson FX80", "C:\\EMTEX\\BIN\\DVIDOT.EXE",
+                 "fx80.dot @fx.cnf /h12 /fb", 322);
+    record.programme[programmGraphik] =
+        Programm(artGraphik, 0, 0, "", "C:\\EMTEX\\BIN\\DVIDOT.EXE", "pcx @lj.cmf /fl=-1", 322);
+    record.programme[programmEditor] = Programm(artEditor, 0, 0, "", "EPM.EXE", "", 323);
+    return record;
+}
+
+PROG_PAR StandardRTMidi(const char* programmPfad) {
+    // art and profilNummer mean nothing for this record; port is "reads MIDI type 2".
+    PROG_PAR record = Programm(0, 0, 1, "", "C:\\MELVSEQ\\MELVSEQ.EXE", "-s", 323);
+    // Only a path with a drive letter has one to give; a Linux path starts at the root.
+    if (programmPfad != nullptr && programmPfad[0] != '\0' && programmPfad[1] == ':')
+        record.programm[0] = programmPfad[0];
+    return record;
+}
