@@ -41,3 +41,7 @@ ANTWORT Meldung(FENSTER besitzer, int nummer, MELDUNGSART art, KNOEPFE knoepfe,
     return aktuelleAnzeige->Zeige(besitzer, nummer, FuelleText(HoleText(nummer), werte), art,
                                   knoepfe);
 }
+
+ANTWORT MeldungText(FENSTER besitzer, const std::string& text, MELDUNGSART art, KNOEPFE knoepfe) {
+    return aktuelleAnzeige->Zeige(besitzer, 0, text, art, knoepfe);
+}

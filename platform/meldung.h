@@ -24,3 +24,6 @@ void SetzeMeldungsAnzeige(MELDUNGSANZEIGE* anzeige);
 // titled "Melvora", and returns the button pressed.
 ANTWORT Meldung(FENSTER besitzer, int nummer, MELDUNGSART art, KNOEPFE knoepfe,
                 std::initializer_list<std::string> werte = {});
+
+// Shows a text that has no number in the string table (UTF-8), titled "Melvora".
+ANTWORT MeldungText(FENSTER besitzer, const std::string& text, MELDUNGSART art, KNOEPFE knoepfe);
