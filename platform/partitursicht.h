@@ -36,6 +36,8 @@ public:
     // The record the last pop-up menu or Enter acted on, and the records selected now.
     virtual std::optional<BAUMRECORD> HoleKontextRecord() = 0;
     virtual std::vector<BAUMRECORD> HoleMarkierteRecords() = 0;
+    // Gives `record` the cursor and makes it the context record (after inserting it).
+    virtual void SetzeKontextRecord(const BAUMRECORD& record) = 0;
 
     // The score is going away: remember its file among the recent ones and close the
     // editors and players open on it.

@@ -79,4 +79,9 @@ std::vector<BAUMRECORD> HAUPTFENSTER::HoleMarkierteRecords() {
     return records;
 }
 
+void HAUPTFENSTER::SetzeKontextRecord(const BAUMRECORD& record) {
+    auto* satz = baum->topLevelItem(record.satz);
+    baum->setCurrentItem(record.IstSatz() ? satz : satz->child(record.stimme));
+}
+
 void HAUPTFENSTER::PartiturEndet(const std::string&) {}

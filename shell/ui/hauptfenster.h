@@ -32,6 +32,7 @@ public:
     void BaumSetzeSatzOffen(uint8_t satz, bool offen) override;
     std::optional<BAUMRECORD> HoleKontextRecord() override;
     std::vector<BAUMRECORD> HoleMarkierteRecords() override;
+    void SetzeKontextRecord(const BAUMRECORD& record) override;
     void PartiturEndet(const std::string& dateiName) override;
 
 private:

@@ -27,6 +27,10 @@ public:
     void BaumSetzeSatzOffen(uint8_t satz, bool offen) override;
     std::optional<BAUMRECORD> HoleKontextRecord() override { return kontext; }
     std::vector<BAUMRECORD> HoleMarkierteRecords() override { return markiert; }
+    void SetzeKontextRecord(const BAUMRECORD& record) override {
+        kontext = record;
+        markiert = {record};
+    }
     void PartiturEndet(const std::string& dateiName) override { beendet.push_back(dateiName); }
 
     // Records in tree order as text: "S1" for movement 1, "S1/2" for its voice 2.
