@@ -1,28 +1,122 @@
 #include "shell/ui/hauptfenster.h"
 
-#include "platform/cp850.h"
+#include "platform/meldung.h"
+#include "platform/ui/cp850_eingabe.h"
 #include "platform/ui/qt_fenster.h"
+#include "settings/inifile.h"
+#include "settings/inirecords.h"
+#include "settings/ui/fensterposition.h"
+#include "shell/contain.h"
+#include "shell/musik.h"
+#include "shell/ui/baum.h"
+#include "shell/ui/menues.h"
+#include "shell/ui/produktinfo.h"
 
-#include <QHeaderView>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenu>
 #include <QTimer>
-#include <QTreeWidget>
 
 namespace {
-QString Text(const std::string& cp850) {
-    return QString::fromStdString(AusCp850(cp850));
-}
+constexpr const char* positionSchluessel = "POSITION HAUPTFENSTER 2.0";
+constexpr size_t maxNamenLaenge = 127;
 } // namespace
 
-HAUPTFENSTER::HAUPTFENSTER() : baum(new QTreeWidget(this)), autoSichern(new QTimer(this)) {
-    baum->setHeaderHidden(true);
-    baum->setSelectionMode(QAbstractItemView::ExtendedSelection);
+HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
+    : baum(new PARTITURBAUM(this)), autoSichern(new QTimer(this)) {
+    setWindowIcon(QIcon(":/icons/melvora_32.png"));
+    RegistriereBaumBefehle(befehle, editoren);
+    RegistriereEigeneBefehle();
+    menues = new MENUES(this, befehle, [this](int befehl) { Befehl(befehl); });
+    befehle.BeiAenderung([this] { menues->Aktualisiere(); });
+    for (int menue : {stueckPopupMenue, recordPopupMenue})
+        connect(menues->Popup(menue), &QMenu::aboutToHide, baum,
+                &PARTITURBAUM::LoescheQuellHervorhebung);
+
+    uint32_t klein = 0;
+    HoleIniContainer(AlsFenster(), klein);
+    baum->SetzeKleineIcons(klein == 1);
     setCentralWidget(baum);
+    connect(baum, &PARTITURBAUM::PopupAngefordert, this, &HAUPTFENSTER::ZeigePopup);
+    connect(baum, &PARTITURBAUM::Aktiviert, this, [this] { Befehl(BEFEHL::GraphikEditor); });
+    connect(baum, &PARTITURBAUM::NameBearbeitet, this, &HAUPTFENSTER::NameBearbeitet);
+    connect(baum, &PARTITURBAUM::TitelBearbeitet, this, &HAUPTFENSTER::TitelBearbeitet);
+    autoSichern->setSingleShot(true);
     resize(640, 480);
-    partitur = std::make_unique<MVF>(this, AlsFenster(this));
+
+    partitur = std::make_unique<MVF>(this, AlsFenster());
+    (void)dateiName;
+
+    if (PruefeErstenStart(AlsFenster()) == ERSTSTART::ErsterAufruf)
+        QMetaObject::invokeMethod(
+            this, [this] { Befehl(BEFEHL::Optionen); }, Qt::QueuedConnection);
 }
 
 HAUPTFENSTER::~HAUPTFENSTER() {
     partitur.reset();
+}
+
+FENSTER HAUPTFENSTER::AlsFenster() {
+    return ::AlsFenster(this);
+}
+
+void HAUPTFENSTER::Befehl(int befehl) {
+    befehle.FuehreAus(AlsFenster(), befehl, partitur);
+}
+
+void HAUPTFENSTER::RegistriereEigeneBefehle() {
+    befehle.Registriere(BEFEHL::Beenden, [this](FENSTER, int, PARTITUR&) { close(); });
+    befehle.Registriere(BEFEHL::GrosseIcons,
+                        [this](FENSTER, int, PARTITUR&) { baum->SetzeKleineIcons(false); });
+    befehle.Registriere(BEFEHL::KleineIcons,
+                        [this](FENSTER, int, PARTITUR&) { baum->SetzeKleineIcons(true); });
+    befehle.Registriere(BEFEHL::PositionenLoeschen, [](FENSTER fenster, int, PARTITUR&) {
+        if (Meldung(fenster, 611, MELDUNGSART::Frage, KNOEPFE::JaNein) == ANTWORT::Ja)
+            LoescheIniPositionen(fenster);
+    });
+    befehle.Registriere(BEFEHL::IniPfad,
+                        [](FENSTER fenster, int, PARTITUR&) { IniPfadDlg(fenster, nullptr); });
+    befehle.Registriere(BEFEHL::Produktinformation,
+                        [this](FENSTER, int, PARTITUR&) { ZeigeProduktinfo(this); });
+}
+
+void HAUPTFENSTER::closeEvent(QCloseEvent* ereignis) {
+    SchreibeIniFenster(AlsFenster(), positionSchluessel);
+    SchreibeIniContainer(AlsFenster(), baum->KleineIcons() ? 1 : 0);
+    ereignis->accept();
+}
+
+void HAUPTFENSTER::ZeigePopup(const QPoint& ort, bool aufRecord) {
+    menues->Popup(aufRecord ? recordPopupMenue : stueckPopupMenue)->popup(ort);
+}
+
+// A record name or title is stored in code page 850 with at most 127 characters.
+bool HAUPTFENSTER::NeuerNameZulaessig(const QString& text, std::string& cp850) {
+    cp850 = AlsCp850(text);
+    if (cp850.size() <= maxNamenLaenge) return true;
+    Meldung(AlsFenster(), 597, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+    return false;
+}
+
+void HAUPTFENSTER::NameBearbeitet(const BAUMRECORD& record, const QString& text) {
+    std::string name;
+    if (!NeuerNameZulaessig(text, name)) return;
+    char* ziel = record.IstSatz() ? partitur->HoleSatz(record.satz)->titel
+                                  : partitur->HoleStimme(record.satz, record.stimme)->name;
+    std::memset(ziel, 0, 128);
+    std::memcpy(ziel, name.data(), name.size());
+    baum->SetzeName(record, AlsText(ziel));
+    partitur->SetzeVeraendert();
+}
+
+void HAUPTFENSTER::TitelBearbeitet(const QString& text) {
+    std::string titel;
+    if (!NeuerNameZulaessig(text, titel)) return;
+    STUECK& stueck = partitur->HoleStueck();
+    std::memset(stueck.titel, 0, sizeof stueck.titel);
+    std::memcpy(stueck.titel, titel.data(), titel.size());
+    baum->SetzeTitel(AlsText(stueck.titel));
+    partitur->SetzeVeraendert();
 }
 
 void HAUPTFENSTER::SetzeFensterTitel(const std::string& titel) {
@@ -30,7 +124,7 @@ void HAUPTFENSTER::SetzeFensterTitel(const std::string& titel) {
 }
 
 void HAUPTFENSTER::StarteTimer(int, uint32_t millisekunden) {
-    autoSichern->start(static_cast<int>(millisekunden));
+    autoSichern->start(static_cast<int>(std::min<uint32_t>(millisekunden, INT32_MAX)));
 }
 
 void HAUPTFENSTER::StoppeTimer(int) {
@@ -38,50 +132,41 @@ void HAUPTFENSTER::StoppeTimer(int) {
 }
 
 void HAUPTFENSTER::BaumSatzEinfuegen(uint8_t satz, const std::string& titel) {
-    auto* eintrag = new QTreeWidgetItem(QStringList(Text(titel)));
-    baum->insertTopLevelItem(satz, eintrag);
+    baum->SatzEinfuegen(satz, AlsText(titel.c_str()));
 }
 
 void HAUPTFENSTER::BaumStimmeEinfuegen(uint8_t satz, uint8_t stimme, const std::string& name) {
-    baum->topLevelItem(satz)->insertChild(stimme, new QTreeWidgetItem(QStringList(Text(name))));
-    baum->topLevelItem(satz)->setExpanded(true);
+    baum->StimmeEinfuegen(satz, stimme, AlsText(name.c_str()));
 }
 
 void HAUPTFENSTER::BaumSatzEntfernen(uint8_t satz) {
-    delete baum->takeTopLevelItem(satz);
+    baum->SatzEntfernen(satz);
 }
 
 void HAUPTFENSTER::BaumStimmeEntfernen(uint8_t satz, uint8_t stimme) {
-    delete baum->topLevelItem(satz)->takeChild(stimme);
+    baum->StimmeEntfernen(satz, stimme);
 }
 
 void HAUPTFENSTER::BaumSetzeTitel(const std::string& titel) {
-    baum->setHeaderLabel(Text(titel));
+    baum->SetzeTitel(AlsText(titel.c_str()));
 }
 
-void HAUPTFENSTER::BaumSetzeSatzOffen(uint8_t, bool) {}
-
-BAUMRECORD HAUPTFENSTER::RecordVon(QTreeWidgetItem* eintrag) const {
-    if (auto* satz = eintrag->parent())
-        return {static_cast<uint8_t>(baum->indexOfTopLevelItem(satz)),
-                static_cast<uint8_t>(satz->indexOfChild(eintrag))};
-    return {static_cast<uint8_t>(baum->indexOfTopLevelItem(eintrag))};
+void HAUPTFENSTER::BaumSetzeSatzOffen(uint8_t satz, bool offen) {
+    baum->SetzeSatzOffen(satz, offen);
 }
 
 std::optional<BAUMRECORD> HAUPTFENSTER::HoleKontextRecord() {
-    if (!baum->currentItem()) return std::nullopt;
-    return RecordVon(baum->currentItem());
+    return baum->Kontext();
 }
 
 std::vector<BAUMRECORD> HAUPTFENSTER::HoleMarkierteRecords() {
-    std::vector<BAUMRECORD> records;
-    for (auto* eintrag : baum->selectedItems()) records.push_back(RecordVon(eintrag));
-    return records;
+    return baum->Markiert();
 }
 
 void HAUPTFENSTER::SetzeKontextRecord(const BAUMRECORD& record) {
-    auto* satz = baum->topLevelItem(record.satz);
-    baum->setCurrentItem(record.IstSatz() ? satz : satz->child(record.stimme));
+    baum->SetzeKontext(record);
 }
 
-void HAUPTFENSTER::PartiturEndet(const std::string&) {}
+void HAUPTFENSTER::PartiturEndet(const std::string&) {
+    editoren.SchliesseAlle();
+}

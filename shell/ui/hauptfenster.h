@@ -2,24 +2,35 @@
 
 #include "model/mvf.h"
 #include "platform/partitursicht.h"
+#include "shell/befehle.h"
+#include "shell/editorbuch.h"
 
 #include <QMainWindow>
 
-#include <memory>
+#include <string>
 
+class MENUES;
+class PARTITURBAUM;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
 
-// The main window: owns the open score and shows it as a tree of movements and voices.
+// The main window: owns the open score, shows it as the score tree, carries every command of
+// the program in its menus and keys and hands each to whoever registered for it.
 class HAUPTFENSTER : public QMainWindow, public PARTITURSICHT {
     Q_OBJECT
 public:
-    HAUPTFENSTER();
+    // Opens `dateiName` as a score file, or starts with an empty score when it is empty.
+    explicit HAUPTFENSTER(const std::string& dateiName = {});
     ~HAUPTFENSTER() override;
 
     MVF& Partitur() { return *partitur; }
-    QTreeWidget* Baum() const { return baum; }
+    PARTITURBAUM* Baum() const { return baum; }
+    MENUES* Menues() const { return menues; }
+    BEFEHLSTABELLE& Befehle() { return befehle; }
+    EDITORBUCH& Editoren() { return editoren; }
+    FENSTER Fenster() { return AlsFenster(); }
+
+    // Sends a command as its menu item or key would; unknown commands are ignored.
+    void Befehl(int befehl);
 
     void SetzeFensterTitel(const std::string& titel) override;
     void StarteTimer(int timer, uint32_t millisekunden) override;
@@ -35,10 +46,21 @@ public:
     void SetzeKontextRecord(const BAUMRECORD& record) override;
     void PartiturEndet(const std::string& dateiName) override;
 
-private:
-    BAUMRECORD RecordVon(QTreeWidgetItem* eintrag) const;
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
 
-    QTreeWidget* baum;
+private:
+    FENSTER AlsFenster();
+    void RegistriereEigeneBefehle();
+    void ZeigePopup(const QPoint& ort, bool aufRecord);
+    void NameBearbeitet(const BAUMRECORD& record, const QString& text);
+    void TitelBearbeitet(const QString& text);
+    bool NeuerNameZulaessig(const QString& text, std::string& cp850);
+
+    BEFEHLSTABELLE befehle;
+    EDITORBUCH editoren;
+    PARTITURBAUM* baum;
+    MENUES* menues = nullptr;
     QTimer* autoSichern;
-    std::unique_ptr<MVF> partitur;
+    PARTITUR partitur;
 };

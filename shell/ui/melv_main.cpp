@@ -1,7 +1,13 @@
+#include "platform/ui/deutsch.h"
 #include "platform/ui/qt_meldung.h"
+#include "settings/ui/fensterposition.h"
+#include "settings/ui/inipfad_dlg.h"
+#include "shell/musik.h"
 #include "shell/ui/hauptfenster.h"
+#include "shell/ui/produktinfo.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +28,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    app.setApplicationName("Melvora");
+    app.setWindowIcon(QIcon(":/icons/melvora_32.png"));
+    SetzeDeutsch(app);
     QT_MELDUNGSANZEIGE meldungen;
     SetzeMeldungsAnzeige(&meldungen);
-    HAUPTFENSTER fenster;
-    fenster.show();
-    int ergebnis = app.exec();
+    QT_INIPFADFRAGE pfadFrage;
+    SetzeIniPfadFrage(&pfadFrage);
+
+    ZeigeProduktinfo(nullptr);
+    std::vector<std::string> argumente(argv + 1, argv + argc);
+    int ergebnis = 0;
+    {
+        HAUPTFENSTER fenster(DateiAusArgumenten(argumente));
+        HoleIniFenster(fenster.Fenster(), "POSITION HAUPTFENSTER 2.0");
+        fenster.show();
+        ergebnis = app.exec();
+    }
+    SetzeIniPfadFrage(nullptr);
     SetzeMeldungsAnzeige(nullptr);
     return ergebnis;
 }
