@@ -77,9 +77,11 @@ void RegistriereBaumBefehle(BEFEHLSTABELLE& tabelle, EDITORBUCH& editoren) {
     };
     tabelle.Registriere(BEFEHL::Erstellen, satz);
     tabelle.Registriere(BEFEHL::NeuerSatz, satz);
-    tabelle.Registriere(BEFEHL::NeueStimme, [&tabelle, &editoren](FENSTER f, int, PARTITUR& p) {
+    auto stimme = [&tabelle, &editoren](FENSTER f, int, PARTITUR& p) {
         NeueStimme(tabelle, editoren, f, p);
-    });
+    };
+    tabelle.Registriere(BEFEHL::ErstellenRecord, stimme);
+    tabelle.Registriere(BEFEHL::NeueStimme, stimme);
     tabelle.Registriere(BEFEHL::Loeschen,
                         [&editoren](FENSTER f, int, PARTITUR& p) { Loesche(editoren, f, p); });
 }

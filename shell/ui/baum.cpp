@@ -300,6 +300,7 @@ void PARTITURBAUM::PopupAnfrage(const QPoint& position) {
 void PARTITURBAUM::BearbeiteName(const std::optional<BAUMRECORD>& record) {
     if (!record) {
         titelEditor->setText(titel->text());
+        titelInBearbeitung = true;
         titelStapel->setCurrentWidget(titelEditor);
         titelEditor->setFocus();
         titelEditor->selectAll();
@@ -308,8 +309,10 @@ void PARTITURBAUM::BearbeiteName(const std::optional<BAUMRECORD>& record) {
     if (QTreeWidgetItem* eintrag = Eintrag(*record)) ansicht->editItem(eintrag);
 }
 
+// Switching the stack takes the focus from the field, which finishes the edit again: only the
+// first finish counts.
 void PARTITURBAUM::TitelFertig(bool uebernehmen) {
-    if (titelStapel->currentWidget() != titelEditor) return;
+    if (!std::exchange(titelInBearbeitung, false)) return;
     titelStapel->setCurrentWidget(titel);
     if (uebernehmen && titelEditor->text() != titel->text())
         emit TitelBearbeitet(titelEditor->text());

@@ -94,4 +94,5 @@ private:
     BAUMANSICHT* ansicht;
     QTreeWidgetItem* kontext = nullptr;
     bool klein = false;
+    bool titelInBearbeitung = false;
 };

@@ -10,6 +10,7 @@
 #include "shell/musik.h"
 #include "shell/ui/baum.h"
 #include "shell/ui/menues.h"
+#include "shell/ui/notizbuecher.h"
 #include "shell/ui/produktinfo.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,7 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     setWindowIcon(QIcon(":/icons/melvora_32.png"));
     RegistriereBaumBefehle(befehle, editoren);
     RegistriereEigeneBefehle();
+    RegistriereNotizbuecher(*this);
     menues = new MENUES(this, befehle, [this](int befehl) { Befehl(befehl); });
     befehle.BeiAenderung([this] { menues->Aktualisiere(); });
     for (int menue : {stueckPopupMenue, recordPopupMenue})

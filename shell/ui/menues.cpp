@@ -75,6 +75,7 @@ void MENUES::Fuelle(QMenu* menue, const std::vector<MENUEPUNKT>& punkte) {
         case MENUEPUNKT::ART::Untermenue: {
             KASKADENMENUE* unter = NeuesMenue(menue, MenueText(punkt.text));
             menue->addMenu(unter);
+            unter->menuAction()->setData(punkt.befehl);
             Fuelle(unter, punkt.punkte);
             untermenues.emplace(punkt.befehl, unter);
             if (punkt.standard) {

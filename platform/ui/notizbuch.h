@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class EINSTELLUNGSSEITE;
+class QLabel;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QToolButton;
+
+// A notebook of settings pages. Major tabs run along the top; a major tab may hold minor
+// tabs, and a tab may hold several pages, turned with the arrows beside "Seite %d von %d".
+// There is no cancel: however the notebook closes (OK, Escape, the close button), every page
+// stores its values first.
+class NOTIZBUCH : public QDialog {
+    Q_OBJECT
+public:
+    NOTIZBUCH(QWidget* eltern, const QString& titel);
+
+    // Starts a major tab; the pages and minor tabs added next belong to it.
+    void NeuerReiter(const QString& text);
+    // Starts a minor tab in the current major tab. `beimAufschlagen` runs whenever it is turned
+    // to; with `seitenDesVorigen` it shows the pages of the minor tab before it (pages shared
+    // by several tabs that are told by `beimAufschlagen` what to show).
+    void NeuerUnterreiter(const QString& text, std::function<void()> beimAufschlagen = {},
+                          bool seitenDesVorigen = false);
+    // Adds a page to the current tab; `gruppe` (0: none) lets SetzeGruppeAktiv reach it.
+    void FuegeSeiteHinzu(EINSTELLUNGSSEITE* seite, int gruppe = 0);
+    void SetzeGruppeAktiv(int gruppe, bool aktiv);
+
+    // Shows the notebook modally at its stored place ("POSITION NOTEBOOK 2.0"); when it closes
+    // the pages have stored their values and the place is stored.
+    void Zeige();
+
+    // Turning pages, as the tabs and arrows do.
+    void SchlageAuf(int reiter, int unterreiter = 0, int seite = 0);
+    QString StatusText() const;
+    QTabWidget* Reiter() const { return reiter; }
+    const std::vector<EINSTELLUNGSSEITE*>& Seiten() const { return seiten; }
+
+    void done(int ergebnis) override;
+
+private:
+    struct UNTERREITER {
+        std::vector<int> seiten; // indices in the major tab's stack
+        std::function<void()> beimAufschlagen;
+    };
+    struct HAUPTREITER {
+        QTabBar* unterreiter = nullptr;
+        QStackedWidget* stapel = nullptr;
+        QLabel* status = nullptr;
+        QToolButton* zurueck = nullptr;
+        QToolButton* vor = nullptr;
+        std::vector<UNTERREITER> unter;
+        int aktuellerUnter = 0;
+        int aktuelleSeite = 0;
+    };
+
+    HAUPTREITER& Aktuell() { return hauptreiter.back(); }
+    void Zeige(HAUPTREITER& haupt, int unter, int seite);
+
+    QTabWidget* reiter;
+    std::vector<HAUPTREITER> hauptreiter;
+    std::vector<EINSTELLUNGSSEITE*> seiten;
+    std::vector<std::pair<int, EINSTELLUNGSSEITE*>> gruppen;
+    std::map<int, bool> gruppeAktiv;
+    bool gespeichert = false;
+};

@@ -1,0 +1,90 @@
+#include "shell/ui/notizbuecher.h"
+
+#include "model/mvf.h"
+#include "platform/meldung.h"
+#include "platform/ui/cp850_eingabe.h"
+#include "platform/ui/notizbuch.h"
+#include "shell/seitenwerte.h"
+#include "shell/ui/baum.h"
+#include "shell/ui/eigenschaftsseiten.h"
+#include "shell/ui/hauptfenster.h"
+
+namespace {
+
+template <class SEITE> void VerbindeGruppen(SEITE* seite, NOTIZBUCH& buch) {
+    QObject::connect(seite, &SEITE::GruppeGeschaltet, &buch, &NOTIZBUCH::SetzeGruppeAktiv);
+}
+
+// The notebook of the context record, with the record marked as in use meanwhile.
+void EinstellungenDesRecords(HAUPTFENSTER& fenster, PARTITUR& partitur) {
+    auto record = partitur->HoleSicht()->HoleKontextRecord();
+    if (!record) {
+        Meldung(fenster.Fenster(), 598, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return;
+    }
+    PARTITURBAUM* baum = fenster.Baum();
+    baum->SetzeInBenutzung(*record, true);
+    const char* name;
+    if (record->IstSatz()) {
+        ZeigeSatzNotizbuch(&fenster, *partitur, record->satz);
+        name = partitur->HoleSatz(record->satz)->titel;
+    } else {
+        ZeigeStimmeNotizbuch(&fenster, *partitur, record->satz, record->stimme);
+        name = partitur->HoleStimme(record->satz, record->stimme)->name;
+    }
+    baum->SetzeName(*record, AlsText(name));
+    fenster.Editoren().SatzGeaendert(record->satz);
+    baum->SetzeInBenutzung(*record, false);
+}
+
+} // namespace
+
+void ZeigeStueckNotizbuch(QWidget* eltern, MVF& partitur) {
+    NOTIZBUCH buch(eltern, "Stückeinstellungen");
+    STUECK& stueck = partitur.HoleStueck();
+    NOTENABSTAND abstand{static_cast<uint8_t>(partitur.notenabstandAn()), partitur.notenabstand()};
+    buch.NeuerReiter("~Stück");
+    auto* seite = new SEITE_STUECK(&buch, stueck);
+    VerbindeGruppen(seite, buch);
+    buch.FuegeSeiteHinzu(seite);
+    buch.Zeige();
+    partitur.SetzeNotenabstand(abstand.an != 0, abstand.abstand);
+    partitur.SetzeVeraendert();
+}
+
+void ZeigeSatzNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz) {
+    SATZ* s = partitur.HoleSatz(satz);
+    if (!s) return;
+    NOTIZBUCH buch(eltern, "Satzeinstellungen");
+    buch.NeuerReiter("~Satz");
+    auto* seite = new SEITE_SATZ(&buch, *s);
+    VerbindeGruppen(seite, buch);
+    buch.FuegeSeiteHinzu(seite);
+    buch.Zeige();
+    partitur.SetzeVeraendert();
+}
+
+void ZeigeStimmeNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz, uint8_t stimme) {
+    STIMME* s = partitur.HoleStimme(satz, stimme);
+    if (!s) return;
+    NOTIZBUCH buch(eltern, "Stimmeneinstellungen");
+    buch.NeuerReiter("~Stimme");
+    auto* seite =
+        new SEITE_STIMME(&buch, *s, GeltendeSysteme(partitur.HoleFenster(), partitur, satz));
+    VerbindeGruppen(seite, buch);
+    buch.FuegeSeiteHinzu(seite);
+    buch.Zeige();
+    partitur.SetzeVeraendert();
+}
+
+void RegistriereNotizbuecher(HAUPTFENSTER& fenster) {
+    fenster.Befehle().Registriere(
+        BEFEHL::StueckEinstellungen, [&fenster](FENSTER, int, PARTITUR& partitur) {
+            ZeigeStueckNotizbuch(&fenster, *partitur);
+            fenster.Baum()->SetzeTitel(AlsText(partitur->HoleStueck().titel));
+        });
+    fenster.Befehle().Registriere(BEFEHL::Einstellungen,
+                                  [&fenster](FENSTER, int, PARTITUR& partitur) {
+                                      EinstellungenDesRecords(fenster, partitur);
+                                  });
+}
