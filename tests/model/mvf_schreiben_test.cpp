@@ -146,13 +146,13 @@ TEST_F(SchreibenTest, KorpusFelderAmRichtigenPlatz) {
     const STUECK& s = p.HoleStueck();
     EXPECT_EQ(AusCp850(s.titel), "Frühlingslied");
     EXPECT_STREQ(s.komponist, "Anonymus");
-    EXPECT_EQ(s.standardLayout, 1);
+    EXPECT_EQ(int{s.standardLayout}, 1);
     EXPECT_STREQ(s.layout.format, "a4paper");
-    EXPECT_EQ(s.layout.textbreite, 1700);
+    EXPECT_EQ(int{s.layout.textbreite}, 1700);
     EXPECT_EQ(s.kanaele.kanal[2].instrument, 16);
     EXPECT_STREQ(s.kanaele.bezeichnungen[15], "Regler 15");
     EXPECT_EQ(s.systeme.untersysteme[0], 2);
-    EXPECT_EQ(s.standardDynamik, 1);
+    EXPECT_EQ(int{s.standardDynamik}, 1);
     EXPECT_EQ(s.dynamikEinst.ppp, 20);
     EXPECT_EQ(s.dynamikEinst.decrescendo, -10);
     EXPECT_EQ(s.satzAnzahl, 1);
