@@ -1,5 +1,6 @@
 #include "model/mvf.h"
 
+#include "model/leerzeichen.h"
 #include "platform/meldung.h"
 #include "platform/texte.h"
 #include "settings/inirecords.h"
@@ -17,7 +18,7 @@ std::string BerechneAusgabeName(FENSTER fenster, const std::string& dateiName) {
     HoleIniVerzeichnisse(fenster, verzeichnisse);
     std::string basis = dateiName.substr(dateiName.find_last_of('/') + 1);
     if (auto punkt = basis.find_last_of('.'); punkt != std::string::npos) basis.resize(punkt);
-    std::replace(basis.begin(), basis.end(), ' ', '_');
+    ErsetzeLeerzeichen(basis);
     return std::string(verzeichnisse.texPfad) + "/" + basis;
 }
 
