@@ -3,14 +3,13 @@
 #include "model/mvf.h"
 #include "platform/texte.h"
 #include "settings/inirecords.h"
+#include "typeset/layout.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 constexpr int reinePrimText = 577; // 565 "-reine Oktave" … 589 "+reine Oktave"
-constexpr int maxSysteme = 6;
-constexpr int maxUntersysteme = 4;
 } // namespace
 
 std::vector<std::string> IntervallNamen() {
@@ -38,12 +37,12 @@ SYSTEME GeltendeSysteme(FENSTER fenster, const MVF& partitur, uint8_t satz) {
 }
 
 int SystemAnzahl(const SYSTEME& systeme) {
-    return std::clamp<int>(systeme.anzahlSysteme, 1, maxSysteme);
+    return BegrenzeSystemAnzahl(systeme.anzahlSysteme);
 }
 
 int UntersystemAnzahl(const SYSTEME& systeme, int system) {
-    int index = std::clamp(system, 1, maxSysteme) - 1;
-    return std::clamp<int>(systeme.untersysteme[index], 1, maxUntersysteme);
+    int index = std::clamp(system, 1, MAX_SYSTEME) - 1;
+    return std::clamp<int>(systeme.untersysteme[index], 1, MAX_UNTERSYSTEME);
 }
 
 void SetzeStimmeAufStandard(STIMME& stimme) {

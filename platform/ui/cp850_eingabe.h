@@ -1,23 +1,26 @@
 #pragma once
 
+#include "platform/textfeld.h"
+
 #include <QString>
 
-#include <cstring>
 #include <string>
 
 class QLineEdit;
 
-// Entry fields for texts stored in code page 850: a character without a place there (or a
-// control character) is refused as it is typed or pasted. `maxZeichen` 0 means no limit.
+// Entry fields for texts stored in code page 850: a character without a place there is
+// refused as it is typed or pasted. `maxZeichen` 0 means no limit.
 void BindeCp850Feld(QLineEdit* feld, int maxZeichen);
 
 // Record text (code page 850) → display text, and back.
-QString AlsText(const char* cp850);
+QString AlsText(const std::string& cp850);
 std::string AlsCp850(const QString& text);
 
-// Copies the field's text into a record's NUL-terminated text field.
-template <size_t N> void KopiereText(char (&ziel)[N], const QString& text) {
-    std::string cp850 = AlsCp850(text);
-    std::memset(ziel, 0, N);
-    std::memcpy(ziel, cp850.data(), std::min(cp850.size(), N - 1));
+template <std::size_t N> QString AlsText(const char (&feld)[N]) {
+    return AlsText(HoleTextfeld(feld));
+}
+
+// Stores the text of a field into a record's text field.
+template <std::size_t N> void KopiereText(char (&ziel)[N], const QString& text) {
+    SetzeTextfeld(ziel, AlsCp850(text));
 }

@@ -1,34 +1,40 @@
 #include "platform/ui/einstellungsseite.h"
 
-#include "platform/hilfe.h"
-
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-EINSTELLUNGSSEITE::EINSTELLUNGSSEITE(QWidget* eltern, int hilfePanel)
-    : QWidget(eltern), inhalt(new QWidget(this)), widerrufen(new QPushButton("&Widerrufen", this)),
-      standard(new QPushButton("&Standard", this)), hilfe(new QPushButton("&Hilfe", this)) {
-    for (QPushButton* knopf : {widerrufen, standard, hilfe}) knopf->setAutoDefault(false);
-    hilfe->setEnabled(HilfeVorhanden());
-    connect(widerrufen, &QPushButton::clicked, this, [this] { Fuelle(); });
-    connect(standard, &QPushButton::clicked, this, [this] { FuelleStandard(); });
+EINSTELLUNGSSEITE::EINSTELLUNGSSEITE(int hilfePanel, QWidget* eltern)
+    : QWidget(eltern), hilfePanel(hilfePanel), inhalt(new QWidget(this)) {
+    widerrufen = NeuerKnopf("&Widerrufen", "widerrufen");
+    standard = NeuerKnopf("&Standard", "standard");
+    QPushButton* hilfe = NeuerKnopf("&Hilfe", "hilfe");
+    connect(widerrufen, &QPushButton::clicked, this, [this] { Widerrufen(); });
+    connect(standard, &QPushButton::clicked, this, [this] { Standard(); });
     connect(hilfe, &QPushButton::clicked, this,
-            [hilfePanel] { HilfeMsg(HILFEMSG::Panel, hilfePanel); });
+            [this] { emit HilfeAngefordert(this->hilfePanel); });
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(widerrufen);
     knoepfe->addWidget(standard);
-    knoepfe->addStretch();
     knoepfe->addWidget(hilfe);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(inhalt, 1);
-    layout->addLayout(knoepfe);
+    knoepfe->addStretch();
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(inhalt);
+    spalte->addStretch();
+    spalte->addLayout(knoepfe);
 }
 
-void EINSTELLUNGSSEITE::SetzeAktiv(bool an) {
-    aktiv = an;
+void EINSTELLUNGSSEITE::SetzeBedienbar(bool an) {
     inhalt->setEnabled(an);
     widerrufen->setEnabled(an);
     standard->setEnabled(an);
+}
+
+QPushButton* EINSTELLUNGSSEITE::NeuerKnopf(const QString& text, const char* name) {
+    auto* knopf = new QPushButton(text, this);
+    knopf->setObjectName(name);
+    // Enter in a field of the page belongs to the notebook, not to these buttons.
+    knopf->setAutoDefault(false);
+    return knopf;
 }

@@ -3,39 +3,36 @@
 #include <QWidget>
 
 class QPushButton;
-class QVBoxLayout;
 
-// A settings page: edits a record it was given. "~Widerrufen" shows the record's values
-// again, "~Standard" shows the defaults without storing, "~Hilfe" shows the page's help
-// panel; the record receives the controls' values only when the notebook closes (Speichere).
+// A notebook page that edits a record it is given. The record changes only in Speichern, which
+// the notebook calls when it closes; until then "~Widerrufen" can show the record's values again
+// and "~Standard" shows the defaults. "~Hilfe" asks the owner to show the page's help panel.
 class EINSTELLUNGSSEITE : public QWidget {
     Q_OBJECT
 public:
-    EINSTELLUNGSSEITE(QWidget* eltern, int hilfePanel);
-
-    // Shows the record's values; called once when the notebook is built and by "~Widerrufen".
-    virtual void Fuelle() = 0;
-    virtual void FuelleStandard() = 0;
     // Reads the controls back into the record.
-    virtual void Speichere() = 0;
+    virtual void Speichern() = 0;
+    virtual void Widerrufen() = 0;
+    virtual void Standard() = 0;
 
-    // A disabled page can be looked at but not changed: its controls, "~Widerrufen" and
-    // "~Standard" are disabled, "~Hilfe" is not.
-    void SetzeAktiv(bool aktiv);
-    bool IstAktiv() const { return aktiv; }
+    // A read-only page (its settings come from elsewhere) keeps only "~Hilfe" usable.
+    void SetzeBedienbar(bool an);
+    int HilfePanel() const { return hilfePanel; }
 
-    QPushButton* WiderrufenKnopf() const { return widerrufen; }
-    QPushButton* StandardKnopf() const { return standard; }
-    QPushButton* HilfeKnopf() const { return hilfe; }
+signals:
+    void HilfeAngefordert(int panel);
 
 protected:
-    // Where a page puts its controls.
+    EINSTELLUNGSSEITE(int hilfePanel, QWidget* eltern);
+
+    // Holds the page's controls, above the row of buttons.
     QWidget* Inhalt() const { return inhalt; }
 
 private:
+    QPushButton* NeuerKnopf(const QString& text, const char* name);
+
+    const int hilfePanel;
     QWidget* inhalt;
     QPushButton* widerrufen;
     QPushButton* standard;
-    QPushButton* hilfe;
-    bool aktiv = true;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/notizbuch.h"
 
+#include "platform/hilfe.h"
 #include "platform/texte.h"
 #include "platform/ui/einstellungsseite.h"
 #include "platform/ui/qt_fenster.h"
@@ -102,11 +103,12 @@ void NOTIZBUCH::FuegeSeiteHinzu(EINSTELLUNGSSEITE* seite, int gruppe) {
     HAUPTREITER& haupt = Aktuell();
     haupt.unter.back().seiten.push_back(haupt.stapel->addWidget(seite));
     seiten.push_back(seite);
-    seite->Fuelle();
+    connect(seite, &EINSTELLUNGSSEITE::HilfeAngefordert, this,
+            [](int panel) { HilfeMsg(HILFEMSG::Panel, panel); });
     if (gruppe) {
         gruppen.emplace_back(gruppe, seite);
         if (auto it = gruppeAktiv.find(gruppe); it != gruppeAktiv.end())
-            seite->SetzeAktiv(it->second);
+            seite->SetzeBedienbar(it->second);
     }
     Zeige(haupt, haupt.aktuellerUnter, haupt.aktuelleSeite);
 }
@@ -114,7 +116,7 @@ void NOTIZBUCH::FuegeSeiteHinzu(EINSTELLUNGSSEITE* seite, int gruppe) {
 void NOTIZBUCH::SetzeGruppeAktiv(int gruppe, bool aktiv) {
     gruppeAktiv[gruppe] = aktiv;
     for (auto& [g, seite] : gruppen)
-        if (g == gruppe) seite->SetzeAktiv(aktiv);
+        if (g == gruppe) seite->SetzeBedienbar(aktiv);
 }
 
 void NOTIZBUCH::Zeige(HAUPTREITER& haupt, int unter, int seite) {
@@ -158,7 +160,7 @@ void NOTIZBUCH::Zeige() {
 void NOTIZBUCH::done(int) {
     if (!gespeichert) {
         gespeichert = true;
-        for (EINSTELLUNGSSEITE* seite : seiten) seite->Speichere();
+        for (EINSTELLUNGSSEITE* seite : seiten) seite->Speichern();
         SchreibeIniDlg(AlsFenster(this), positionSchluessel);
     }
     QDialog::done(QDialog::Accepted);

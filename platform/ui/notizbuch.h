@@ -29,8 +29,10 @@ public:
     // by several tabs that are told by `beimAufschlagen` what to show).
     void NeuerUnterreiter(const QString& text, std::function<void()> beimAufschlagen = {},
                           bool seitenDesVorigen = false);
-    // Adds a page to the current tab; `gruppe` (0: none) lets SetzeGruppeAktiv reach it.
+    // Adds a page to the current tab; `gruppe` (0: none) lets SetzeGruppeAktiv reach it. The
+    // page's help requests go to the help window.
     void FuegeSeiteHinzu(EINSTELLUNGSSEITE* seite, int gruppe = 0);
+    // Makes the pages of a group usable or read-only.
     void SetzeGruppeAktiv(int gruppe, bool aktiv);
 
     // Shows the notebook modally at its stored place ("POSITION NOTEBOOK 2.0"); when it closes

@@ -36,10 +36,7 @@ QCheckBox* Schalter(QWidget* eltern, const QString& text, int gruppe,
     return box;
 }
 
-// Sets a check box and reports its state even when it does not change, so that the pages of
-// its group follow the record from the start.
 void Setze(QCheckBox* box, bool an) {
-    box->setChecked(!an);
     box->setChecked(an);
 }
 
@@ -53,8 +50,8 @@ QFormLayout* Formular(QWidget* inhalt) {
 
 } // namespace
 
-SEITE_STUECK::SEITE_STUECK(QWidget* eltern, STUECK& stueck)
-    : EINSTELLUNGSSEITE(eltern, 34), stueck(stueck) {
+SEITE_STUECK::SEITE_STUECK(STUECK& stueck, QWidget* eltern)
+    : EINSTELLUNGSSEITE(34, eltern), stueck(stueck) {
     QWidget* inhalt = Inhalt();
     auto melde = [this](int gruppe, bool aktiv) { emit GruppeGeschaltet(gruppe, aktiv); };
     titel = TextFeld(inhalt, textLaenge);
@@ -69,10 +66,10 @@ SEITE_STUECK::SEITE_STUECK(QWidget* eltern, STUECK& stueck)
     formular->addItem(new QSpacerItem(0, 12));
     for (QCheckBox* box : {standardLayout, standardSysteme, standardDynamik, standardKanaele})
         formular->addRow(box);
-    static_cast<QVBoxLayout*>(inhalt->layout())->addStretch();
+    Widerrufen();
 }
 
-void SEITE_STUECK::Fuelle() {
+void SEITE_STUECK::Widerrufen() {
     titel->setText(AlsText(stueck.titel));
     komponist->setText(AlsText(stueck.komponist));
     Setze(standardLayout, stueck.standardLayout);
@@ -81,12 +78,19 @@ void SEITE_STUECK::Fuelle() {
     Setze(standardKanaele, stueck.standardKanaele);
 }
 
-void SEITE_STUECK::FuelleStandard() {
+void SEITE_STUECK::MeldeGruppen() {
+    emit GruppeGeschaltet(GruppeLayout, !standardLayout->isChecked());
+    emit GruppeGeschaltet(GruppeSysteme, !standardSysteme->isChecked());
+    emit GruppeGeschaltet(GruppeDynamik, !standardDynamik->isChecked());
+    emit GruppeGeschaltet(GruppeKanaele, !standardKanaele->isChecked());
+}
+
+void SEITE_STUECK::Standard() {
     for (QCheckBox* box : {standardLayout, standardSysteme, standardDynamik, standardKanaele})
         box->setChecked(false);
 }
 
-void SEITE_STUECK::Speichere() {
+void SEITE_STUECK::Speichern() {
     KopiereText(stueck.titel, titel->text());
     KopiereText(stueck.komponist, komponist->text());
     stueck.standardLayout = standardLayout->isChecked();
@@ -95,7 +99,7 @@ void SEITE_STUECK::Speichere() {
     stueck.standardKanaele = standardKanaele->isChecked();
 }
 
-SEITE_SATZ::SEITE_SATZ(QWidget* eltern, SATZ& satz) : EINSTELLUNGSSEITE(eltern, 37), satz(satz) {
+SEITE_SATZ::SEITE_SATZ(SATZ& satz, QWidget* eltern) : EINSTELLUNGSSEITE(37, eltern), satz(satz) {
     QWidget* inhalt = Inhalt();
     auto melde = [this](int gruppe, bool aktiv) { emit GruppeGeschaltet(gruppe, aktiv); };
     titel = TextFeld(inhalt, textLaenge);
@@ -108,10 +112,10 @@ SEITE_SATZ::SEITE_SATZ(QWidget* eltern, SATZ& satz) : EINSTELLUNGSSEITE(eltern, 
     formular->addRow("(&Komponist):", komponist);
     formular->addItem(new QSpacerItem(0, 12));
     for (QCheckBox* box : {stueckSysteme, stueckDynamik, stueckKanaele}) formular->addRow(box);
-    static_cast<QVBoxLayout*>(inhalt->layout())->addStretch();
+    Widerrufen();
 }
 
-void SEITE_SATZ::Fuelle() {
+void SEITE_SATZ::Widerrufen() {
     titel->setText(AlsText(satz.titel));
     komponist->setText(AlsText(satz.komponist));
     Setze(stueckSysteme, satz.stueckSysteme);
@@ -119,11 +123,17 @@ void SEITE_SATZ::Fuelle() {
     Setze(stueckKanaele, satz.stueckKanaele);
 }
 
-void SEITE_SATZ::FuelleStandard() {
+void SEITE_SATZ::MeldeGruppen() {
+    emit GruppeGeschaltet(GruppeSysteme, !stueckSysteme->isChecked());
+    emit GruppeGeschaltet(GruppeDynamik, !stueckDynamik->isChecked());
+    emit GruppeGeschaltet(GruppeKanaele, !stueckKanaele->isChecked());
+}
+
+void SEITE_SATZ::Standard() {
     for (QCheckBox* box : {stueckSysteme, stueckDynamik, stueckKanaele}) box->setChecked(true);
 }
 
-void SEITE_SATZ::Speichere() {
+void SEITE_SATZ::Speichern() {
     KopiereText(satz.titel, titel->text());
     KopiereText(satz.komponist, komponist->text());
     satz.stueckSysteme = stueckSysteme->isChecked();
@@ -131,8 +141,8 @@ void SEITE_SATZ::Speichere() {
     satz.stueckKanaele = stueckKanaele->isChecked();
 }
 
-SEITE_STIMME::SEITE_STIMME(QWidget* eltern, STIMME& stimme, const SYSTEME& systeme)
-    : EINSTELLUNGSSEITE(eltern, 38), stimme(stimme), systeme(systeme) {
+SEITE_STIMME::SEITE_STIMME(STIMME& stimme, const SYSTEME& systeme, QWidget* eltern)
+    : EINSTELLUNGSSEITE(38, eltern), stimme(stimme), systeme(systeme) {
     QWidget* inhalt = Inhalt();
     name = TextFeld(inhalt, textLaenge);
     intervall = new QSpinBox(inhalt);
@@ -184,6 +194,7 @@ SEITE_STIMME::SEITE_STIMME(QWidget* eltern, STIMME& stimme, const SYSTEME& syste
     formular->addRow("&Untersystem:", untersystem);
     formular->addRow(hals);
     formular->addRow(satzDynamik);
+    Widerrufen();
 }
 
 STIMME SEITE_STIMME::Werte() const {
@@ -212,16 +223,20 @@ void SEITE_STIMME::Zeige(const STIMME& werte) {
     Setze(satzDynamik, werte.satzDynamik);
 }
 
-void SEITE_STIMME::Fuelle() {
+void SEITE_STIMME::Widerrufen() {
     Zeige(stimme);
 }
 
-void SEITE_STIMME::FuelleStandard() {
+void SEITE_STIMME::MeldeGruppen() {
+    emit GruppeGeschaltet(GruppeDynamik, !satzDynamik->isChecked());
+}
+
+void SEITE_STIMME::Standard() {
     STIMME werte = Werte();
     SetzeStimmeAufStandard(werte);
     Zeige(werte);
 }
 
-void SEITE_STIMME::Speichere() {
+void SEITE_STIMME::Speichern() {
     stimme = Werte();
 }

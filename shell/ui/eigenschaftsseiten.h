@@ -9,7 +9,8 @@ class QLineEdit;
 class QListWidget;
 class QSpinBox;
 
-// Groups of notebook pages that a check box of the first page switches off.
+// Groups of notebook pages that a check box of the first page makes read-only. The pages
+// report each change of a box (GruppeGeschaltet) and, on request, the state of all boxes.
 enum NOTIZBUCHGRUPPE { GruppeLayout = 1, GruppeSysteme, GruppeDynamik, GruppeKanaele };
 
 // The first page of the piece notebook: title, composer and whether the piece uses the
@@ -17,10 +18,11 @@ enum NOTIZBUCHGRUPPE { GruppeLayout = 1, GruppeSysteme, GruppeDynamik, GruppeKan
 class SEITE_STUECK : public EINSTELLUNGSSEITE {
     Q_OBJECT
 public:
-    SEITE_STUECK(QWidget* eltern, STUECK& stueck);
-    void Fuelle() override;
-    void FuelleStandard() override;
-    void Speichere() override;
+    SEITE_STUECK(STUECK& stueck, QWidget* eltern = nullptr);
+    void Widerrufen() override;
+    void Standard() override;
+    void Speichern() override;
+    void MeldeGruppen();
 
     QLineEdit* titel;
     QLineEdit* komponist;
@@ -40,10 +42,11 @@ private:
 class SEITE_SATZ : public EINSTELLUNGSSEITE {
     Q_OBJECT
 public:
-    SEITE_SATZ(QWidget* eltern, SATZ& satz);
-    void Fuelle() override;
-    void FuelleStandard() override;
-    void Speichere() override;
+    SEITE_SATZ(SATZ& satz, QWidget* eltern = nullptr);
+    void Widerrufen() override;
+    void Standard() override;
+    void Speichern() override;
+    void MeldeGruppen();
 
     QLineEdit* titel;
     QLineEdit* komponist;
@@ -63,10 +66,11 @@ private:
 class SEITE_STIMME : public EINSTELLUNGSSEITE {
     Q_OBJECT
 public:
-    SEITE_STIMME(QWidget* eltern, STIMME& stimme, const SYSTEME& systeme);
-    void Fuelle() override;
-    void FuelleStandard() override;
-    void Speichere() override;
+    SEITE_STIMME(STIMME& stimme, const SYSTEME& systeme, QWidget* eltern = nullptr);
+    void Widerrufen() override;
+    void Standard() override;
+    void Speichern() override;
+    void MeldeGruppen();
 
     QLineEdit* name;
     QSpinBox* intervall;

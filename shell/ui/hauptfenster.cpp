@@ -103,21 +103,19 @@ bool HAUPTFENSTER::NeuerNameZulaessig(const QString& text, std::string& cp850) {
 void HAUPTFENSTER::NameBearbeitet(const BAUMRECORD& record, const QString& text) {
     std::string name;
     if (!NeuerNameZulaessig(text, name)) return;
-    char* ziel = record.IstSatz() ? partitur->HoleSatz(record.satz)->titel
-                                  : partitur->HoleStimme(record.satz, record.stimme)->name;
-    std::memset(ziel, 0, 128);
-    std::memcpy(ziel, name.data(), name.size());
-    baum->SetzeName(record, AlsText(ziel));
+    if (record.IstSatz())
+        SetzeTextfeld(partitur->HoleSatz(record.satz)->titel, name);
+    else
+        SetzeTextfeld(partitur->HoleStimme(record.satz, record.stimme)->name, name);
+    baum->SetzeName(record, AlsText(name));
     partitur->SetzeVeraendert();
 }
 
 void HAUPTFENSTER::TitelBearbeitet(const QString& text) {
     std::string titel;
     if (!NeuerNameZulaessig(text, titel)) return;
-    STUECK& stueck = partitur->HoleStueck();
-    std::memset(stueck.titel, 0, sizeof stueck.titel);
-    std::memcpy(stueck.titel, titel.data(), titel.size());
-    baum->SetzeTitel(AlsText(stueck.titel));
+    SetzeTextfeld(partitur->HoleStueck().titel, titel);
+    baum->SetzeTitel(AlsText(titel));
     partitur->SetzeVeraendert();
 }
 
@@ -134,11 +132,11 @@ void HAUPTFENSTER::StoppeTimer(int) {
 }
 
 void HAUPTFENSTER::BaumSatzEinfuegen(uint8_t satz, const std::string& titel) {
-    baum->SatzEinfuegen(satz, AlsText(titel.c_str()));
+    baum->SatzEinfuegen(satz, AlsText(titel));
 }
 
 void HAUPTFENSTER::BaumStimmeEinfuegen(uint8_t satz, uint8_t stimme, const std::string& name) {
-    baum->StimmeEinfuegen(satz, stimme, AlsText(name.c_str()));
+    baum->StimmeEinfuegen(satz, stimme, AlsText(name));
 }
 
 void HAUPTFENSTER::BaumSatzEntfernen(uint8_t satz) {
@@ -150,7 +148,7 @@ void HAUPTFENSTER::BaumStimmeEntfernen(uint8_t satz, uint8_t stimme) {
 }
 
 void HAUPTFENSTER::BaumSetzeTitel(const std::string& titel) {
-    baum->SetzeTitel(AlsText(titel.c_str()));
+    baum->SetzeTitel(AlsText(titel));
 }
 
 void HAUPTFENSTER::BaumSetzeSatzOffen(uint8_t satz, bool offen) {

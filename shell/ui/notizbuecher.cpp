@@ -8,11 +8,16 @@
 #include "shell/ui/baum.h"
 #include "shell/ui/eigenschaftsseiten.h"
 #include "shell/ui/hauptfenster.h"
+#include "typeset/ui/layoutseite.h"
+#include "typeset/ui/musictexseite.h"
+#include "typeset/ui/systemeseite.h"
 
 namespace {
 
+// The first page's boxes decide which of the pages after it are read-only.
 template <class SEITE> void VerbindeGruppen(SEITE* seite, NOTIZBUCH& buch) {
     QObject::connect(seite, &SEITE::GruppeGeschaltet, &buch, &NOTIZBUCH::SetzeGruppeAktiv);
+    seite->MeldeGruppen();
 }
 
 // The notebook of the context record, with the record marked as in use meanwhile.
@@ -24,15 +29,15 @@ void EinstellungenDesRecords(HAUPTFENSTER& fenster, PARTITUR& partitur) {
     }
     PARTITURBAUM* baum = fenster.Baum();
     baum->SetzeInBenutzung(*record, true);
-    const char* name;
+    QString name;
     if (record->IstSatz()) {
         ZeigeSatzNotizbuch(&fenster, *partitur, record->satz);
-        name = partitur->HoleSatz(record->satz)->titel;
+        name = AlsText(partitur->HoleSatz(record->satz)->titel);
     } else {
         ZeigeStimmeNotizbuch(&fenster, *partitur, record->satz, record->stimme);
-        name = partitur->HoleStimme(record->satz, record->stimme)->name;
+        name = AlsText(partitur->HoleStimme(record->satz, record->stimme)->name);
     }
-    baum->SetzeName(*record, AlsText(name));
+    baum->SetzeName(*record, name);
     fenster.Editoren().SatzGeaendert(record->satz);
     baum->SetzeInBenutzung(*record, false);
 }
@@ -44,9 +49,15 @@ void ZeigeStueckNotizbuch(QWidget* eltern, MVF& partitur) {
     STUECK& stueck = partitur.HoleStueck();
     NOTENABSTAND abstand{static_cast<uint8_t>(partitur.notenabstandAn()), partitur.notenabstand()};
     buch.NeuerReiter("~Stück");
-    auto* seite = new SEITE_STUECK(&buch, stueck);
+    auto* seite = new SEITE_STUECK(stueck, &buch);
     VerbindeGruppen(seite, buch);
     buch.FuegeSeiteHinzu(seite);
+    buch.NeuerReiter("~Layout");
+    buch.FuegeSeiteHinzu(new MUSICTEXSEITE(stueck.layout, abstand, &buch), GruppeLayout);
+    buch.FuegeSeiteHinzu(new LAYOUTSEITE(stueck.layout, &buch), GruppeLayout);
+    buch.NeuerReiter("~Notensysteme");
+    buch.FuegeSeiteHinzu(new SYSTEMESEITE(stueck.systeme, ANZAHLEINGABE::Drehfeld, &buch),
+                         GruppeSysteme);
     buch.Zeige();
     partitur.SetzeNotenabstand(abstand.an != 0, abstand.abstand);
     partitur.SetzeVeraendert();
@@ -57,9 +68,12 @@ void ZeigeSatzNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz) {
     if (!s) return;
     NOTIZBUCH buch(eltern, "Satzeinstellungen");
     buch.NeuerReiter("~Satz");
-    auto* seite = new SEITE_SATZ(&buch, *s);
+    auto* seite = new SEITE_SATZ(*s, &buch);
     VerbindeGruppen(seite, buch);
     buch.FuegeSeiteHinzu(seite);
+    buch.NeuerReiter("~Notensysteme");
+    buch.FuegeSeiteHinzu(new SYSTEMESEITE(s->systeme, ANZAHLEINGABE::Drehfeld, &buch),
+                         GruppeSysteme);
     buch.Zeige();
     partitur.SetzeVeraendert();
 }
@@ -70,7 +84,7 @@ void ZeigeStimmeNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz, uint8_t 
     NOTIZBUCH buch(eltern, "Stimmeneinstellungen");
     buch.NeuerReiter("~Stimme");
     auto* seite =
-        new SEITE_STIMME(&buch, *s, GeltendeSysteme(partitur.HoleFenster(), partitur, satz));
+        new SEITE_STIMME(*s, GeltendeSysteme(partitur.HoleFenster(), partitur, satz), &buch);
     VerbindeGruppen(seite, buch);
     buch.FuegeSeiteHinzu(seite);
     buch.Zeige();

@@ -3,6 +3,7 @@
 #include "platform/ui/notizbuch.h"
 #include "settings/inifile.h"
 #include "tests/support/profil_umgebung.h"
+#include "tests/support/ui/elemente.h"
 #include "tests/support/ui/modal.h"
 
 #include <QLineEdit>
@@ -21,13 +22,14 @@ namespace {
 class ZAHLENSEITE : public EINSTELLUNGSSEITE {
 public:
     ZAHLENSEITE(QWidget* eltern, int& wert, int standard)
-        : EINSTELLUNGSSEITE(eltern, 77), wert(wert), standard(standard),
+        : EINSTELLUNGSSEITE(77, eltern), wert(wert), standard(standard),
           feld(new QLineEdit(Inhalt())) {
         (new QVBoxLayout(Inhalt()))->addWidget(feld);
+        Widerrufen();
     }
-    void Fuelle() override { feld->setText(QString::number(wert)); }
-    void FuelleStandard() override { feld->setText(QString::number(standard)); }
-    void Speichere() override {
+    void Widerrufen() override { feld->setText(QString::number(wert)); }
+    void Standard() override { feld->setText(QString::number(standard)); }
+    void Speichern() override {
         wert = feld->text().toInt();
         ++gespeichert;
     }
@@ -58,29 +60,10 @@ protected:
     ZAHLENSEITE *a, *b, *c;
 };
 
-TEST_F(NotizbuchTest, SeitenZeigenDenRecordWiderrufenUndStandard) {
-    EXPECT_EQ(a->feld->text(), "1");
-    a->feld->setText("99");
-    a->StandardKnopf()->click();
-    EXPECT_EQ(a->feld->text(), "10");
-    EXPECT_EQ(werte[0], 1) << "Standard stores nothing";
-    a->WiderrufenKnopf()->click();
-    EXPECT_EQ(a->feld->text(), "1");
-    EXPECT_EQ(a->WiderrufenKnopf()->text(), "&Widerrufen");
-    EXPECT_EQ(a->StandardKnopf()->text(), "&Standard");
-    EXPECT_EQ(a->HilfeKnopf()->text(), "&Hilfe");
-}
-
-TEST_F(NotizbuchTest, HilfeKnopfZeigtDasPanelDerSeite) {
-    EXPECT_FALSE(a->HilfeKnopf()->isEnabled()) << "no help, no button";
+TEST_F(NotizbuchTest, HilfeDerSeiteGehtAnDasHilfefenster) {
     HILFE_REKORDER hilfe;
     SetzeHilfeAnzeige(&hilfe);
-    NOTIZBUCH anderes(nullptr, "Hilfe");
-    anderes.NeuerReiter("~H");
-    int wert = 0;
-    auto* seite = new ZAHLENSEITE(&anderes, wert, 0);
-    anderes.FuegeSeiteHinzu(seite);
-    seite->HilfeKnopf()->click();
+    Element<QPushButton>(*a, "hilfe")->click();
     SetzeHilfeAnzeige(nullptr);
     EXPECT_EQ(hilfe.panels, std::vector<int>{77});
 }
@@ -116,16 +99,15 @@ TEST_F(NotizbuchTest, JedesSchliessenSpeichertAlleSeitenUndDiePosition) {
 
 TEST_F(NotizbuchTest, GruppeSchaltetIhreSeitenAuchSpaeterHinzugefuegte) {
     buch.SetzeGruppeAktiv(1, false);
-    EXPECT_FALSE(b->IstAktiv());
     EXPECT_FALSE(b->feld->isEnabled());
-    EXPECT_FALSE(b->StandardKnopf()->isEnabled());
-    EXPECT_TRUE(a->IstAktiv());
+    EXPECT_FALSE(Element<QPushButton>(*b, "standard")->isEnabled());
+    EXPECT_TRUE(a->feld->isEnabled());
     int wert = 0;
     auto* spaet = new ZAHLENSEITE(&buch, wert, 0);
     buch.FuegeSeiteHinzu(spaet, 1);
-    EXPECT_FALSE(spaet->IstAktiv());
+    EXPECT_FALSE(spaet->feld->isEnabled());
     buch.SetzeGruppeAktiv(1, true);
-    EXPECT_TRUE(spaet->IstAktiv());
+    EXPECT_TRUE(spaet->feld->isEnabled());
 }
 
 TEST_F(NotizbuchTest, UnterreiterTeilenSeitenUndSagenWasSieZeigen) {

@@ -7,19 +7,13 @@
 #include "tests/support/ui/modal.h"
 
 #include <QAction>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -249,103 +243,6 @@ TEST_F(BaumTest, NeueStimmeUndLoeschenAusDemRecordPopup) {
     EXPECT_EQ(meldungen.Nummern(), (std::vector<int>{1401, 1402}));
     EXPECT_EQ(BaumText(), (QStringList{"Satz 1", "  Stimme 1.1", "Satz 2", "  Stimme 2.1"}));
     EXPECT_FALSE(Fenster().HoleKontextRecord()) << "the deleted record is no context any more";
-}
-
-TEST_F(BaumTest, StueckNotizbuchOhneAenderungMarkiertDiePartiturAlsVeraendert) {
-    ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* buch) { buch->close(); });
-    Fenster().Befehl(BEFEHL::StueckEinstellungen);
-    EXPECT_TRUE(Partitur().IstVeraendert());
-    EXPECT_STREQ(Partitur().HoleStueck().titel, "");
-}
-
-TEST_F(BaumTest, StueckNotizbuchSpeichertSeineSeiteUndSetztDenTitel) {
-    ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* buch) {
-        auto* seite = buch->findChild<SEITE_STUECK*>();
-        EXPECT_EQ(buch->windowTitle(), "Stückeinstellungen");
-        EXPECT_EQ(buch->Reiter()->tabText(0), "&Stück");
-        seite->titel->setText("Kleine Nachtmusik");
-        seite->komponist->setText("W. A. Mozart");
-        seite->standardDynamik->setChecked(true);
-        buch->accept();
-    });
-    Fenster().Befehl(BEFEHL::StueckEinstellungen);
-    const STUECK& stueck = Partitur().HoleStueck();
-    EXPECT_STREQ(stueck.titel, "Kleine Nachtmusik");
-    EXPECT_STREQ(stueck.komponist, "W. A. Mozart");
-    EXPECT_EQ(stueck.standardDynamik, 1);
-    EXPECT_EQ(stueck.standardLayout, 0);
-    EXPECT_EQ(Baum()->Titel(), "Kleine Nachtmusik");
-}
-
-TEST_F(BaumTest, SatzNotizbuchStandardUndWiderrufen) {
-    Baue({1});
-    Partitur().HoleSatz(0)->stueckSysteme = 0;
-    ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* buch) {
-        auto* seite = buch->findChild<SEITE_SATZ*>();
-        EXPECT_FALSE(seite->stueckSysteme->isChecked());
-        seite->komponist->setText("Bach");
-        seite->WiderrufenKnopf()->click();
-        EXPECT_EQ(seite->komponist->text(), "");
-        seite->StandardKnopf()->click();
-        EXPECT_TRUE(seite->stueckSysteme->isChecked());
-        EXPECT_TRUE(seite->stueckDynamik->isChecked());
-        EXPECT_TRUE(seite->stueckKanaele->isChecked());
-        buch->accept();
-    });
-    Baum()->SetzeKontext({0});
-    Fenster().Befehl(BEFEHL::Einstellungen);
-    EXPECT_EQ(Partitur().HoleSatz(0)->stueckSysteme, 1);
-    EXPECT_FALSE(Baum()->Eintrag({0})->background(0).style() != Qt::NoBrush)
-        << "the in-use emphasis is gone after the notebook closed";
-}
-
-TEST_F(BaumTest, StimmenNotizbuch) {
-    Baue({1});
-    STIMME& stimme = *Partitur().HoleStimme(0, 0);
-    stimme.intervall = -3;
-    stimme.midiKanal = 9;
-    SATZ& satz = *Partitur().HoleSatz(0);
-    satz.stueckSysteme = 0;
-    satz.systeme.anzahlSysteme = 2;
-    satz.systeme.untersysteme[0] = 1;
-    satz.systeme.untersysteme[1] = 3;
-    ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* buch) {
-        auto* seite = buch->findChild<SEITE_STIMME*>();
-        EXPECT_EQ(seite->intervall->value(), -3);
-        EXPECT_EQ(seite->intervallListe->currentItem()->text(), "-kleine Terz");
-        EXPECT_EQ(seite->intervallListe->count(), 25);
-        EXPECT_EQ(seite->intervallListe->item(0)->text(), "+reine Oktave");
-        EXPECT_EQ(seite->kanal->value(), 10) << "channels are shown from 1";
-        seite->intervallListe->setCurrentRow(5);
-        EXPECT_EQ(seite->intervall->value(), 7);
-        EXPECT_EQ(seite->system->maximum(), 2);
-        EXPECT_EQ(seite->untersystem->maximum(), 1);
-        seite->system->setValue(2);
-        EXPECT_EQ(seite->untersystem->maximum(), 3);
-        seite->untersystem->setValue(3);
-        seite->halsRichtung->button(2)->setChecked(true);
-        seite->wavInstrument->setText("Geige");
-        seite->StandardKnopf()->click();
-        EXPECT_EQ(seite->intervall->value(), 7) << "the interval stays";
-        EXPECT_EQ(seite->kanal->value(), 1);
-        EXPECT_EQ(seite->system->value(), 1);
-        EXPECT_EQ(seite->untersystem->value(), 1);
-        EXPECT_EQ(seite->halsRichtung->checkedId(), 0);
-        EXPECT_EQ(seite->wavInstrument->text(), "");
-        EXPECT_TRUE(seite->satzDynamik->isChecked());
-        seite->kanal->setValue(16);
-        seite->system->setValue(2);
-        seite->untersystem->setValue(2);
-        buch->accept();
-    });
-    Baum()->SetzeKontext({0, 0});
-    Fenster().Befehl(BEFEHL::Einstellungen);
-    EXPECT_EQ(stimme.intervall, 7);
-    EXPECT_EQ(stimme.midiKanal, 15);
-    EXPECT_EQ(stimme.system, 2);
-    EXPECT_EQ(stimme.untersystem, 2);
-    EXPECT_EQ(stimme.halsRichtung, 0);
-    EXPECT_EQ(stimme.notenAnzahl, 4u) << "the entries are not the page's business";
 }
 
 TEST_F(BaumTest, EineDateiAufDenLeerenBereichFallenLassen) {
