@@ -1,7 +1,12 @@
 #include "shell/musik.h"
 
+#include "model/mvf.h"
 #include "platform/meldung.h"
 #include "settings/inifile.h"
+#include "settings/inirecords.h"
+#include "shell/datei.h"
+
+#include <algorithm>
 
 std::string DateiAusArgumenten(const std::vector<std::string>& argumente) {
     std::string zeile;
@@ -23,4 +28,17 @@ ERSTSTART PruefeErstenStart(FENSTER fenster) {
     if (vorhanden) return ERSTSTART::Eingerichtet;
     Meldung(fenster, 605, MELDUNGSART::Information, KNOEPFE::Ok);
     return ERSTSTART::ErsterAufruf;
+}
+
+void AutoSichern(FENSTER fenster, MVF& partitur, DATEIBEFEHLE& datei) {
+    PARTITURSICHT* sicht = partitur.HoleSicht();
+    sicht->StoppeTimer(autoSichernTimer);
+    if (!partitur.IstVeraendert()) return;
+    SICHERN sichern = StandardSichern();
+    HoleIniSichern(fenster, sichern);
+    bool sichernJa = !sichern.bestaetigen ||
+                     Meldung(fenster, 557, MELDUNGSART::Frage, KNOEPFE::JaNein) == ANTWORT::Ja;
+    if (sichernJa && datei.Sichere(fenster, partitur) == SICHERUNG::Gesichert) return;
+    uint32_t minuten = std::clamp<uint32_t>(sichern.minuten, 1, 240);
+    sicht->StarteTimer(autoSichernTimer, minuten * 60000u);
 }

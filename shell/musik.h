@@ -2,6 +2,9 @@
 
 #include "platform/fenster.h"
 
+class DATEIBEFEHLE;
+class MVF;
+
 #include <string>
 #include <vector>
 
@@ -18,3 +21,8 @@ enum class ERSTSTART {
 // Whether the program runs for the first time: the records of the TeX programs ("MUSICTEX
 // 2.5") or of the real-time sequencer ("RTMIDI 2.5") are missing from the profile.
 ERSTSTART PruefeErstenStart(FENSTER fenster);
+
+// The autosave timer has run out: a modified score is saved, after message 557 when the save
+// options ask for it. A score not saved (No, or no name chosen, or a failure) is offered again
+// when the timer has run once more.
+void AutoSichern(FENSTER fenster, MVF& partitur, DATEIBEFEHLE& datei);

@@ -77,12 +77,17 @@ void BAUMANSICHT::SetzeGanzHervorgehoben(bool an) {
     viewport()->update();
 }
 
+void BAUMANSICHT::SetzeAblagePruefung(std::function<bool(const QString&)> pruefung) {
+    ablagePruefung = std::move(pruefung);
+}
+
 // Only one local file, and only on the empty area: a record is no place to drop a score.
 std::optional<QString> BAUMANSICHT::AblegbareDatei(const QMimeData* daten,
                                                    const QPoint& position) const {
     if (!daten || !daten->hasUrls() || daten->urls().size() != 1) return std::nullopt;
-    const QUrl& url = daten->urls().front();
+    const QUrl url = daten->urls().front();
     if (!url.isLocalFile() || itemAt(position)) return std::nullopt;
+    if (ablagePruefung && !ablagePruefung(url.toLocalFile())) return std::nullopt;
     return url.toLocalFile();
 }
 

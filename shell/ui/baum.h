@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class BAUMANSICHT : public QTreeWidget {
 public:
     explicit BAUMANSICHT(QWidget* eltern);
     void SetzeGanzHervorgehoben(bool an);
+    // Which files may be dropped (those that can be opened).
+    void SetzeAblagePruefung(std::function<bool(const QString&)> pruefung);
 
 signals:
     void DateiAbgelegt(const QString& pfad);
@@ -34,6 +37,7 @@ protected:
 private:
     std::optional<QString> AblegbareDatei(const QMimeData* daten, const QPoint& position) const;
     bool ganzHervorgehoben = false;
+    std::function<bool(const QString&)> ablagePruefung;
 };
 
 // The score tree: the piece title above a separator line, then movement 1, its voices,

@@ -1,5 +1,6 @@
 #include "shell/ui/hauptfenster.h"
 
+#include "model/mvf_datei.h"
 #include "platform/meldung.h"
 #include "platform/ui/cp850_eingabe.h"
 #include "platform/ui/qt_fenster.h"
@@ -8,6 +9,7 @@
 #include "settings/ui/fensterposition.h"
 #include "shell/contain.h"
 #include "shell/musik.h"
+#include "shell/recall.h"
 #include "shell/ui/baum.h"
 #include "shell/ui/menues.h"
 #include "shell/ui/notizbuecher.h"
@@ -29,8 +31,12 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     RegistriereBaumBefehle(befehle, editoren);
     RegistriereEigeneBefehle();
     RegistriereNotizbuecher(*this);
+    datei.Registriere(befehle);
     menues = new MENUES(this, befehle, [this](int befehl) { Befehl(befehl); });
     befehle.BeiAenderung([this] { menues->Aktualisiere(); });
+    RECALL recall = StandardRecall();
+    HoleIniRecall(AlsFenster(), recall);
+    ZeigeRecall(recall);
     for (int menue : {stueckPopupMenue, recordPopupMenue})
         connect(menues->Popup(menue), &QMenu::aboutToHide, baum,
                 &PARTITURBAUM::LoescheQuellHervorhebung);
@@ -43,11 +49,19 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     connect(baum, &PARTITURBAUM::Aktiviert, this, [this] { Befehl(BEFEHL::GraphikEditor); });
     connect(baum, &PARTITURBAUM::NameBearbeitet, this, &HAUPTFENSTER::NameBearbeitet);
     connect(baum, &PARTITURBAUM::TitelBearbeitet, this, &HAUPTFENSTER::TitelBearbeitet);
+    baum->Ansicht()->SetzeAblagePruefung(
+        [this](const QString& pfad) { return datei.KannAblegen(pfad.toStdString()); });
+    connect(baum, &PARTITURBAUM::DateiAbgelegt, this, [this](const QString& pfad) {
+        datei.DateiAbgelegt(AlsFenster(), partitur, pfad.toStdString());
+    });
     autoSichern->setSingleShot(true);
+    connect(autoSichern, &QTimer::timeout, this, [this] {
+        if (partitur) AutoSichern(AlsFenster(), *partitur, datei);
+    });
     resize(640, 480);
 
     partitur = std::make_unique<MVF>(this, AlsFenster());
-    (void)dateiName;
+    if (!dateiName.empty()) LiesPartitur(*partitur, AlsFenster(), dateiName);
 
     if (PruefeErstenStart(AlsFenster()) == ERSTSTART::ErsterAufruf)
         QMetaObject::invokeMethod(
@@ -63,7 +77,14 @@ FENSTER HAUPTFENSTER::AlsFenster() {
 }
 
 void HAUPTFENSTER::Befehl(int befehl) {
-    befehle.FuehreAus(AlsFenster(), befehl, partitur);
+    // While one score gives way to the next there is none to work on.
+    if (partitur) befehle.FuehreAus(AlsFenster(), befehl, partitur);
+}
+
+void HAUPTFENSTER::ZeigeRecall(const RECALL& recall) {
+    std::vector<std::string> namen = RecallNamen(recall);
+    for (size_t i = 0; i < namen.size(); ++i)
+        menues->SetzeRecallEintrag(static_cast<int>(i), namen[i]);
 }
 
 void HAUPTFENSTER::RegistriereEigeneBefehle() {
@@ -83,6 +104,10 @@ void HAUPTFENSTER::RegistriereEigeneBefehle() {
 }
 
 void HAUPTFENSTER::closeEvent(QCloseEvent* ereignis) {
+    if (partitur && !datei.FrageUngesichert(AlsFenster(), *partitur)) {
+        ereignis->ignore();
+        return;
+    }
     SchreibeIniFenster(AlsFenster(), positionSchluessel);
     SchreibeIniContainer(AlsFenster(), baum->KleineIcons() ? 1 : 0);
     ereignis->accept();
@@ -167,6 +192,7 @@ void HAUPTFENSTER::SetzeKontextRecord(const BAUMRECORD& record) {
     baum->SetzeKontext(record);
 }
 
-void HAUPTFENSTER::PartiturEndet(const std::string&) {
+void HAUPTFENSTER::PartiturEndet(const std::string& dateiName) {
+    ZeigeRecall(MerkeRecallName(AlsFenster(), dateiName));
     editoren.SchliesseAlle();
 }

@@ -2,7 +2,9 @@
 
 #include "model/mvf.h"
 #include "platform/partitursicht.h"
+#include "settings/verzeichnisse.h"
 #include "shell/befehle.h"
+#include "shell/datei.h"
 #include "shell/editorbuch.h"
 
 #include <QMainWindow>
@@ -18,7 +20,8 @@ class QTimer;
 class HAUPTFENSTER : public QMainWindow, public PARTITURSICHT {
     Q_OBJECT
 public:
-    // Opens `dateiName` as a score file, or starts with an empty score when it is empty.
+    // Opens `dateiName` as a score file, or starts with an empty score when it is empty. On
+    // the first start it asks for the settings (message 605, the options notebook).
     explicit HAUPTFENSTER(const std::string& dateiName = {});
     ~HAUPTFENSTER() override;
 
@@ -27,6 +30,7 @@ public:
     MENUES* Menues() const { return menues; }
     BEFEHLSTABELLE& Befehle() { return befehle; }
     EDITORBUCH& Editoren() { return editoren; }
+    DATEIBEFEHLE& Datei() { return datei; }
     FENSTER Fenster() { return AlsFenster(); }
 
     // Sends a command as its menu item or key would; unknown commands are ignored.
@@ -52,6 +56,7 @@ protected:
 private:
     FENSTER AlsFenster();
     void RegistriereEigeneBefehle();
+    void ZeigeRecall(const RECALL& recall);
     void ZeigePopup(const QPoint& ort, bool aufRecord);
     void NameBearbeitet(const BAUMRECORD& record, const QString& text);
     void TitelBearbeitet(const QString& text);
@@ -59,6 +64,7 @@ private:
 
     BEFEHLSTABELLE befehle;
     EDITORBUCH editoren;
+    DATEIBEFEHLE datei;
     PARTITURBAUM* baum;
     MENUES* menues = nullptr;
     QTimer* autoSichern;

@@ -1,4 +1,5 @@
 #include "platform/ui/deutsch.h"
+#include "platform/ui/qt_dateiwahl.h"
 #include "platform/ui/qt_meldung.h"
 #include "settings/ui/fensterposition.h"
 #include "settings/ui/inipfad_dlg.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     SetzeMeldungsAnzeige(&meldungen);
     QT_INIPFADFRAGE pfadFrage;
     SetzeIniPfadFrage(&pfadFrage);
+    QT_DATEIWAHL dateiWahl;
+    SetzeDateiWahl(&dateiWahl);
 
     ZeigeProduktinfo(nullptr);
     std::vector<std::string> argumente(argv + 1, argv + argc);
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
         fenster.show();
         ergebnis = app.exec();
     }
+    SetzeDateiWahl(nullptr);
     SetzeIniPfadFrage(nullptr);
     SetzeMeldungsAnzeige(nullptr);
     return ergebnis;

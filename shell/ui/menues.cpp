@@ -127,20 +127,25 @@ void MENUES::Aktualisiere() {
     for (QMenu* wurzel : wurzeln) AktualisiereMenue(wurzel);
 }
 
-void MENUES::SetzeRecallEintrag(int nummer, const std::string& text) {
+// Only the number is a mnemonic; a "~" or "&" in a file name is shown as it is.
+void MENUES::SetzeRecallEintrag(int nummer, const std::string& datei) {
     int befehl = BEFEHL::Recall1 + nummer;
+    QString text =
+        QString("&%1 %2").arg(nummer + 1).arg(QString::fromStdString(datei).replace("&", "&&"));
     auto vorhanden = Eintraege(befehl);
     if (!vorhanden.empty()) {
-        vorhanden.front()->setText(MenueText(text));
+        vorhanden.front()->setText(text);
         return;
     }
-    QMenu* datei = Untermenue(dateiMenue);
+    QMenu* menue = Untermenue(dateiMenue);
     if (!recallTrenner) {
-        datei->addSeparator();
+        menue->addSeparator();
         recallTrenner = true;
     }
-    MENUEPUNKT punkt{MENUEPUNKT::ART::Befehl, befehl, text, {}, {}, 0, {}};
-    NeuerBefehl(datei, punkt)->setEnabled(tabelle.Vorhanden(befehl));
+    MENUEPUNKT punkt{MENUEPUNKT::ART::Befehl, befehl, {}, {}, {}, 0, {}};
+    QAction* eintrag = NeuerBefehl(menue, punkt);
+    eintrag->setText(text);
+    eintrag->setEnabled(tabelle.Vorhanden(befehl));
 }
 
 void MENUES::EntferneEintrag(QAction* eintrag) {

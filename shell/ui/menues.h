@@ -32,8 +32,9 @@ public:
     // Follows the command table: enables what it carries out.
     void Aktualisiere();
 
-    // Sets the text of recent-file item `nummer` (0..4), appending it to "Datei" when missing.
-    void SetzeRecallEintrag(int nummer, const std::string& text);
+    // Shows `datei` as recent-file item `nummer` (0..4), "~1 datei", appending the item to
+    // "Datei" when it is missing.
+    void SetzeRecallEintrag(int nummer, const std::string& datei);
 
     // Lists the sequencer devices in the "Interner MIDI-Spieler" submenus: device n (from 0)
     // sends 700 + n + 1 (1700 + n + 1 in the record pop-up); 700 and F5 stay with the default

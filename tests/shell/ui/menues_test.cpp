@@ -172,11 +172,12 @@ TEST_F(MenueTest, KaskadenUndIhreStandardeintraege) {
 TEST_F(MenueTest, RecallEintraegeWerdenAngehaengtUndUmbenannt) {
     QMenu* datei = fenster.Menues()->Untermenue(dateiMenue);
     int vorher = static_cast<int>(datei->actions().size());
-    fenster.Menues()->SetzeRecallEintrag(0, "~1 /noten/a.MVF");
-    fenster.Menues()->SetzeRecallEintrag(1, "~2 /noten/b.MVF");
-    fenster.Menues()->SetzeRecallEintrag(0, "~1 /noten/c.MVF");
+    fenster.Menues()->SetzeRecallEintrag(0, "/noten/a.MVF");
+    fenster.Menues()->SetzeRecallEintrag(1, "/noten/~b & c.MVF");
+    fenster.Menues()->SetzeRecallEintrag(0, "/noten/c.MVF");
     ASSERT_EQ(datei->actions().size(), vorher + 3) << "one separator and two items";
-    EXPECT_EQ(datei->actions().back()->text(), "&2 /noten/b.MVF");
+    EXPECT_EQ(datei->actions().back()->text(), "&2 /noten/~b && c.MVF")
+        << "only the number is a mnemonic";
     EXPECT_EQ(datei->actions()[vorher + 1]->text(), "&1 /noten/c.MVF");
 }
 

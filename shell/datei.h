@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/befehle.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+enum class DATEIART { Partitur = 0, AltePartitur = 1, Midi = 2 };
+
+// Reads a file into a freshly built, empty score; it shows its own messages.
+using EINLESEN = std::function<void(MVF& partitur, FENSTER fenster, const std::string& datei)>;
+
+enum class SICHERUNG { Gesichert, Abgebrochen, Fehlgeschlagen };
+
+// The file commands of the "Datei" menu (111–114, 116, 117, 119, 124–128) and the files
+// dropped on the score tree. What they remember lasts for the run: the file last opened of
+// each kind and the name last saved under.
+class DATEIBEFEHLE {
+public:
+    DATEIBEFEHLE();
+
+    void Registriere(BEFEHLSTABELLE& tabelle);
+    // Makes an import available (1.x scores, MIDI files) together with its commands.
+    void SetzeImport(BEFEHLSTABELLE& tabelle, DATEIART art, EINLESEN einlesen);
+
+    // Before the score is given up: message 557 when it is modified. False: the command stops
+    // (the user cancelled, or cancelled choosing a name to save under).
+    bool FrageUngesichert(FENSTER fenster, MVF& partitur);
+    // Saves under the score's name, or asks for a name when it has none yet; 558 on failure.
+    SICHERUNG Sichere(FENSTER fenster, MVF& partitur);
+    // Asks for a name and saves under it; 558 on failure.
+    SICHERUNG SichernAls(FENSTER fenster, MVF& partitur);
+
+    // Whether a file dropped on the tree can be opened, and opening it.
+    bool KannAblegen(const std::string& datei) const;
+    void DateiAbgelegt(FENSTER fenster, PARTITUR& partitur, const std::string& datei);
+
+private:
+    void Neu(FENSTER fenster, PARTITUR& partitur);
+    void Oeffne(FENSTER fenster, PARTITUR& partitur, DATEIART art);
+    void OeffneZuletztBenutzt(FENSTER fenster, PARTITUR& partitur, int nummer);
+    void ImportiereAufnahme(FENSTER fenster, PARTITUR& partitur);
+    void Ersetze(PARTITUR& partitur, DATEIART art, const std::string& datei);
+    std::string Anfang(FENSTER fenster, DATEIART art) const;
+
+    std::array<EINLESEN, 3> einlesen;
+    std::array<std::string, 3> gemerkt;
+    std::string gemerktSichern;
+};
+
+// A dropped file is a MIDI file when its extension is "MID" in any case, else a score file.
+DATEIART AblageArt(const std::string& datei);
