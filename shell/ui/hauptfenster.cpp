@@ -11,6 +11,7 @@
 #include "shell/musik.h"
 #include "shell/recall.h"
 #include "shell/ui/baum.h"
+#include "shell/ui/hilfe.h"
 #include "shell/ui/menues.h"
 #include "shell/ui/notizbuecher.h"
 #include "shell/ui/produktinfo.h"
@@ -28,6 +29,7 @@ constexpr size_t maxNamenLaenge = 127;
 HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     : baum(new PARTITURBAUM(this)), autoSichern(new QTimer(this)) {
     setWindowIcon(QIcon(":/icons/melvora_32.png"));
+    if (InitHilfe(AlsFenster())) RegistriereHilfe();
     RegistriereBaumBefehle(befehle, editoren);
     RegistriereEigeneBefehle();
     RegistriereNotizbuecher(*this);
@@ -69,6 +71,7 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
 }
 
 HAUPTFENSTER::~HAUPTFENSTER() {
+    CloseHilfe();
     partitur.reset();
 }
 
@@ -103,6 +106,19 @@ void HAUPTFENSTER::RegistriereEigeneBefehle() {
                         [this](FENSTER, int, PARTITUR&) { ZeigeProduktinfo(this); });
 }
 
+void HAUPTFENSTER::RegistriereHilfe() {
+    befehle.Registriere(BEFEHL::HilfeIndex,
+                        [](FENSTER, int, PARTITUR&) { HilfeMsg(HILFEMSG::Index); });
+    struct PANEL {
+        int befehl;
+        int panel;
+    };
+    for (PANEL p : {PANEL{BEFEHL::HilfeAllgemein, 4}, PANEL{BEFEHL::HilfeFuerHilfe, 0},
+                    PANEL{BEFEHL::HilfeTasten, 90}})
+        befehle.Registriere(p.befehl,
+                            [p](FENSTER, int, PARTITUR&) { HilfeMsg(HILFEMSG::Panel, p.panel); });
+}
+
 void HAUPTFENSTER::closeEvent(QCloseEvent* ereignis) {
     if (partitur && !datei.FrageUngesichert(AlsFenster(), *partitur)) {
         ereignis->ignore();
@@ -110,6 +126,8 @@ void HAUPTFENSTER::closeEvent(QCloseEvent* ereignis) {
     }
     SchreibeIniFenster(AlsFenster(), positionSchluessel);
     SchreibeIniContainer(AlsFenster(), baum->KleineIcons() ? 1 : 0);
+    // The help is a window of its own; left open it would keep the program running.
+    if (HILFEFENSTER* hilfe = HoleHilfeFenster()) hilfe->close();
     ereignis->accept();
 }
 

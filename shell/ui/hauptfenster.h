@@ -56,6 +56,7 @@ protected:
 private:
     FENSTER AlsFenster();
     void RegistriereEigeneBefehle();
+    void RegistriereHilfe();
     void ZeigeRecall(const RECALL& recall);
     void ZeigePopup(const QPoint& ort, bool aufRecord);
     void NameBearbeitet(const BAUMRECORD& record, const QString& text);
