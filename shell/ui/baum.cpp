@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -127,6 +128,16 @@ void BAUMANSICHT::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     QTreeWidget::keyPressEvent(ereignis);
+}
+
+// The right button only asks for a pop-up menu; what is selected stays selected, so that the
+// menu can act on the selection or on the record under the pointer alone.
+void BAUMANSICHT::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() == Qt::RightButton) {
+        ereignis->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(ereignis);
 }
 
 void BAUMANSICHT::paintEvent(QPaintEvent* ereignis) {

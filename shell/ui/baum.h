@@ -32,6 +32,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:

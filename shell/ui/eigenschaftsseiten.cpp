@@ -186,7 +186,9 @@ SEITE_STIMME::SEITE_STIMME(STIMME& stimme, const SYSTEME& systeme, QWidget* elte
     intervallZeile->addStretch();
     QFormLayout* formular = Formular(inhalt);
     formular->addRow("&Name:", name);
-    formular->addRow("&Intervallabweichung:", intervallZeile);
+    auto* intervallText = new QLabel("&Intervallabweichung:", inhalt);
+    intervallText->setBuddy(intervall);
+    formular->addRow(intervallText, intervallZeile);
     formular->addRow("", intervallListe);
     formular->addRow("&MIDI Kanal-Nummer:", kanal);
     formular->addRow("Wav-I&nstrument:", wavInstrument);

@@ -16,6 +16,7 @@
 #include "shell/ui/notizbuecher.h"
 #include "shell/ui/produktinfo.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenu>
@@ -28,7 +29,7 @@ constexpr size_t maxNamenLaenge = 127;
 
 HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     : baum(new PARTITURBAUM(this)), autoSichern(new QTimer(this)) {
-    setWindowIcon(QIcon(":/icons/melvora_32.png"));
+    setWindowIcon(ProgrammSymbol());
     if (InitHilfe(AlsFenster())) RegistriereHilfe();
     RegistriereBaumBefehle(befehle, editoren);
     RegistriereEigeneBefehle();
@@ -45,7 +46,7 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
 
     uint32_t klein = 0;
     HoleIniContainer(AlsFenster(), klein);
-    baum->SetzeKleineIcons(klein == 1);
+    SetzeKleineIcons(klein == 1);
     setCentralWidget(baum);
     connect(baum, &PARTITURBAUM::PopupAngefordert, this, &HAUPTFENSTER::ZeigePopup);
     connect(baum, &PARTITURBAUM::Aktiviert, this, [this] { Befehl(BEFEHL::GraphikEditor); });
@@ -65,9 +66,14 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     partitur = std::make_unique<MVF>(this, AlsFenster());
     if (!dateiName.empty()) LiesPartitur(*partitur, AlsFenster(), dateiName);
 
-    if (PruefeErstenStart(AlsFenster()) == ERSTSTART::ErsterAufruf)
-        QMetaObject::invokeMethod(
-            this, [this] { Befehl(BEFEHL::Optionen); }, Qt::QueuedConnection);
+    // Asked once the window is up, so that the question stands in front of it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (PruefeErstenStart(AlsFenster()) == ERSTSTART::ErsterAufruf)
+                Befehl(BEFEHL::Optionen);
+        },
+        Qt::QueuedConnection);
 }
 
 HAUPTFENSTER::~HAUPTFENSTER() {
@@ -93,9 +99,9 @@ void HAUPTFENSTER::ZeigeRecall(const RECALL& recall) {
 void HAUPTFENSTER::RegistriereEigeneBefehle() {
     befehle.Registriere(BEFEHL::Beenden, [this](FENSTER, int, PARTITUR&) { close(); });
     befehle.Registriere(BEFEHL::GrosseIcons,
-                        [this](FENSTER, int, PARTITUR&) { baum->SetzeKleineIcons(false); });
+                        [this](FENSTER, int, PARTITUR&) { SetzeKleineIcons(false); });
     befehle.Registriere(BEFEHL::KleineIcons,
-                        [this](FENSTER, int, PARTITUR&) { baum->SetzeKleineIcons(true); });
+                        [this](FENSTER, int, PARTITUR&) { SetzeKleineIcons(true); });
     befehle.Registriere(BEFEHL::PositionenLoeschen, [](FENSTER fenster, int, PARTITUR&) {
         if (Meldung(fenster, 611, MELDUNGSART::Frage, KNOEPFE::JaNein) == ANTWORT::Ja)
             LoescheIniPositionen(fenster);
@@ -104,6 +110,16 @@ void HAUPTFENSTER::RegistriereEigeneBefehle() {
                         [](FENSTER fenster, int, PARTITUR&) { IniPfadDlg(fenster, nullptr); });
     befehle.Registriere(BEFEHL::Produktinformation,
                         [this](FENSTER, int, PARTITUR&) { ZeigeProduktinfo(this); });
+}
+
+// The view items show which size the tree uses.
+void HAUPTFENSTER::SetzeKleineIcons(bool klein) {
+    baum->SetzeKleineIcons(klein);
+    for (auto [befehl, an] : {std::pair{BEFEHL::GrosseIcons, !klein}, {BEFEHL::KleineIcons, klein}})
+        for (QAction* eintrag : menues->Eintraege(befehl)) {
+            eintrag->setCheckable(true);
+            eintrag->setChecked(an);
+        }
 }
 
 void HAUPTFENSTER::RegistriereHilfe() {

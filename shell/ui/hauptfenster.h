@@ -57,6 +57,7 @@ private:
     FENSTER AlsFenster();
     void RegistriereEigeneBefehle();
     void RegistriereHilfe();
+    void SetzeKleineIcons(bool klein);
     void ZeigeRecall(const RECALL& recall);
     void ZeigePopup(const QPoint& ort, bool aufRecord);
     void NameBearbeitet(const BAUMRECORD& record, const QString& text);

@@ -12,6 +12,38 @@ constexpr int pfeilBreite = 24;
 void KASKADENMENUE::SetzeBedingteKaskade(QMenu* untermenue, QAction* standard) {
     untermenue->setDefaultAction(standard);
     untermenue->menuAction()->setProperty(standardEigenschaft, QVariant::fromValue(standard));
+    untermenue->removeEventFilter(this);
+    untermenue->installEventFilter(this);
+}
+
+bool KASKADENMENUE::eventFilter(QObject* objekt, QEvent* ereignis) {
+    auto* untermenue = qobject_cast<QMenu*>(objekt);
+    if (!untermenue || !isVisible()) return QMenu::eventFilter(objekt, ereignis);
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* maus = static_cast<QMouseEvent*>(ereignis);
+        QAction* eintrag = KaskadeUnterZeiger(mapFromGlobal(maus->globalPosition().toPoint()));
+        if (maus->button() != Qt::LeftButton || eintrag != untermenue->menuAction()) break;
+        if (ereignis->type() == QEvent::MouseButtonRelease && eintrag->isEnabled())
+            FuehreStandardAus(StandardEintrag(eintrag));
+        return true;
+    }
+    case QEvent::KeyPress: {
+        // Opened by resting the pointer on its parent, the submenu has no entry chosen yet:
+        // Enter still means the parent item.
+        int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+        if (enter && !untermenue->activeAction() && untermenue->menuAction()->isEnabled()) {
+            FuehreStandardAus(StandardEintrag(untermenue->menuAction()));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMenu::eventFilter(objekt, ereignis);
 }
 
 QAction* KASKADENMENUE::StandardEintrag(QAction* eintrag) {

@@ -16,6 +16,8 @@ public:
     static QAction* StandardEintrag(QAction* eintrag);
 
 protected:
+    // An open submenu gets every mouse event, also those meant for its parent item.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     app.setApplicationName("Melvora");
-    app.setWindowIcon(QIcon(":/icons/melvora_32.png"));
+    app.setWindowIcon(ProgrammSymbol());
     SetzeDeutsch(app);
     QT_MELDUNGSANZEIGE meldungen;
     SetzeMeldungsAnzeige(&meldungen);

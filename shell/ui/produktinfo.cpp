@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -23,7 +24,7 @@ PRODUKTINFO::PRODUKTINFO(QWidget* eltern)
     : QDialog(eltern), version(new QLabel(QString("Version %1").arg(MELV_VERSION), this)) {
     setWindowTitle("Produktinformation");
     auto* symbol = new QLabel(this);
-    symbol->setPixmap(QPixmap(":/icons/melvora_32.png").scaled(64, 64));
+    symbol->setPixmap(QPixmap(":/icons/melvora_64.png"));
     symbol->setAlignment(Qt::AlignCenter);
     auto* name = new QLabel("Melvora", this);
     QFont gross = name->font();
@@ -57,11 +58,20 @@ QString PRODUKTINFO::VersionsZeile() const {
 
 void PRODUKTINFO::keyPressEvent(QKeyEvent* ereignis) {
     if (ereignis->key() == Qt::Key_D) {
+        QPoint mitte = geometry().center();
         version->setText(Erstellungszeit());
         setFixedSize(sizeHint());
+        move(mitte - rect().center());
         return;
     }
     QDialog::keyPressEvent(ereignis);
+}
+
+QIcon ProgrammSymbol() {
+    QIcon symbol;
+    for (int groesse : {16, 32, 64})
+        symbol.addFile(QString(":/icons/melvora_%1.png").arg(groesse), QSize(groesse, groesse));
+    return symbol;
 }
 
 void ZeigeProduktinfo(QWidget* eltern) {

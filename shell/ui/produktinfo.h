@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QIcon;
 class QLabel;
 
 // The about box: program name and version. Typing D shows version, build date and build time.
@@ -17,6 +18,9 @@ protected:
 private:
     QLabel* version;
 };
+
+// The program's icon in all its sizes (window frames, task list, about box).
+QIcon ProgrammSymbol();
 
 // Shows the about box modally.
 void ZeigeProduktinfo(QWidget* eltern);

@@ -81,6 +81,10 @@ TEST_F(BaumTest, IconGroesseWechseltUndWirdBeimSchliessenGespeichert) {
     EXPECT_EQ(Baum()->Ansicht()->iconSize(), QSize(32, 32));
     Fenster().Befehl(BEFEHL::KleineIcons);
     EXPECT_EQ(Baum()->Ansicht()->iconSize(), QSize(16, 16));
+    for (QAction* a : Fenster().Menues()->Eintraege(BEFEHL::KleineIcons))
+        EXPECT_TRUE(a->isChecked()) << "the view items show the choice";
+    for (QAction* a : Fenster().Menues()->Eintraege(BEFEHL::GrosseIcons))
+        EXPECT_FALSE(a->isChecked());
     Fenster().close();
     uint32_t klein = 0;
     ASSERT_TRUE(HoleIniContainer(nullptr, klein));
@@ -124,7 +128,10 @@ TEST_F(BaumTest, PopupAufAusgewaehltemRecordUndFrageMarkierungen) {
     EXPECT_EQ(HoleErsteStimmenNummer(*ausgabe, 1), 0);
     EXPECT_EQ(HoleLetzteStimmenNummer(*ausgabe, 1), 1);
 
-    // a pop-up menu on a voice that is not selected marks that voice alone
+    // a pop-up menu on a voice that is not selected marks that voice alone; the right button
+    // leaves the selection as it is
+    QTest::mouseClick(Baum()->Ansicht()->viewport(), Qt::RightButton, {}, Mitte({0, 1}));
+    EXPECT_EQ(Baum()->Markiert(), std::vector<BAUMRECORD>{BAUMRECORD{1}});
     PopupAuf(Mitte({0, 1}))->close();
     ASSERT_TRUE(FrageMarkierungen(nullptr, *ausgabe));
     EXPECT_EQ(HoleErsteSatzNummer(*ausgabe), 0);

@@ -131,6 +131,22 @@ TEST_F(MenueTest, KlickAufKaskadeFuehrtDenStandardeintragAus) {
     EXPECT_FALSE(stueck->isVisible()) << "the menus close as after any command";
 }
 
+TEST_F(MenueTest, KlickAufKaskadeBeiOffenemUntermenue) {
+    Attrappe(BEFEHL::NeuerSatz);
+    QMenu* stueck = Zeige(fenster.Menues()->Untermenue(2));
+    QMenu* erstellen = fenster.Menues()->Untermenue(BEFEHL::Erstellen);
+    stueck->setActiveAction(erstellen->menuAction());
+    erstellen->popup(
+        stueck->mapToGlobal(stueck->actionGeometry(erstellen->menuAction()).topRight()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(erstellen));
+    // the open submenu receives the click that lands on its parent item
+    QRect feld = stueck->actionGeometry(erstellen->menuAction());
+    QPoint global = stueck->mapToGlobal(QPoint(feld.left() + 10, feld.center().y()));
+    QTest::mouseClick(erstellen, Qt::LeftButton, {}, erstellen->mapFromGlobal(global));
+    EXPECT_EQ(gelaufen, std::vector<int>{BEFEHL::NeuerSatz});
+    EXPECT_FALSE(stueck->isVisible());
+}
+
 TEST_F(MenueTest, PfeilDerKaskadeOeffnetNurDasUntermenue) {
     Attrappe(BEFEHL::ExportMidi0);
     QMenu* datei = Zeige(fenster.Menues()->Untermenue(dateiMenue));
