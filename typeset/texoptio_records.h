@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 // Roles of an outside program of the typesetting chain (PROG_PAR::art).
 enum PROGRAMMART : int32_t {
@@ -26,6 +29,13 @@ enum MUSICTEXPROGRAMM : std::size_t {
     programmEditor,
     anzahlMusicTeXProgramme,
 };
+
+// The role of the record at a position of MUSICTEX::programme.
+constexpr PROGRAMMART MusicTeXRolle(MUSICTEXPROGRAMM position) {
+    constexpr PROGRAMMART rollen[anzahlMusicTeXProgramme] = {
+        artLaTeX, artMusiXflx, artAnsehen, artDrucker1, artDrucker2, artGraphik, artEditor};
+    return rollen[position];
+}
 
 #pragma pack(push, 1)
 struct PROG_PAR {
@@ -65,9 +75,31 @@ static_assert(offsetof(MUSICTEX, programme[programmDrucker2]) == 2376);
 static_assert(offsetof(MUSICTEX, programme[programmGraphik]) == 2904);
 static_assert(offsetof(MUSICTEX, programme[programmEditor]) == 3432);
 
-// The record used while the profile holds no "MUSICTEX 2.5": an emTeX installation under
-// C:\EMTEX. It is deliberately not what SetzeTeXProgramme would make of profile 0.
+// The texts of a PROG_PAR (paths, parameter lines, names) are the system's own UTF-8, like
+// the paths of VERZEICHNISSE: they go to programs and the file system unchanged.
+
+// Sets a text field, NUL-padded to its full width so that equal settings give equal profile
+// bytes; at most `hoechstens` bytes are kept, never half a character.
+template <std::size_t N>
+void SetzeFeld(char (&feld)[N], const std::string& text, std::size_t hoechstens = N - 1) {
+    std::size_t laenge = std::min({text.size(), N - 1, hoechstens});
+    while (laenge > 0 && laenge < text.size() && (text[laenge] & 0xC0) == 0x80) --laenge;
+    std::memset(feld, 0, N);
+    std::memcpy(feld, text.data(), laenge);
+}
+
+// A text field up to its NUL, or whole when a damaged record has none.
+template <std::size_t N> std::string HoleFeld(const char (&feld)[N]) {
+    return std::string(feld, strnlen(feld, N));
+}
+
+// The record used while the profile holds no "MUSICTEX 2.5": the TeX Live programs, and the
+// environment file in the TeX folder of the default directories.
 MUSICTEX StandardMusicTeX();
+
+// The record an emTeX installation under C:\EMTEX started with. It is deliberately not what
+// SetzeTeXProgramme would make of profile 0.
+MUSICTEX EmTeXVorlageMusicTeX();
 
 // The real-time sequencer's record used while the profile holds no "RTMIDI 2.5". The
 // sequencer is installed beside the program, so the drive letter of its path is taken from
