@@ -7,8 +7,8 @@
 #include <vector>
 
 // How the program should run. A session shows a text program in a terminal window when
-// there is one; a logged run always runs without a window and keeps the output in the log
-// file, because the caller wants to read it.
+// there is one; a logged run never goes to a terminal, because the caller wants to read its
+// log and exit status.
 enum class STARTWEISE { Sitzung, Protokolliert };
 
 // Everything the application starter needs to start one outside program.
@@ -18,7 +18,8 @@ struct STARTAUFTRAG {
     std::string startVerzeichnis;       // empty: the folder the program itself runs in
     std::vector<std::string> umgebung;  // the program's whole environment, "NAME=value" each
     int32_t sitzungsTyp = 323;          // 321..327 as stored in the program profiles
-    std::string protokollDatei;         // where the output goes when it runs without a terminal
+    std::string protokollDatei;         // where the output goes when it runs without a terminal;
+                                        // empty: nowhere
     STARTWEISE weise = STARTWEISE::Sitzung;
 };
 

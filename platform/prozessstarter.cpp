@@ -69,8 +69,7 @@ PROGRAMM PROZESSSTARTER::Starte(const STARTAUFTRAG& auftrag, PROGRAMMENDE* beoba
         argumente.prepend("-e");
         programm = terminal;
     }
-    const bool protokoll = terminal.isEmpty() && !auftrag.protokollDatei.empty() &&
-                           (text || auftrag.weise == STARTWEISE::Protokolliert);
+    const bool protokoll = terminal.isEmpty() && !auftrag.protokollDatei.empty();
 
     auto* prozess = new QProcess;
     prozess->setProgram(programm);

@@ -7,9 +7,9 @@
 class QProcess;
 
 // Starts outside programs as processes of the system. Text sessions (321, 322) open in a
-// terminal window when a display and a terminal emulator are there, and otherwise run
-// without a window, their output kept in the log file. A Presentation Manager program (323)
-// runs as a plain process. DOS sessions (324, 327) do not exist here and are refused.
+// terminal window when a display and a terminal emulator are there; a Presentation Manager
+// program (323) runs as a plain process. Whatever runs without a terminal keeps its output
+// in the log file. DOS sessions (324, 327) do not exist here and are refused.
 class PROZESSSTARTER : public PROGRAMMSTARTER {
 public:
     PROGRAMM Starte(const STARTAUFTRAG& auftrag, PROGRAMMENDE* beobachter) override;

@@ -257,9 +257,8 @@ TEST_F(STARTTEST, ImProgrammOrdnerMitDerGanzenDatei) {
     EXPECT_EQ(berichte[0].ordner, Kanonisch(programme.Pfad()));
     EXPECT_EQ(berichte[0].argumente,
               (std::vector<std::string>{TeXOrdner() + "/LIED.DVI", "/b2", "/e4"}));
-    // a plain program keeps no log
-    EXPECT_EQ(ende->protokoll, "");
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(TeXOrdner() + "/LIED-DVI.log")));
+    EXPECT_EQ(ende->protokoll, TeXOrdner() + "/LIED-DVI.log");
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(ende->protokoll)));
 }
 
 TEST_F(STARTTEST, ProgrammAusDemPathDerUmgebungsdateiStartetImOrdnerDerDatei) {
@@ -329,7 +328,6 @@ TEST_F(STARTTEST, BeendenMeldetEinUnnormalesEnde) {
     HoleProgrammStarter().Beende(programm);
     ASSERT_TRUE(WarteBis([&] { return !ende.enden.empty(); }));
     EXPECT_FALSE(ende.enden[0].second.normal);
-    // a logged run keeps the output even of a plain program
     EXPECT_EQ(ende.enden[0].second.protokoll, TeXOrdner() + "/LIED-musixflx.log");
 }
 
