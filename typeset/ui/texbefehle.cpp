@@ -62,6 +62,12 @@ void Erzeugen(QWidget* fenster, MVF& partitur, bool ausDemBaum) {
     if (dialog.exec() == QDialog::Accepted) Erzeuger()(*ausgabe);
 }
 
+void Editieren(QWidget* fenster, MVF& partitur) {
+    const MUSICTEX musicTeX = LiesMusicTeX(fenster);
+    BerichteFehlschlag(StarteEditor(Einzeln(fenster, musicTeX), partitur.HoleAusgabeName()),
+                       AlsFenster(fenster), "Editor");
+}
+
 void Setzen(QWidget* fenster, MVF& partitur, int lauf) {
     auto ausgabe = Anfrage(fenster, partitur);
     SETZENDIALOG dialog(fenster, *ausgabe, lauf);
@@ -155,19 +161,10 @@ void SetzeTeXErzeuger(TEXERZEUGER erzeuger) {
 }
 
 bool ClientWndProcTeX(QWidget* fenster, int befehl, MVF& partitur) {
-    const bool erzeugen = static_cast<bool>(Erzeuger());
     switch (befehl) {
-    case 161:
-    case 1040:
-        if (!erzeugen) return false;
-        Erzeugen(fenster, partitur, befehl == 1040);
+    case 163:
+        Editieren(fenster, partitur);
         return true;
-    case 163: {
-        const MUSICTEX musicTeX = LiesMusicTeX(fenster);
-        BerichteFehlschlag(StarteEditor(Einzeln(fenster, musicTeX), partitur.HoleAusgabeName()),
-                           AlsFenster(fenster), "Editor");
-        return true;
-    }
     case 165:
     case 166:
         Setzen(fenster, partitur, 1);
@@ -189,17 +186,25 @@ bool ClientWndProcTeX(QWidget* fenster, int befehl, MVF& partitur) {
     case 173:
         Einzelschritt(fenster, partitur, AUSGABEZIEL::Graphikdatei);
         return true;
+    }
+    if (!Erzeuger()) return false;
+    switch (befehl) {
+    case 161:
+    case 1040:
+        Erzeugen(fenster, partitur, befehl == 1040);
+        return true;
     case 137:
     case 1036:
+        Ausgabe(fenster, partitur, AUSGABEZIEL::Bildschirm, befehl == 1036);
+        return true;
     case 138:
     case 1037:
-    case 139:
-    case 1038: {
-        if (!erzeugen) return false;
-        const int ziel = (befehl < 1000 ? befehl - 137 : befehl - 1036);
-        Ausgabe(fenster, partitur, static_cast<AUSGABEZIEL>(ziel), befehl > 1000);
+        Ausgabe(fenster, partitur, AUSGABEZIEL::Drucker, befehl == 1037);
         return true;
-    }
+    case 139:
+    case 1038:
+        Ausgabe(fenster, partitur, AUSGABEZIEL::Graphikdatei, befehl == 1038);
+        return true;
     }
     return false;
 }
