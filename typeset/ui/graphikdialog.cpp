@@ -26,7 +26,7 @@ GRAPHIKDIALOG::GRAPHIKDIALOG(QWidget* eltern, AUSGABE& ausgabe, GRAPHIK_WERTE& g
     LegeDateiFeldAn("TeX-Datei:", 255);
     graphikDatei = new QLineEdit(QString::fromStdString(gemerkt.graphikDatei), this);
     graphikDatei->setMaxLength(255);
-    Formular()->addRow("Graphik-D.", graphikDatei);
+    DateiFormular()->addRow("Graphik-D.", graphikDatei);
 
     auto* typGruppe = new QGroupBox("Dateityp", this);
     auto* typSpalte = new QVBoxLayout(typGruppe);

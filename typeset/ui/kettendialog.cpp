@@ -13,6 +13,7 @@ KETTENDIALOG::KETTENDIALOG(QWidget* eltern, const QString& titel, AUSGABEKETTE& 
     schritt = new QLabel(this);
     schritt->setMinimumWidth(schritt->fontMetrics().averageCharWidth() * 40);
     fortschritt = new QProgressBar(this);
+    fortschritt->setTextVisible(false);
     abbruch = new QPushButton("&Abbruch", this);
     spalte->addWidget(schritt);
     spalte->addWidget(fortschritt);

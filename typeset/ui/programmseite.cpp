@@ -197,7 +197,11 @@ void PROGRAMMSEITE::Freigeben() {
         if (feld) feld->setEnabled(eigenes);
     for (std::size_t i = 0; i < sitzungen.size(); ++i)
         sitzungen[i]->setEnabled(eigenes && !IstDosSitzung(sitzungsTypen[i].typ));
-    if (ports) ports->setEnabled(!eigenes);
+    // only the emTeX drivers know ports
+    if (ports)
+        ports->setEnabled(!eigenes &&
+                          HoleProgrammProfile(record.art)[record.profilNummer].familie ==
+                              TEXFAMILIE::emTeX);
 }
 
 void InitTeXProgramme(PROGRAMMSEITE& seite, const PROG_PAR& record) {

@@ -58,7 +58,9 @@ TEXDIALOG::TEXDIALOG(QWidget* eltern, AUSGABE& ausgabe, const QString& titel,
     setWindowTitle(titel);
     spalte = new QVBoxLayout(this);
     formular = new QFormLayout;
+    dateiFormular = new QFormLayout;
     spalte->addLayout(formular);
+    spalte->addLayout(dateiFormular);
 
     auto* knoepfe = new QDialogButtonBox(this);
     bestaetigenKnopf = knoepfe->addButton(bestaetigen, QDialogButtonBox::AcceptRole);
@@ -82,7 +84,7 @@ void TEXDIALOG::accept() {
 }
 
 void TEXDIALOG::FuegeHinzu(QWidget* gruppe) {
-    spalte->insertWidget(spalte->count() - 1, gruppe);
+    spalte->insertWidget(spalte->indexOf(dateiFormular), gruppe);
 }
 
 void TEXDIALOG::LegeDateiFeldAn(const QString& beschriftung, int laenge) {
@@ -90,7 +92,7 @@ void TEXDIALOG::LegeDateiFeldAn(const QString& beschriftung, int laenge) {
     dateiFeld->setMaxLength(laenge);
     dateiFeld->setEnabled(ausgabe.name.empty());
     dateiFeld->setMinimumWidth(dateiFeld->fontMetrics().averageCharWidth() * 45);
-    formular->addRow(beschriftung, dateiFeld);
+    dateiFormular->addRow(beschriftung, dateiFeld);
 }
 
 QLineEdit* TEXDIALOG::Zahlenfeld(int stellen, int wert) {

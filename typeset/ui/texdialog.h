@@ -35,9 +35,10 @@ private:
     std::array<QRadioButton*, anzahlOrientierungen> knoepfe;
 };
 
-// What the dialogs of the typesetting commands share: the output request, a form whose
-// last row is the field with the base path, and the buttons — the confirming one,
-// "~Abbruch" and "~Hilfe". Confirming stores an edited base path in the score.
+// What the dialogs of the typesetting commands share: the output request, a form for the
+// dialog's own fields, groups below it, then the field with the base path and the buttons —
+// the confirming one, "~Abbruch" and "~Hilfe". Confirming stores an edited base path in the
+// score.
 class TEXDIALOG : public QDialog {
     Q_OBJECT
 public:
@@ -53,6 +54,8 @@ public:
 
 protected:
     QFormLayout* Formular() const { return formular; }
+    // The form at the bottom that holds the file field.
+    QFormLayout* DateiFormular() const { return dateiFormular; }
     // Puts a group of controls below the form.
     void FuegeHinzu(QWidget* gruppe);
     // Adds the file field; it can be edited only when the request has no name of its own.
@@ -67,6 +70,7 @@ protected:
 private:
     QVBoxLayout* spalte;
     QFormLayout* formular;
+    QFormLayout* dateiFormular;
     QLineEdit* dateiFeld = nullptr;
     QPushButton* bestaetigenKnopf;
 };

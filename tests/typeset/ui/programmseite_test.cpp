@@ -115,10 +115,13 @@ TEST_F(PROGRAMMSEITENTEST, DruckerMitPortUndKurzemNamen) {
     seite.Speichere();
     EXPECT_EQ(HoleFeld(drucker.bezeichnung), "emTeX - HP Laserjet");
 
-    // the user's own printer has no port
+    // neither the user's own printer nor a TeX Live one has a port
     seite.Liste()->setCurrentRow(seite.Liste()->count() - 1);
     EXPECT_FALSE(seite.Ports()->isEnabled());
     EXPECT_TRUE(seite.Name()->isEnabled());
+    seite.Liste()->setCurrentRow(TeXLiveProfil(artDrucker1));
+    EXPECT_FALSE(seite.Ports()->isEnabled());
+    EXPECT_EQ(Text(seite.Parameter()), "-o !lp");
 }
 
 TEST_F(PROGRAMMSEITENTEST, WiderrufenUndStandard) {
