@@ -1,5 +1,6 @@
 #include "typeset/dvioptionen.h"
 
+#include "platform/textfeld.h"
 #include "typeset/session.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ DVIWERKZEUG HoleDviWerkzeug(const PROG_PAR& programm) {
         {"dvisvgm", DVIWERKZEUG::dvisvgm},  {"dvipdfmx", DVIWERKZEUG::dvipdfmx},
         {"dvipdfm", DVIWERKZEUG::dvipdfmx}, {"xdvipdfmx", DVIWERKZEUG::dvipdfmx},
     };
-    std::string pfad = HoleFeld(programm.programm), name, ext;
+    std::string pfad = HoleTextfeld(programm.programm), name, ext;
     Trenne_Pfad(pfad, &name);
     name = Kleinbuchstaben(name);
     std::string ohneExt = name;

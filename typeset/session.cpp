@@ -2,6 +2,7 @@
 
 #include "platform/meldung.h"
 #include "platform/pfade.h"
+#include "platform/textfeld.h"
 #include "typeset/umgebung.h"
 
 #include <QFileInfo>
@@ -68,7 +69,7 @@ PROGRAMM TeX_Aufrufen(FENSTER eigner, PROGRAMMENDE* benachrichtigen, const PROG_
                       const std::string& umgebungsDatei, const std::string& zusatz,
                       const std::string& datei, bool programmVerzeichnis, STARTWEISE weise) {
     STARTAUFTRAG auftrag;
-    auftrag.programm = HoleFeld(programm.programm);
+    auftrag.programm = HoleTextfeld(programm.programm);
     auftrag.sitzungsTyp = programm.sitzungsTyp;
     auftrag.weise = weise;
 
@@ -84,7 +85,7 @@ PROGRAMM TeX_Aufrufen(FENSTER eigner, PROGRAMMENDE* benachrichtigen, const PROG_
             Trenne_Pfad(auftrag.startVerzeichnis);
         }
     }
-    auftrag.argumente = BaueArgumente(HoleFeld(programm.parameter) + zusatz, dateiArgument);
+    auftrag.argumente = BaueArgumente(HoleTextfeld(programm.parameter) + zusatz, dateiArgument);
 
     std::vector<std::string> variablen;
     if (!umgebungsDatei.empty()) {

@@ -2,6 +2,7 @@
 
 #include "model/mvf.h"
 #include "platform/meldung.h"
+#include "platform/textfeld.h"
 #include "typeset/session.h"
 
 #include <QFile>
@@ -21,8 +22,8 @@ const PROG_PAR& Programm(const MUSICTEX& musicTeX, MUSICTEXPROGRAMM welches) {
 PROGRAMM Starte(const TEXSTART& start, const PROG_PAR& programm, const std::string& zusatz,
                 const std::string& datei, bool programmVerzeichnis) {
     return TeX_Aufrufen(start.fenster, start.benachrichtigen, programm,
-                        HoleFeld(start.musicTeX.umgebungsDatei), zusatz, datei, programmVerzeichnis,
-                        start.weise);
+                        HoleTextfeld(start.musicTeX.umgebungsDatei), zusatz, datei,
+                        programmVerzeichnis, start.weise);
 }
 
 // The graphic file with the extension of its type, so that the TeX Live converters write
@@ -133,7 +134,8 @@ GRAPHIKAUFRUF BaueGraphikAufruf(const PROG_PAR& profil, const GRAPHIK_WERTE& wer
     const DVIWERKZEUG werkzeug = HoleDviWerkzeug(profil);
     const GRAPHIKTYP typ = WaehleGraphikTyp(profil, werte.typ);
     GRAPHIKAUFRUF aufruf{profil, {}, basis};
-    SetzeFeld(aufruf.programm.parameter, GraphikTypSchalter(typ) + HoleFeld(profil.parameter));
+    SetzeUtf8Textfeld(aufruf.programm.parameter,
+                      GraphikTypSchalter(typ) + HoleTextfeld(profil.parameter));
 
     DVIWAHL wahl;
     wahl.ersteSeite = wahl.letzteSeite = werte.seite;

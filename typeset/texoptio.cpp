@@ -1,6 +1,7 @@
 #include "typeset/texoptio.h"
 
 #include "platform/texte.h"
+#include "platform/textfeld.h"
 
 #include <array>
 
@@ -159,7 +160,7 @@ void SetzeTeXProgramme(PROG_PAR& record, const VERZEICHNISSE& verzeichnisse) {
     const auto profile = HoleProgrammProfile(record.art);
     if (record.profilNummer >= profile.size()) return;
     const PROGRAMMPROFIL& profil = profile[record.profilNummer];
-    const std::string texPfad = HoleFeld(verzeichnisse.musixtexPfad);
+    const std::string texPfad = HoleTextfeld(verzeichnisse.musixtexPfad);
 
     std::string parameter = profil.parameter;
     if (record.art == artLaTeX) parameter = ErsetzeAlle(parameter, "%2", texPfad);
@@ -167,10 +168,10 @@ void SetzeTeXProgramme(PROG_PAR& record, const VERZEICHNISSE& verzeichnisse) {
     if (IstDrucker(record.art) && profil.familie == TEXFAMILIE::emTeX && record.port < ports.size())
         parameter += std::string(" /po=") + ports[record.port];
 
-    SetzeFeld(record.bezeichnung, profil.name);
-    SetzeFeld(record.programm,
-              profil.imTeXVerzeichnis ? texPfad + profil.programm : std::string(profil.programm));
-    SetzeFeld(record.parameter, parameter);
+    SetzeUtf8Textfeld(record.bezeichnung, profil.name);
+    SetzeUtf8Textfeld(record.programm, profil.imTeXVerzeichnis ? texPfad + profil.programm
+                                                               : std::string(profil.programm));
+    SetzeUtf8Textfeld(record.parameter, parameter);
     record.sitzungsTyp = profil.sitzungsTyp;
 }
 

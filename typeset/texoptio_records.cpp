@@ -1,5 +1,6 @@
 #include "typeset/texoptio_records.h"
 
+#include "platform/textfeld.h"
 #include "settings/verzeichnisse.h"
 #include "typeset/texoptio.h"
 
@@ -11,9 +12,9 @@ PROG_PAR Programm(int32_t art, uint16_t profilNummer, uint16_t port, const char*
     record.art = art;
     record.profilNummer = profilNummer;
     record.port = port;
-    SetzeFeld(record.bezeichnung, bezeichnung);
-    SetzeFeld(record.programm, programm);
-    SetzeFeld(record.parameter, parameter);
+    SetzeUtf8Textfeld(record.bezeichnung, bezeichnung);
+    SetzeUtf8Textfeld(record.programm, programm);
+    SetzeUtf8Textfeld(record.parameter, parameter);
     record.sitzungsTyp = sitzungsTyp;
     return record;
 }
@@ -24,7 +25,7 @@ MUSICTEX StandardMusicTeX() {
     const VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
     MUSICTEX record{};
     record.benutzerUmgebung = 0;
-    SetzeFeld(record.umgebungsDatei, HoleFeld(verzeichnisse.texPfad) + "/TEXENV.DAT");
+    SetzeUtf8Textfeld(record.umgebungsDatei, HoleTextfeld(verzeichnisse.texPfad) + "/TEXENV.DAT");
     for (std::size_t i = 0; i < anzahlMusicTeXProgramme; ++i) {
         PROG_PAR& programm = record.programme[i];
         programm.art = MusicTeXRolle(static_cast<MUSICTEXPROGRAMM>(i));
@@ -40,7 +41,7 @@ MUSICTEX StandardMusicTeX() {
 MUSICTEX EmTeXVorlageMusicTeX() {
     MUSICTEX record{};
     record.benutzerUmgebung = 0;
-    SetzeFeld(record.umgebungsDatei, "C:\\MELV\\TEX\\TEXENV.DAT");
+    SetzeUtf8Textfeld(record.umgebungsDatei, "C:\\MELV\\TEX\\TEXENV.DAT");
     record.programme[programmLaTeX] =
         Programm(artLaTeX, 0, 0, "", "C:\\EMTEX\\BIN\\TEX386.EXE", "/ms16000 &latex", 322);
     record.programme[programmMusiXflx] =

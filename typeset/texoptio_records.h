@@ -1,10 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <string>
 
 // Roles of an outside program of the typesetting chain (PROG_PAR::art).
 enum PROGRAMMART : int32_t {
@@ -77,21 +74,6 @@ static_assert(offsetof(MUSICTEX, programme[programmEditor]) == 3432);
 
 // The texts of a PROG_PAR (paths, parameter lines, names) are the system's own UTF-8, like
 // the paths of VERZEICHNISSE: they go to programs and the file system unchanged.
-
-// Sets a text field, NUL-padded to its full width so that equal settings give equal profile
-// bytes; at most `hoechstens` bytes are kept, never half a character.
-template <std::size_t N>
-void SetzeFeld(char (&feld)[N], const std::string& text, std::size_t hoechstens = N - 1) {
-    std::size_t laenge = std::min({text.size(), N - 1, hoechstens});
-    while (laenge > 0 && laenge < text.size() && (text[laenge] & 0xC0) == 0x80) --laenge;
-    std::memset(feld, 0, N);
-    std::memcpy(feld, text.data(), laenge);
-}
-
-// A text field up to its NUL, or whole when a damaged record has none.
-template <std::size_t N> std::string HoleFeld(const char (&feld)[N]) {
-    return std::string(feld, strnlen(feld, N));
-}
 
 // The record used while the profile holds no "MUSICTEX 2.5": the TeX Live programs, and the
 // environment file in the TeX folder of the default directories.

@@ -1,3 +1,4 @@
+#include "platform/textfeld.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/starter_rekorder.h"
 #include "typeset/ausgabekette.h"
@@ -19,7 +20,7 @@ class KETTENTEST : public ::testing::Test {
 protected:
     KETTENTEST() {
         musicTeX = StandardMusicTeX();
-        SetzeFeld(musicTeX.umgebungsDatei, "");
+        SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
         basis = ordner.path().toStdString() + "/LIED";
     }
 

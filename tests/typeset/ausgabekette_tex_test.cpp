@@ -1,5 +1,6 @@
 // The output chain with the real TeX Live programs on a tiny MusiXTeX document.
 
+#include "platform/textfeld.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/qt_warten.h"
 #include "typeset/ausgabekette.h"
@@ -47,14 +48,14 @@ protected:
                 GTEST_SKIP() << "TeX Live fehlt hier (" << programm << " nicht gefunden)";
         SichereQtAnwendung();
         musicTeX = StandardMusicTeX();
-        SetzeFeld(musicTeX.umgebungsDatei, Ordner() + "/TEXENV.DAT");
+        SetzeUtf8Textfeld(musicTeX.umgebungsDatei, Ordner() + "/TEXENV.DAT");
         Umgebung("");
         basis = Ordner() + "/LIED";
     }
 
     std::string Ordner() const { return ordner.path().toStdString(); }
     void Umgebung(const std::string& inhalt) {
-        std::ofstream(HoleFeld(musicTeX.umgebungsDatei)) << inhalt;
+        std::ofstream(HoleTextfeld(musicTeX.umgebungsDatei)) << inhalt;
     }
 
     KETTENSTAND Lauf(AUSGABEZIEL ziel, const std::string& tex = kleinesStueck) {

@@ -1,3 +1,4 @@
+#include "platform/textfeld.h"
 #include "typeset/dvioptionen.h"
 #include "typeset/session.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 PROG_PAR MitProgramm(const std::string& programm) {
     PROG_PAR record{};
-    SetzeFeld(record.programm, programm);
+    SetzeUtf8Textfeld(record.programm, programm);
     return record;
 }
 

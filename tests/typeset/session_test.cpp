@@ -1,4 +1,5 @@
 #include "platform/pfade.h"
+#include "platform/textfeld.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/programm_ordner.h"
 #include "tests/support/qt_warten.h"
@@ -172,8 +173,8 @@ PROG_PAR Programm(const std::string& programm, const std::string& parameter,
                   int32_t sitzungsTyp = 323) {
     PROG_PAR par{};
     par.art = artLaTeX;
-    SetzeFeld(par.programm, programm);
-    SetzeFeld(par.parameter, parameter);
+    SetzeUtf8Textfeld(par.programm, programm);
+    SetzeUtf8Textfeld(par.parameter, parameter);
     par.sitzungsTyp = sitzungsTyp;
     return par;
 }

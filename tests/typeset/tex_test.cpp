@@ -1,5 +1,6 @@
 #include "model/mvf.h"
 #include "platform/pfade.h"
+#include "platform/textfeld.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/starter_rekorder.h"
 #include "typeset/session.h"
@@ -23,7 +24,7 @@ PROG_PAR Profil(int32_t art, uint16_t profilNummer, uint16_t port = 0) {
     record.profilNummer = profilNummer;
     record.port = port;
     VERZEICHNISSE verzeichnisse{};
-    SetzeFeld(verzeichnisse.musixtexPfad, "/emtex");
+    SetzeUtf8Textfeld(verzeichnisse.musixtexPfad, "/emtex");
     SetzeTeXProgramme(record, verzeichnisse);
     return record;
 }
@@ -35,12 +36,12 @@ TEST(GraphikAufruf, EmTeXNimmtDieGraphikdateiAlsSchalterAmDateiargument) {
     werte.graphikDatei = "SEITE4";
     const PROG_PAR profil = Profil(artGraphik, 7);
     const GRAPHIKAUFRUF aufruf = BaueGraphikAufruf(profil, werte, "/tex/LIED");
-    EXPECT_EQ(HoleFeld(aufruf.programm.parameter), "bmpwin @lj.cnf /fl=-1 /fb /fa-");
-    EXPECT_EQ(HoleFeld(aufruf.programm.programm), "/emtex/BIN/DVIDOT.EXE");
+    EXPECT_EQ(HoleTextfeld(aufruf.programm.parameter), "bmpwin @lj.cnf /fl=-1 /fb /fa-");
+    EXPECT_EQ(HoleTextfeld(aufruf.programm.programm), "/emtex/BIN/DVIDOT.EXE");
     EXPECT_EQ(aufruf.zusatz, " /b4 /e4");
     EXPECT_EQ(aufruf.datei, "/tex/LIED/po=SEITE4");
     // the profile itself stays as it was
-    EXPECT_EQ(HoleFeld(profil.parameter), "@lj.cnf /fl=-1 /fb /fa-");
+    EXPECT_EQ(HoleTextfeld(profil.parameter), "@lj.cnf /fl=-1 /fb /fa-");
 
     werte.optionen = "/x /y";
     werte.orientierung = 2;
@@ -71,7 +72,7 @@ TEST(GraphikAufruf, TeXLiveSchreibtInDieGraphikdateiMitIhrerEndung) {
         werte.graphikDatei = fall.graphikDatei;
         const GRAPHIKAUFRUF aufruf =
             BaueGraphikAufruf(Profil(artGraphik, fall.profil), werte, "/t/L");
-        EXPECT_EQ(HoleFeld(aufruf.programm.parameter), fall.parameter) << fall.profil;
+        EXPECT_EQ(HoleTextfeld(aufruf.programm.parameter), fall.parameter) << fall.profil;
         EXPECT_EQ(aufruf.zusatz, fall.zusatz) << fall.profil;
         EXPECT_EQ(aufruf.datei, "/t/L");
     }
@@ -83,7 +84,7 @@ class TEXSTARTTEST : public PROFIL_TEST {
 protected:
     TEXSTARTTEST() {
         musicTeX = StandardMusicTeX();
-        SetzeFeld(musicTeX.umgebungsDatei, ""); // none: the recorder starts nothing anyway
+        SetzeUtf8Textfeld(musicTeX.umgebungsDatei, ""); // none: the recorder starts nothing anyway
         ordner = Heim() + "/TEX";
         basis = ordner + "/LIED";
         ErstelleOrdner(ordner);

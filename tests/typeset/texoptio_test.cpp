@@ -1,3 +1,4 @@
+#include "platform/textfeld.h"
 #include "settings/inirecords.h"
 #include "tests/support/profil_umgebung.h"
 #include "typeset/texoptio.h"
@@ -8,7 +9,7 @@ namespace {
 
 VERZEICHNISSE MitTeXPfad(const std::string& texPfad) {
     VERZEICHNISSE verzeichnisse{};
-    SetzeFeld(verzeichnisse.musixtexPfad, texPfad);
+    SetzeUtf8Textfeld(verzeichnisse.musixtexPfad, texPfad);
     return verzeichnisse;
 }
 
@@ -17,9 +18,9 @@ PROG_PAR Record(int32_t art, uint16_t profil, uint16_t port = 0) {
     record.art = art;
     record.profilNummer = profil;
     record.port = port;
-    SetzeFeld(record.bezeichnung, "alt");
-    SetzeFeld(record.programm, "/alt/programm");
-    SetzeFeld(record.parameter, "alte parameter");
+    SetzeUtf8Textfeld(record.bezeichnung, "alt");
+    SetzeUtf8Textfeld(record.programm, "/alt/programm");
+    SetzeUtf8Textfeld(record.parameter, "alte parameter");
     record.sitzungsTyp = 321;
     return record;
 }
@@ -84,9 +85,9 @@ TEST(SetzeTeXProgramme, JedeRolleUndFamilie) {
                      std::to_string(fall.profil));
         PROG_PAR record = Record(fall.art, fall.profil, fall.port);
         SetzeTeXProgramme(record, MitTeXPfad(fall.texPfad));
-        EXPECT_EQ(HoleFeld(record.bezeichnung), fall.name);
-        EXPECT_EQ(HoleFeld(record.programm), fall.programm);
-        EXPECT_EQ(HoleFeld(record.parameter), fall.parameter);
+        EXPECT_EQ(HoleTextfeld(record.bezeichnung), fall.name);
+        EXPECT_EQ(HoleTextfeld(record.programm), fall.programm);
+        EXPECT_EQ(HoleTextfeld(record.parameter), fall.parameter);
         EXPECT_EQ(record.sitzungsTyp, fall.sitzung);
         EXPECT_EQ(record.profilNummer, fall.profil);
         EXPECT_EQ(record.port, fall.port);
@@ -112,10 +113,10 @@ TEST(SetzeTeXProgramme, ZuLangeTexteWerdenVorDemZeichenGekuerzt) {
     const std::string texPfad = "/" + std::string(40, 'a') + "\xC3\xA4" + "xxx";
     PROG_PAR record = Record(artLaTeX, 1);
     SetzeTeXProgramme(record, MitTeXPfad(texPfad));
-    const std::string parameter = HoleFeld(record.parameter);
+    const std::string parameter = HoleTextfeld(record.parameter);
     EXPECT_EQ(parameter.size(), 126u);
     EXPECT_EQ(parameter.back(), 'a');
-    EXPECT_EQ(HoleFeld(record.programm), texPfad + "/OS2TEX/BIN/TEX.EXE");
+    EXPECT_EQ(HoleTextfeld(record.programm), texPfad + "/OS2TEX/BIN/TEX.EXE");
 }
 
 TEST(ProgrammProfile, GespeicherteIndizesBehaltenIhreBedeutung) {
@@ -150,7 +151,7 @@ using MusicTeXStandard = PROFIL_TEST;
 TEST_F(MusicTeXStandard, FrischesProfilNimmtTeXLive) {
     MUSICTEX record{};
     ASSERT_TRUE(HoleIniMusicTeX(nullptr, record));
-    EXPECT_EQ(HoleFeld(record.umgebungsDatei), Heim() + "/melv/TEX/TEXENV.DAT");
+    EXPECT_EQ(HoleTextfeld(record.umgebungsDatei), Heim() + "/melv/TEX/TEXENV.DAT");
     for (std::size_t i = 0; i < anzahlMusicTeXProgramme; ++i) {
         const PROG_PAR& programm = record.programme[i];
         EXPECT_EQ(programm.art, MusicTeXRolle(static_cast<MUSICTEXPROGRAMM>(i)));

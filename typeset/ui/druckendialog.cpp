@@ -1,5 +1,7 @@
 #include "typeset/ui/druckendialog.h"
 
+#include "platform/textfeld.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -31,8 +33,8 @@ DRUCKENDIALOG::DRUCKENDIALOG(QWidget* eltern, AUSGABE& ausgabe, DRUCKEN_WERTE& g
     auto* druckerSpalte = new QVBoxLayout(druckerGruppe);
     const PROG_PAR* programme[] = {&drucker1, &drucker2};
     for (int i = 0; i < 2; ++i) {
-        drucker[i] = new QRadioButton(QString::fromStdString(HoleFeld(programme[i]->bezeichnung)),
-                                      druckerGruppe);
+        drucker[i] = new QRadioButton(
+            QString::fromStdString(HoleTextfeld(programme[i]->bezeichnung)), druckerGruppe);
         druckerSpalte->addWidget(drucker[i]);
         connect(drucker[i], &QRadioButton::toggled, this, &DRUCKENDIALOG::DruckerGewaehlt);
     }

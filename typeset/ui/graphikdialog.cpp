@@ -1,5 +1,7 @@
 #include "typeset/ui/graphikdialog.h"
 
+#include "platform/textfeld.h"
+
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,7 @@ GRAPHIKDIALOG::GRAPHIKDIALOG(QWidget* eltern, AUSGABE& ausgabe, GRAPHIK_WERTE& g
     seite = Zahlenfeld(4, gemerkt.seite);
     Formular()->addRow("Seite:", seite);
     Formular()->addRow("Auflösung:",
-                       new QLabel(QString::fromStdString(HoleFeld(graphik.bezeichnung)), this));
+                       new QLabel(QString::fromStdString(HoleTextfeld(graphik.bezeichnung)), this));
     optionen = new QLineEdit(QString::fromStdString(gemerkt.optionen), this);
     optionen->setMaxLength(200);
     Formular()->addRow("Optionen:", optionen);

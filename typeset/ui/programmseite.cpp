@@ -1,18 +1,16 @@
 #include "typeset/ui/programmseite.h"
 
 #include "platform/texte.h"
+#include "platform/textfeld.h"
 #include "typeset/texoptio.h"
-#include "typeset/ui/texdialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -61,30 +59,31 @@ bool IstDosSitzung(int32_t typ) {
 
 } // namespace
 
-PROGRAMMSEITE::PROGRAMMSEITE(QWidget* eltern, PROG_PAR& record)
-    : QWidget(eltern), record(record), schnappschuss(record) {
-    auto* spalte = new QVBoxLayout(this);
-    ueberschrift = new QLabel(this);
-    liste = new QListWidget(this);
+PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
+    : EINSTELLUNGSSEITE(9, eltern), record(record), schnappschuss(record) {
+    auto* spalte = new QVBoxLayout(Inhalt());
+    spalte->setContentsMargins(0, 0, 0, 0);
+    ueberschrift = new QLabel(Inhalt());
+    liste = new QListWidget(Inhalt());
     spalte->addWidget(ueberschrift);
     spalte->addWidget(liste, 1);
 
     auto* formular = new QFormLayout;
     if (IstDrucker()) {
-        ports = new QComboBox(this);
-        name = new QLineEdit(this);
+        ports = new QComboBox(Inhalt());
+        name = new QLineEdit(Inhalt());
         formular->addRow("Ausgabeport:", ports);
         formular->addRow("Name:", name);
     }
-    programm = new QLineEdit(this);
+    programm = new QLineEdit(Inhalt());
     programm->setMaxLength(259);
-    parameter = new QLineEdit(this);
+    parameter = new QLineEdit(Inhalt());
     parameter->setMaxLength(127);
     formular->addRow("Programm:", programm);
     formular->addRow("Parameter:", parameter);
     spalte->addLayout(formular);
 
-    auto* sitzungsGruppe = new QGroupBox("Sitzungstyp", this);
+    auto* sitzungsGruppe = new QGroupBox("Sitzungstyp", Inhalt());
     auto* raster = new QGridLayout(sitzungsGruppe);
     for (std::size_t i = 0; i < sitzungen.size(); ++i) {
         sitzungen[i] = new QRadioButton(sitzungsTypen[i].name, sitzungsGruppe);
@@ -96,23 +95,12 @@ PROGRAMMSEITE::PROGRAMMSEITE(QWidget* eltern, PROG_PAR& record)
     }
     spalte->addWidget(sitzungsGruppe);
 
-    auto* knoepfe = new QHBoxLayout;
-    widerrufen = new QPushButton("&Widerrufen", this);
-    standard = new QPushButton("&Standard", this);
-    hilfe = new QPushButton("&Hilfe", this);
-    for (QPushButton* knopf : {widerrufen, standard, hilfe}) knoepfe->addWidget(knopf);
-    knoepfe->addStretch();
-    spalte->addLayout(knoepfe);
-
     InitTeXProgramme(*this, record);
     Zeige();
     Freigeben();
 
     connect(liste, &QListWidget::currentRowChanged, this, &PROGRAMMSEITE::ProfilGewaehlt);
     if (ports) connect(ports, &QComboBox::currentIndexChanged, this, &PROGRAMMSEITE::PortGewaehlt);
-    connect(widerrufen, &QPushButton::clicked, this, &PROGRAMMSEITE::Fuelle);
-    connect(standard, &QPushButton::clicked, this, &PROGRAMMSEITE::FuelleStandard);
-    connect(hilfe, &QPushButton::clicked, this, [] { ZeigeTeXHilfe(9); });
 }
 
 QRadioButton* PROGRAMMSEITE::Sitzung(int32_t typ) const {
@@ -130,14 +118,14 @@ void PROGRAMMSEITE::TeXVerzeichnisGeaendert() {
     Aktualisiere();
 }
 
-void PROGRAMMSEITE::Fuelle() {
+void PROGRAMMSEITE::Widerrufen() {
     record = schnappschuss;
     InitTeXProgramme(*this, record);
     Zeige();
     Freigeben();
 }
 
-void PROGRAMMSEITE::FuelleStandard() {
+void PROGRAMMSEITE::Standard() {
     const MUSICTEX standardWerte = StandardMusicTeX();
     for (const PROG_PAR& vorgabe : standardWerte.programme)
         if (vorgabe.art == record.art) {
@@ -148,11 +136,11 @@ void PROGRAMMSEITE::FuelleStandard() {
     Aktualisiere();
 }
 
-void PROGRAMMSEITE::Speichere() {
+void PROGRAMMSEITE::Speichern() {
     // the printer's name is shown on a radio button of the print dialog, so it stays short
-    if (name) SetzeFeld(record.bezeichnung, name->text().toStdString(), 19);
-    SetzeFeld(record.programm, programm->text().toStdString(), 258);
-    SetzeFeld(record.parameter, parameter->text().toStdString(), 127);
+    if (name) SetzeUtf8Textfeld(record.bezeichnung, name->text().toStdString(), 19);
+    SetzeUtf8Textfeld(record.programm, programm->text().toStdString(), 258);
+    SetzeUtf8Textfeld(record.parameter, parameter->text().toStdString(), 127);
 }
 
 bool PROGRAMMSEITE::IstDrucker() const {
@@ -178,9 +166,9 @@ void PROGRAMMSEITE::Aktualisiere() {
 }
 
 void PROGRAMMSEITE::Zeige() {
-    if (name) name->setText(QString::fromStdString(HoleFeld(record.bezeichnung)));
-    programm->setText(QString::fromStdString(HoleFeld(record.programm)));
-    parameter->setText(QString::fromStdString(HoleFeld(record.parameter)));
+    if (name) name->setText(QString::fromStdString(HoleTextfeld(record.bezeichnung)));
+    programm->setText(QString::fromStdString(HoleTextfeld(record.programm)));
+    parameter->setText(QString::fromStdString(HoleTextfeld(record.parameter)));
     for (QRadioButton* knopf : sitzungen) {
         QSignalBlocker sperre(knopf);
         knopf->setAutoExclusive(false);
@@ -221,6 +209,6 @@ void InitTeXProgramme(PROGRAMMSEITE& seite, const PROG_PAR& record) {
     }
     if (seite.Name()) {
         seite.Name()->setMaxLength(128);
-        seite.Name()->setText(QString::fromStdString(HoleFeld(record.bezeichnung)));
+        seite.Name()->setText(QString::fromStdString(HoleTextfeld(record.bezeichnung)));
     }
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/ui/einstellungsseite.h"
 #include "settings/verzeichnisse.h"
 #include "typeset/texoptio_records.h"
-
-#include <QWidget>
 
 #include <array>
 
@@ -11,27 +10,26 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QRadioButton;
 
 // A program page of the options notebook: one PROG_PAR of MUSICTEX. Choosing a built-in
-// profile or a port changes the record at once; name, program, parameters and session type
-// can be edited only for "Benutzerdefiniert" and are read back by Speichere.
-class PROGRAMMSEITE : public QWidget {
+// profile, a port or a session type changes the record at once; name, program and parameters
+// can be edited only for "Benutzerdefiniert" and are read back by Speichern.
+class PROGRAMMSEITE : public EINSTELLUNGSSEITE {
     Q_OBJECT
 public:
-    PROGRAMMSEITE(QWidget* eltern, PROG_PAR& record);
+    explicit PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern = nullptr);
 
     // The notebook's directories; built-in profiles follow its TeX directory.
     void SetzeVerzeichnisse(const VERZEICHNISSE* verzeichnisse);
     // The TeX directory changed: built-in profiles are filled from it again.
     void TeXVerzeichnisGeaendert();
-    // "~Widerrufen": the record as the page found it.
-    void Fuelle();
-    // "~Standard": the profile melv starts with.
-    void FuelleStandard();
     // The notebook closes: the fields go into the record.
-    void Speichere();
+    void Speichern() override;
+    // The record as the page found it.
+    void Widerrufen() override;
+    // The profile melv starts with.
+    void Standard() override;
 
     QLabel* Ueberschrift() const { return ueberschrift; }
     QListWidget* Liste() const { return liste; }
@@ -40,9 +38,6 @@ public:
     QLineEdit* Programm() const { return programm; }
     QLineEdit* Parameter() const { return parameter; }
     QRadioButton* Sitzung(int32_t typ) const;
-    QPushButton* WiderrufenKnopf() const { return widerrufen; }
-    QPushButton* StandardKnopf() const { return standard; }
-    QPushButton* HilfeKnopf() const { return hilfe; }
 
 private:
     bool IstDrucker() const;
@@ -62,9 +57,6 @@ private:
     QLineEdit* programm;
     QLineEdit* parameter;
     std::array<QRadioButton*, 5> sitzungen;
-    QPushButton* widerrufen;
-    QPushButton* standard;
-    QPushButton* hilfe;
 };
 
 // Fills the page's lists for the record's role: the profiles and "Benutzerdefiniert", with

@@ -1,7 +1,7 @@
+#include "platform/textfeld.h"
 #include "tests/support/profil_umgebung.h"
 #include "typeset/texoptio.h"
 #include "typeset/ui/programmseite.h"
-#include "typeset/ui/texdialog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 class PROGRAMMSEITENTEST : public PROFIL_TEST {
 protected:
     PROGRAMMSEITENTEST() {
-        SetzeFeld(verzeichnisse.musixtexPfad, "/d/emtex");
+        SetzeUtf8Textfeld(verzeichnisse.musixtexPfad, "/d/emtex");
         musicTeX = StandardMusicTeX();
     }
     PROG_PAR& Record(MUSICTEXPROGRAMM welches) { return musicTeX.programme[welches]; }
@@ -39,7 +39,7 @@ TEST_F(PROGRAMMSEITENTEST, ListeUndUeberschriftJeRolle) {
         {programmEditor, "Editor:", false},
     };
     for (const auto& fall : seiten) {
-        PROGRAMMSEITE seite(nullptr, Record(fall.welches));
+        PROGRAMMSEITE seite(Record(fall.welches));
         const auto profile = ProfilListe(Record(fall.welches).art);
         EXPECT_EQ(seite.Ueberschrift()->text().toStdString(), fall.ueberschrift);
         ASSERT_EQ(seite.Liste()->count(), static_cast<int>(profile.size()));
@@ -56,11 +56,11 @@ TEST_F(PROGRAMMSEITENTEST, ListeUndUeberschriftJeRolle) {
 
 TEST_F(PROGRAMMSEITENTEST, ProfilWahlFuelltDenRecordAusDemTeXVerzeichnis) {
     PROG_PAR& latex = Record(programmLaTeX);
-    PROGRAMMSEITE seite(nullptr, latex);
+    PROGRAMMSEITE seite(latex);
     seite.SetzeVerzeichnisse(&verzeichnisse);
     seite.Liste()->setCurrentRow(0);
     EXPECT_EQ(latex.profilNummer, 0);
-    EXPECT_EQ(HoleFeld(latex.programm), "/d/emtex/BIN/TEX386.EXE");
+    EXPECT_EQ(HoleTextfeld(latex.programm), "/d/emtex/BIN/TEX386.EXE");
     EXPECT_EQ(Text(seite.Programm()), "/d/emtex/BIN/TEX386.EXE");
     EXPECT_EQ(Text(seite.Parameter()), "/ms16000 &latex");
     EXPECT_TRUE(seite.Sitzung(322)->isChecked());
@@ -69,15 +69,15 @@ TEST_F(PROGRAMMSEITENTEST, ProfilWahlFuelltDenRecordAusDemTeXVerzeichnis) {
     EXPECT_FALSE(seite.Sitzung(323)->isEnabled());
 
     // the TeX directory changes on the directories page
-    SetzeFeld(verzeichnisse.musixtexPfad, "/e/tex");
+    SetzeUtf8Textfeld(verzeichnisse.musixtexPfad, "/e/tex");
     seite.TeXVerzeichnisGeaendert();
     EXPECT_EQ(Text(seite.Programm()), "/e/tex/BIN/TEX386.EXE");
-    EXPECT_EQ(HoleFeld(latex.programm), "/e/tex/BIN/TEX386.EXE");
+    EXPECT_EQ(HoleTextfeld(latex.programm), "/e/tex/BIN/TEX386.EXE");
 }
 
 TEST_F(PROGRAMMSEITENTEST, BenutzerdefiniertIstFreiUndBleibtBeimVerzeichniswechsel) {
     PROG_PAR& latex = Record(programmLaTeX);
-    PROGRAMMSEITE seite(nullptr, latex);
+    PROGRAMMSEITE seite(latex);
     seite.SetzeVerzeichnisse(&verzeichnisse);
     seite.Liste()->setCurrentRow(seite.Liste()->count() - 1);
     EXPECT_EQ(latex.profilNummer, benutzerdefiniert);
@@ -91,19 +91,19 @@ TEST_F(PROGRAMMSEITENTEST, BenutzerdefiniertIstFreiUndBleibtBeimVerzeichniswechs
     seite.Parameter()->setText("-halt-on-error");
     seite.Sitzung(323)->click();
     EXPECT_EQ(latex.sitzungsTyp, 323);
-    seite.Speichere();
-    EXPECT_EQ(HoleFeld(latex.programm), "/opt/tex/bin/pdflatex");
-    EXPECT_EQ(HoleFeld(latex.parameter), "-halt-on-error");
+    seite.Speichern();
+    EXPECT_EQ(HoleTextfeld(latex.programm), "/opt/tex/bin/pdflatex");
+    EXPECT_EQ(HoleTextfeld(latex.parameter), "-halt-on-error");
 
-    SetzeFeld(verzeichnisse.musixtexPfad, "/anders");
+    SetzeUtf8Textfeld(verzeichnisse.musixtexPfad, "/anders");
     seite.TeXVerzeichnisGeaendert();
-    EXPECT_EQ(HoleFeld(latex.programm), "/opt/tex/bin/pdflatex");
+    EXPECT_EQ(HoleTextfeld(latex.programm), "/opt/tex/bin/pdflatex");
     EXPECT_EQ(Text(seite.Programm()), "/opt/tex/bin/pdflatex");
 }
 
 TEST_F(PROGRAMMSEITENTEST, DruckerMitPortUndKurzemNamen) {
     PROG_PAR& drucker = Record(programmDrucker1);
-    PROGRAMMSEITE seite(nullptr, drucker);
+    PROGRAMMSEITE seite(drucker);
     seite.SetzeVerzeichnisse(&verzeichnisse);
     seite.Liste()->setCurrentRow(10);
     EXPECT_TRUE(seite.Ports()->isEnabled());
@@ -112,8 +112,8 @@ TEST_F(PROGRAMMSEITENTEST, DruckerMitPortUndKurzemNamen) {
     EXPECT_EQ(drucker.port, 3);
     EXPECT_EQ(Text(seite.Parameter()), "@lj.cnf /fb /fa- /po=COM1");
     EXPECT_EQ(Text(seite.Name()), "emTeX - HP Laserjet (300x300 DPI)");
-    seite.Speichere();
-    EXPECT_EQ(HoleFeld(drucker.bezeichnung), "emTeX - HP Laserjet");
+    seite.Speichern();
+    EXPECT_EQ(HoleTextfeld(drucker.bezeichnung), "emTeX - HP Laserjet");
 
     // neither the user's own printer nor a TeX Live one has a port
     seite.Liste()->setCurrentRow(seite.Liste()->count() - 1);
@@ -127,20 +127,20 @@ TEST_F(PROGRAMMSEITENTEST, DruckerMitPortUndKurzemNamen) {
 TEST_F(PROGRAMMSEITENTEST, WiderrufenUndStandard) {
     PROG_PAR& drucker = Record(programmDrucker2);
     const PROG_PAR vorher = drucker;
-    PROGRAMMSEITE seite(nullptr, drucker);
+    PROGRAMMSEITE seite(drucker);
     seite.SetzeVerzeichnisse(&verzeichnisse);
     seite.Liste()->setCurrentRow(2);
     seite.Ports()->setCurrentIndex(5);
-    ASSERT_EQ(HoleFeld(drucker.parameter), "fx80 @fx.cnf /h=12 /fb /fa- /po=COM3");
+    ASSERT_EQ(HoleTextfeld(drucker.parameter), "fx80 @fx.cnf /h=12 /fb /fa- /po=COM3");
 
-    seite.WiderrufenKnopf()->click();
+    seite.findChild<QPushButton*>("widerrufen")->click();
     EXPECT_EQ(0, std::memcmp(&drucker, &vorher, sizeof drucker));
     EXPECT_EQ(seite.Liste()->currentRow(), vorher.profilNummer);
     EXPECT_EQ(seite.Ports()->currentIndex(), vorher.port);
-    EXPECT_EQ(Text(seite.Programm()), HoleFeld(vorher.programm));
+    EXPECT_EQ(Text(seite.Programm()), HoleTextfeld(vorher.programm));
 
     seite.Liste()->setCurrentRow(seite.Liste()->count() - 1);
-    seite.StandardKnopf()->click();
+    seite.findChild<QPushButton*>("standard")->click();
     const PROG_PAR& standard = StandardMusicTeX().programme[programmDrucker2];
     EXPECT_EQ(drucker.profilNummer, standard.profilNummer);
     EXPECT_EQ(seite.Liste()->currentItem()->text(), "TeX Live - PS-Datei");
@@ -148,11 +148,11 @@ TEST_F(PROGRAMMSEITENTEST, WiderrufenUndStandard) {
 }
 
 TEST_F(PROGRAMMSEITENTEST, HilfeZeigtPanelNeun) {
+    PROGRAMMSEITE seite(Record(programmEditor));
     std::vector<int> panels;
-    SetzeTeXHilfe([&](int panel) { panels.push_back(panel); });
-    PROGRAMMSEITE seite(nullptr, Record(programmEditor));
-    seite.HilfeKnopf()->click();
-    SetzeTeXHilfe({});
+    QObject::connect(&seite, &EINSTELLUNGSSEITE::HilfeAngefordert,
+                     [&](int panel) { panels.push_back(panel); });
+    seite.findChild<QPushButton*>("hilfe")->click();
     EXPECT_EQ(panels, std::vector<int>{9});
 }
 

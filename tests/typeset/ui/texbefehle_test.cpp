@@ -1,5 +1,6 @@
 #include "model/mvf.h"
 #include "platform/pfade.h"
+#include "platform/textfeld.h"
 #include "settings/inirecords.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/programm_ordner.h"
@@ -65,7 +66,7 @@ protected:
     }
 
     void Umgebung(const std::string& inhalt) {
-        std::ofstream(HoleFeld(musicTeX.umgebungsDatei)) << inhalt;
+        std::ofstream(HoleTextfeld(musicTeX.umgebungsDatei)) << inhalt;
         SchreibeIniMusicTeX(nullptr, musicTeX);
     }
     void MitStimme() {

@@ -1,4 +1,5 @@
 #include "model/mvf.h"
+#include "platform/textfeld.h"
 #include "tests/support/profil_umgebung.h"
 #include "typeset/texoptio.h"
 #include "typeset/ui/ansehendialog.h"
@@ -23,7 +24,7 @@ PROG_PAR Profil(int32_t art, uint16_t profilNummer) {
     record.art = art;
     record.profilNummer = profilNummer;
     VERZEICHNISSE verzeichnisse{};
-    SetzeFeld(verzeichnisse.musixtexPfad, "/emtex");
+    SetzeUtf8Textfeld(verzeichnisse.musixtexPfad, "/emtex");
     SetzeTeXProgramme(record, verzeichnisse);
     return record;
 }
@@ -114,7 +115,7 @@ TEST_F(TEXDIALOGTEST, DruckenFolgtDemGewaehltenDrucker) {
     DRUCKEN_WERTE gemerkt;
     const PROG_PAR lp = Profil(artDrucker1, 19);
     PROG_PAR epson = Profil(artDrucker2, 2);
-    SetzeFeld(epson.bezeichnung, "Epson FX80");
+    SetzeUtf8Textfeld(epson.bezeichnung, "Epson FX80");
     DRUCKENDIALOG dialog(nullptr, *ausgabe, gemerkt, lp, epson);
     EXPECT_EQ(dialog.Drucker(1)->text(), "TeX Live - lp");
     EXPECT_EQ(dialog.Drucker(2)->text(), "Epson FX80");
