@@ -160,7 +160,8 @@ void SetzeTeXErzeuger(TEXERZEUGER erzeuger) {
     Erzeuger() = std::move(erzeuger);
 }
 
-bool ClientWndProcTeX(QWidget* fenster, int befehl, MVF& partitur) {
+bool ClientWndProcTeX(FENSTER hauptfenster, int befehl, MVF& partitur) {
+    QWidget* fenster = AlsWidget(hauptfenster);
     switch (befehl) {
     case 163:
         Editieren(fenster, partitur);

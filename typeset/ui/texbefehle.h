@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/ausgabe.h"
+#include "platform/fenster.h"
 
 #include <functional>
 
 class MVF;
-class QWidget;
 
 // Writes the LaTeX file(s) of a request — ErzeugeTeX or EinzelstimmenErzeugen, run as a
 // background job with its progress dialog. True when the file was written.
@@ -14,7 +14,7 @@ void SetzeTeXErzeuger(TEXERZEUGER erzeuger);
 
 // The commands of the "MusiXTeX" menu and of "Ausgabe": their dialogs, and the programs they
 // start. Those that generate need the generator. False for commands it does not know.
-bool ClientWndProcTeX(QWidget* fenster, int befehl, MVF& partitur);
+bool ClientWndProcTeX(FENSTER fenster, int befehl, MVF& partitur);
 
 // The commands ClientWndProcTeX carries out, with and without the generator.
 inline constexpr int teXBefehleOhneErzeuger[] = {163, 165, 166, 167, 168, 169, 170, 171, 172, 173};
