@@ -262,6 +262,20 @@ TEST_F(STARTTEST, ImProgrammOrdnerMitDerGanzenDatei) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(ende->protokoll)));
 }
 
+TEST_F(STARTTEST, LeerzeichenInOrdnerUndParameternBleibenInIhremArgument) {
+    const std::string ordner = Arbeit() + "/Meine Noten";
+    QDir().mkpath(QString::fromStdString(ordner));
+    auto ende = StarteUndWarte(Programm(programme.Lege("dvips"), "-o '!lp -d Drucker 2'"),
+                               " -t landscape", ordner + "/Das Lied", false);
+    ASSERT_TRUE(ende);
+    const auto berichte = Berichte();
+    ASSERT_EQ(berichte.size(), 1u);
+    EXPECT_EQ(berichte[0].ordner, Kanonisch(ordner));
+    EXPECT_EQ(berichte[0].argumente,
+              (std::vector<std::string>{"-o", "!lp -d Drucker 2", "-t", "landscape", "Das Lied"}));
+    EXPECT_EQ(ende->protokoll, ordner + "/Das Lied-dvips.log");
+}
+
 TEST_F(STARTTEST, ProgrammAusDemPathDerUmgebungsdateiStartetImOrdnerDerDatei) {
     programme.Lege("xdvi");
     const std::string umgebung = Umgebungsdatei("PATH=" + programme.Pfad() + "\n");
