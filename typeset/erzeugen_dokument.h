@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/mvf.h"
+#include "typeset/layout_records.h"
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+// A text field of a stored record; it need not end with a NUL.
+template <std::size_t N> std::string FeldText(const char (&feld)[N]) {
+    return std::string(feld, strnlen(feld, N));
+}
+
+// Options of "\documentclass": the layout's format, cleaned of what LaTeX does not know, and
+// the base font size.
+std::string KlassenOptionen(const LAYOUT& layout);
+
+// Everything in front of the first piece: document class, packages, page style and margins.
+std::string Praeambel(const LAYOUT& layout);
+
+// Title and composer of the piece, at the start of every piece in the file.
+std::string Stueckkopf(const STUECK& stueck);
