@@ -5,6 +5,7 @@
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
+#include "platform/textfeld.h"
 #include "settings/inirecords.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
@@ -77,7 +78,7 @@ void ErzeugeSatz(ERZEUGUNG& erzeugung, TEXDATEI& datei, const AUSGABE& ausgabe, 
         BaueWortliste(notentext && *notentext ? (*notentext)->c_str() : nullptr);
     SATZ_ZUSTAND satz{erzeugung, datei, woerter};
     satz.systeme = WirksameSysteme(ausgabe, daten);
-    ZeigeText(begleitung, feldSatz, FeldText(daten.titel));
+    ZeigeText(begleitung, feldSatz, HoleTextfeld(daten.titel));
     BaueSlots(satz, partitur, ausgabe, nummer);
     SchreibeSatzAnfang(satz, daten);
     ErzeugeMusik(satz, begleitung.abgebrochen);
@@ -107,8 +108,8 @@ int ErzeugeTeX(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitung) {
         return 0;
     }
     const STUECK& stueck = partitur.HoleStueck();
-    ZeigeText(begleitung, feldTitel, FeldText(stueck.titel));
-    ZeigeText(begleitung, feldKomponist, FeldText(stueck.komponist));
+    ZeigeText(begleitung, feldTitel, HoleTextfeld(stueck.titel));
+    ZeigeText(begleitung, feldKomponist, HoleTextfeld(stueck.komponist));
     datei << Stueckkopf(stueck);
     const int saetze = AnzahlSaetze(ausgabe);
     int fertig = 0;

@@ -1,5 +1,7 @@
 #include "typeset/erzeugen_dokument.h"
 
+#include "platform/textfeld.h"
+
 #include <string_view>
 
 namespace {
@@ -27,19 +29,19 @@ std::string BereinigtesFormat(std::string format) {
 } // namespace
 
 std::string KlassenOptionen(const LAYOUT& layout) {
-    std::string optionen = BereinigtesFormat(FeldText(layout.format));
+    std::string optionen = BereinigtesFormat(HoleTextfeld(layout.format));
     if (layout.schriftGroesse == 1) optionen += ",11pt";
     if (layout.schriftGroesse == 2) optionen += ",12pt";
     return optionen;
 }
 
 std::string Praeambel(const LAYOUT& layout) {
-    std::string stil = FeldText(layout.stil);
+    std::string stil = HoleTextfeld(layout.stil);
     if (stil.empty()) stil = "article";
     std::string text = "\\documentclass[" + KlassenOptionen(layout) + "]{" + stil + "}\n\n";
     text += "\\usepackage{mv_musix}\n";
     text += "\\usepackage[cp850]{inputenc}\n\n";
-    text += "\\pagestyle{" + FeldText(layout.seitenStil) + "}\n\n";
+    text += "\\pagestyle{" + HoleTextfeld(layout.seitenStil) + "}\n\n";
     const std::pair<const char*, int32_t> raender[] = {
         {"\\oddsidemargin", layout.randGerade}, {"\\evensidemargin", layout.randUngerade},
         {"\\textwidth", layout.textbreite},     {"\\topmargin", layout.obererRand},
@@ -54,6 +56,7 @@ std::string Praeambel(const LAYOUT& layout) {
 }
 
 std::string Stueckkopf(const STUECK& stueck) {
-    return "\\centerline{\\Large\\bf " + FeldText(stueck.titel) + "}\n\n \\rule{0cm}{0cm}\\hfill{" +
-           FeldText(stueck.komponist) + "}\n\\nopagebreak\n\n";
+    return "\\centerline{\\Large\\bf " + HoleTextfeld(stueck.titel) +
+           "}\n\n \\rule{0cm}{0cm}\\hfill{" + HoleTextfeld(stueck.komponist) +
+           "}\n\\nopagebreak\n\n";
 }

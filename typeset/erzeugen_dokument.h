@@ -3,14 +3,7 @@
 #include "model/mvf.h"
 #include "typeset/layout_records.h"
 
-#include <cstddef>
-#include <cstring>
 #include <string>
-
-// A text field of a stored record; it need not end with a NUL.
-template <std::size_t N> std::string FeldText(const char (&feld)[N]) {
-    return std::string(feld, strnlen(feld, N));
-}
 
 // Options of "\documentclass": the layout's format, cleaned of what LaTeX does not know, and
 // the base font size.
