@@ -2,6 +2,7 @@
 
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_note.h"
+#include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_text.h"
 
 #include <algorithm>
@@ -48,15 +49,6 @@ void StelleEin(SATZ_ZUSTAND& satz, SLOT& slot, const NOTE& eintrag) {
     }
 }
 
-std::string SchluesselListe(SATZ_ZUSTAND& satz, int instrument) {
-    const INSTRUMENT& ins = satz.instrumente[instrument];
-    std::string text = "\\setclef" + std::to_string(instrument + 1) + "{";
-    for (int s = 0; s < maxSystemeProInstrument; ++s)
-        text += "{" + std::to_string(s < ins.slotAnzahl ? satz.Slot(instrument, s).schluessel : 0) +
-                "}";
-    return text + "}";
-}
-
 void BehandleTaktstrich(SLOT& slot, const TONART& tonart) {
     const int stil = slot.Aktuell().taktstrich();
     if (stil <= 6) {
@@ -95,8 +87,7 @@ void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
         break;
     case TYP_VORZEICHEN:
         StelleTonart(satz, slot, eintrag);
-        satz.datei << "\\setsign" + std::to_string(slot.instrument + 1) + "{" +
-                          std::to_string(eintrag.vorzeichen()) + "}";
+        satz.datei << VorzeichenText(slot.instrument, eintrag.vorzeichen());
         gruppe.tonartNeu = true;
         break;
     case TYP_TAKT:
@@ -145,16 +136,11 @@ void BehandleSlot(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
 // "\setmeter" for an instrument whose staffs read a meter entry in this group.
 void HaengeTaktwechselAn(SATZ_ZUSTAND& satz, int instrument, GRUPPE& gruppe) {
     const INSTRUMENT& ins = satz.instrumente[instrument];
-    bool gelesen = false;
-    for (int s = 0; s < ins.slotAnzahl; ++s) gelesen |= satz.Slot(instrument, s).taktGelesen;
-    if (!gelesen) return;
-    gruppe.anhang += "\\setmeter" + std::to_string(instrument + 1) + "{";
-    for (int s = 0; s < maxSystemeProInstrument; ++s) {
-        const SLOT* slot = s < ins.slotAnzahl ? &satz.Slot(instrument, s) : nullptr;
-        gruppe.anhang += slot && slot->taktGelesen ? TaktGruppe(slot->taktZaehler, slot->taktNenner)
-                                                   : std::string("{}");
-    }
-    gruppe.anhang += "}";
+    for (int s = 0; s < ins.slotAnzahl; ++s)
+        if (satz.Slot(instrument, s).taktGelesen) {
+            gruppe.anhang += TaktListe(satz, instrument, true);
+            return;
+        }
 }
 
 const char* AbstandsFaktor(int32_t countdown) {
@@ -240,18 +226,6 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
 }
 
 } // namespace
-
-std::string TaktText(uint8_t zaehler, uint8_t nenner) {
-    if (zaehler <= 253 && nenner <= 253)
-        return "\\meterfrac{" + std::to_string(zaehler) + "}{" + std::to_string(nenner) + "}";
-    if (zaehler == TAKT_C || nenner == TAKT_C) return "\\meterC";
-    return "\\allabreve";
-}
-
-std::string TaktGruppe(uint8_t zaehler, uint8_t nenner) {
-    if (zaehler == 0 || nenner == 0) return "{}";
-    return "{" + TaktText(zaehler, nenner) + "}";
-}
 
 void LiesVorspann(SATZ_ZUSTAND& satz) {
     for (SLOT& slot : satz.alleSlots) {

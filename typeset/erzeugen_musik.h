@@ -6,12 +6,6 @@
 #include <functional>
 #include <string>
 
-// Meter as MusiXTeX writes it: a fraction, common time (254) or alla breve (255).
-std::string TaktText(uint8_t zaehler, uint8_t nenner);
-
-// One staff's entry of a "\setmeter" list: empty braces when the staff has no meter.
-std::string TaktGruppe(uint8_t zaehler, uint8_t nenner);
-
 // Reads the clef, key, meter and tempo entries in front of every staff's first note into the
 // state and sets each staff's countdown to that note.
 void LiesVorspann(SATZ_ZUSTAND& satz);

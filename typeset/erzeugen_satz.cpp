@@ -4,6 +4,7 @@
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
 #include "typeset/erzeugen_musik.h"
+#include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_zeichen.h"
 
@@ -57,46 +58,39 @@ bool TaktGleich(const SLOT& a, const SLOT& b) {
     return a.taktZaehler == b.taktZaehler && a.taktNenner == b.taktNenner;
 }
 
-// Key and time signatures and clefs of all instruments, as the lead-in left them.
-std::string Signaturen(SATZ_ZUSTAND& satz) {
-    const int instrumente = static_cast<int>(satz.instrumente.size());
+// Key and meter of the first instrument's first staff, as the lead-in left them; a staff
+// without a meter gets 4/4.
+std::string AllgemeineSignatur(SATZ_ZUSTAND& satz) {
     std::string text =
         "\\generalsignature{" + std::to_string(satz.erzeugung.tonarten[0].vorzeichen) + "}%\n";
     uint8_t zaehler = 4, nenner = 4;
-    if (instrumente > 0) {
+    if (!satz.alleSlots.empty()) {
         SLOT& erster = satz.alleSlots.front();
         if (erster.taktZaehler == 0 || erster.taktNenner == 0)
             erster.taktZaehler = erster.taktNenner = 4;
         zaehler = erster.taktZaehler;
         nenner = erster.taktNenner;
     }
-    text += "\\generalmeter{" + TaktText(zaehler, nenner) + "}%\n";
+    return text + "\\generalmeter{" + TaktText(zaehler, nenner) + "}%\n";
+}
+
+// Keys and meters that differ from the general ones, and every instrument's clefs.
+std::string InstrumentSignaturen(SATZ_ZUSTAND& satz) {
+    const int instrumente = static_cast<int>(satz.instrumente.size());
+    std::string text;
+    const int8_t vorzeichen = satz.erzeugung.tonarten[0].vorzeichen;
     for (int k = 1; k < instrumente; ++k)
-        if (satz.erzeugung.tonarten[k].vorzeichen != satz.erzeugung.tonarten[0].vorzeichen)
-            text += "\\setsign" + std::to_string(k + 1) + "{" +
-                    std::to_string(satz.erzeugung.tonarten[k].vorzeichen) + "}%\n";
+        if (satz.erzeugung.tonarten[k].vorzeichen != vorzeichen)
+            text += VorzeichenText(k, satz.erzeugung.tonarten[k].vorzeichen) + "%\n";
     for (int k = 0; k < instrumente; ++k) {
         const INSTRUMENT& ins = satz.instrumente[k];
-        bool anders = false;
         for (int s = 0; s < ins.slotAnzahl; ++s)
-            anders |= !TaktGleich(satz.Slot(k, s), satz.alleSlots.front());
-        if (!anders) continue;
-        text += "\\setmeter" + std::to_string(k + 1) + "{";
-        for (int s = 0; s < maxSystemeProInstrument; ++s)
-            text += s < ins.slotAnzahl
-                        ? TaktGruppe(satz.Slot(k, s).taktZaehler, satz.Slot(k, s).taktNenner)
-                        : std::string("{}");
-        text += "}%\n";
+            if (!TaktGleich(satz.Slot(k, s), satz.alleSlots.front())) {
+                text += TaktListe(satz, k, false) + "%\n";
+                break;
+            }
     }
-    for (int k = 0; k < instrumente; ++k) {
-        text += "\\setclef" + std::to_string(k + 1) + "{";
-        for (int s = 0; s < maxSystemeProInstrument; ++s)
-            text += "{" +
-                    std::to_string(s < satz.instrumente[k].slotAnzahl ? satz.Slot(k, s).schluessel
-                                                                      : 0) +
-                    "}";
-        text += "}%\n";
-    }
+    for (int k = 0; k < instrumente; ++k) text += SchluesselListe(satz, k) + "%\n";
     return text;
 }
 
@@ -178,7 +172,8 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
                      std::to_string(satz.instrumente[k].slotAnzahl) + "}%\n";
     datei << "\\instrumentnumber{" + std::to_string(instrumente) + "}%\n";
     LiesVorspann(satz);
-    datei << Signaturen(satz) << Notenabstand(satz.erzeugung) << "\\startpiece%\n%";
+    datei << AllgemeineSignatur(satz) << InstrumentSignaturen(satz) << Notenabstand(satz.erzeugung)
+          << "\\startpiece%\n%";
     if (satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);
 }
 
