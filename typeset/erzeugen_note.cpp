@@ -140,7 +140,7 @@ void SchreibeKoepfe(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, const 
 }
 
 // The last value of a field that differs from its default, the stemmed note's own first.
-template <typename FELD> uint8_t Wirksam(const AKKORD& akkord, FELD feld, uint8_t standard) {
+template <typename FELD> uint8_t Wirksam(const AKKORD& akkord, uint8_t standard, FELD feld) {
     const uint8_t eigen = feld(*akkord.Haupt().note);
     if (eigen != standard) return eigen;
     uint8_t wert = standard;
@@ -151,19 +151,17 @@ template <typename FELD> uint8_t Wirksam(const AKKORD& akkord, FELD feld, uint8_
 
 void SchreibeZeichen(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, std::string& text) {
     const uint32_t index = slot.position;
-    const NOTE& erste = slot.noten[index];
     const int anker = akkord.Anker();
-    OrnamentRegel(Wirksam(
-                      akkord, [](const NOTE& n) { return n.ornament(); }, 0),
-                  anker, akkord.halsAuf, text);
-    BogenRegel(satz.alleSlots, slot,
-               Wirksam(
-                   akkord, [](const NOTE& n) { return n.bindung(); }, 1),
-               anker, akkord.halsAuf, erste.ornament() != 0, text);
-    DynamikRegel(slot, index,
-                 Wirksam(
-                     akkord, [](const NOTE& n) { return n.dynamik(); }, 5),
-                 anker, satz.instrumente[slot.instrument].dynamikSchrift, text);
+    const uint8_t ornament = Wirksam(akkord, 0, [](const NOTE& n) { return n.ornament(); });
+    const uint8_t bindung =
+        Wirksam(akkord, BINDUNG_KEINE, [](const NOTE& n) { return n.bindung(); });
+    const uint8_t dynamik =
+        Wirksam(akkord, DYNAMIK_KEINE, [](const NOTE& n) { return n.dynamik(); });
+    const bool mitOrnament = slot.noten[index].ornament() != 0;
+    OrnamentRegel(ornament, anker, akkord.halsAuf, text);
+    BogenRegel(satz.alleSlots, slot, bindung, anker, akkord.halsAuf, mitOrnament, text);
+    DynamikRegel(slot, index, dynamik, anker, satz.instrumente[slot.instrument].dynamikSchrift,
+                 text);
     TriolenRegel(slot, index, akkord.Haupt().position, akkord.halsAuf, text);
 }
 
