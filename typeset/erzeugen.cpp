@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int meldungTeXDatei = 511;
+constexpr int fortschrittTitel = 341;
+constexpr int fortschrittKomponist = 342;
+constexpr int fortschrittSatz = 343;
 
 bool Abgebrochen(const ERZEUGEN_BEGLEITUNG& begleitung) {
     return begleitung.abgebrochen && begleitung.abgebrochen();
@@ -78,7 +81,7 @@ void ErzeugeSatz(ERZEUGUNG& erzeugung, TEXDATEI& datei, const AUSGABE& ausgabe, 
         BaueWortliste(notentext && *notentext ? (*notentext)->c_str() : nullptr);
     SATZ_ZUSTAND satz{erzeugung, datei, woerter};
     satz.systeme = WirksameSysteme(ausgabe, daten);
-    ZeigeText(begleitung, feldSatz, HoleTextfeld(daten.titel));
+    ZeigeText(begleitung, fortschrittSatz, HoleTextfeld(daten.titel));
     BaueSlots(satz, partitur, ausgabe, nummer);
     SchreibeSatzAnfang(satz, daten);
     ErzeugeMusik(satz, begleitung.abgebrochen);
@@ -108,8 +111,8 @@ int ErzeugeTeX(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitung) {
         return 0;
     }
     const STUECK& stueck = partitur.HoleStueck();
-    ZeigeText(begleitung, feldTitel, HoleTextfeld(stueck.titel));
-    ZeigeText(begleitung, feldKomponist, HoleTextfeld(stueck.komponist));
+    ZeigeText(begleitung, fortschrittTitel, HoleTextfeld(stueck.titel));
+    ZeigeText(begleitung, fortschrittKomponist, HoleTextfeld(stueck.komponist));
     datei << Stueckkopf(stueck);
     const int saetze = AnzahlSaetze(ausgabe);
     int fertig = 0;

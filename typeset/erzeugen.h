@@ -5,14 +5,10 @@
 #include <functional>
 #include <string>
 
-// Progress item numbers of the job dialog that the generation fills.
-constexpr int feldTitel = 341;
-constexpr int feldKomponist = 342;
-constexpr int feldSatz = 343;
-
 // How a running generation talks to the job that runs it. Every member may be left empty.
 struct ERZEUGEN_BEGLEITUNG {
-    // A progress item (feldTitel, feldKomponist, feldSatz) gets a new text, UTF-8.
+    // An item of the progress dialog gets a new text (UTF-8): 341 the piece's title, 342 its
+    // composer, 343 the movement being written.
     std::function<void(int feld, const std::string& text)> zeigeText;
     // Share of the chosen movements written so far, 0..100.
     std::function<void(int prozent)> zeigeFortschritt;
