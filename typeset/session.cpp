@@ -1,8 +1,8 @@
 #include "typeset/session.h"
 
 #include "platform/meldung.h"
-#include "platform/pfade.h"
 #include "platform/textfeld.h"
+#include "typeset/erzeugen.h"
 #include "typeset/umgebung.h"
 
 #include <QFileInfo>
@@ -117,7 +117,7 @@ std::vector<std::string> ProgrammUmgebung(const std::vector<std::string>& variab
     }
 
     // The trailing ":" of an empty TEXINPUTS keeps TeX's own search path behind ours.
-    const std::string makros = ".:" + ProgrammDatenPfad() + "/tex";
+    const std::string makros = ".:" + TeXMakroOrdner();
     SetzeVariable(umgebung, "TEXINPUTS", makros + ":" + HoleVariable(umgebung, "TEXINPUTS"));
     const std::string bibliotheken = Bibliotheken();
     if (!bibliotheken.empty())

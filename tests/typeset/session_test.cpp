@@ -1,8 +1,8 @@
-#include "platform/pfade.h"
 #include "platform/textfeld.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/programm_ordner.h"
 #include "tests/support/qt_warten.h"
+#include "typeset/erzeugen.h"
 #include "typeset/session.h"
 #include "typeset/texoptio_records.h"
 
@@ -306,7 +306,7 @@ TEST_F(STARTTEST, UmgebungsdateiLiegtUeberDerEigenenUmgebung) {
     EXPECT_EQ(env.at("C"), "2");
     EXPECT_EQ(env.at("MELV_GEERBT"), "ueberschrieben");
     EXPECT_EQ(env.at("HOME"), std::getenv("HOME"));
-    EXPECT_EQ(env.at("TEXINPUTS"), ".:" + ProgrammDatenPfad() + "/tex:");
+    EXPECT_EQ(env.at("TEXINPUTS"), ".:" + TeXMakroOrdner() + ":");
     EXPECT_EQ(env.at("LD_LIBRARY_PATH"), "/opt/dll:/opt/mehr:/usr/lib/alt");
 }
 
