@@ -198,11 +198,13 @@ std::vector<NOTE> NotenOhneTaktstriche(std::span<const NOTE> noten) {
 }
 
 void Takt(uint8_t satz, uint8_t stimme, AUSGABE* ausgabe) {
+    if (!ausgabe || !ausgabe->partitur) return;
     MVF& partitur = *ausgabe->partitur;
     partitur.SetzeNoten(satz, stimme, NotenMitTaktstrichen(NotenDerStimme(partitur, satz, stimme)));
 }
 
 void TaktLoeschen(uint8_t satz, uint8_t stimme, AUSGABE* ausgabe) {
+    if (!ausgabe || !ausgabe->partitur) return;
     MVF& partitur = *ausgabe->partitur;
     partitur.SetzeNoten(satz, stimme, NotenOhneTaktstriche(NotenDerStimme(partitur, satz, stimme)));
 }

@@ -34,27 +34,38 @@ bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION 
     return job.bearbeite(besitzer);
 }
 
-bool BearbeiteStimmen(Bearbeiten& job, std::vector<NOTE> (*umbau)(std::span<const NOTE>)) {
+namespace {
+
+using UMBAU = std::vector<NOTE> (*)(std::span<const NOTE>);
+
+// One movement's selected voices; false once the job is cancelled.
+bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU umbau) {
+    MVF& partitur = *ausgabe.partitur;
+    job.SetzeText(feldSatz, Text(partitur.HoleSatz(satz)->titel));
+    int stimmenAnzahl = partitur.HoleStimmenAnzahl(satz);
+    for (int16_t stimme = HoleErsteStimmenNummer(ausgabe, satz); stimme >= 0;
+         stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
+        if (job.Abgebrochen()) return false;
+        auto s = static_cast<uint8_t>(stimme);
+        std::vector<NOTE> neu =
+            umbau({partitur.HoleNoten(satz, s), partitur.HoleNotenAnzahl(satz, s)});
+        job.AufFensterThread([&] { partitur.SetzeNoten(satz, s, std::move(neu)); });
+        job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
+    }
+    return true;
+}
+
+} // namespace
+
+bool BearbeiteStimmen(Bearbeiten& job, UMBAU umbau) {
     AUSGABE& ausgabe = job.Daten<AUSGABE>();
     MVF& partitur = *ausgabe.partitur;
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
     job.SetzeText(feldTitel, Text(partitur.HoleStueck().titel));
     job.SetzeText(feldKomponist, Text(partitur.HoleStueck().komponist));
     for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
-         satz = HoleNaechsteSatzNummer(ausgabe, satz)) {
-        auto s = static_cast<uint8_t>(satz);
-        job.SetzeText(feldSatz, Text(partitur.HoleSatz(s)->titel));
-        int stimmenAnzahl = partitur.HoleStimmenAnzahl(s);
-        for (int16_t stimme = HoleErsteStimmenNummer(ausgabe, satz); stimme >= 0;
-             stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
-            if (job.Abgebrochen()) return false;
-            auto v = static_cast<uint8_t>(stimme);
-            std::vector<NOTE> neu =
-                umbau({partitur.HoleNoten(s, v), partitur.HoleNotenAnzahl(s, v)});
-            job.AufFensterThread([&] { partitur.SetzeNoten(s, v, std::move(neu)); });
-            job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
-        }
-    }
+         satz = HoleNaechsteSatzNummer(ausgabe, satz))
+        if (!BearbeiteSatz(job, ausgabe, static_cast<uint8_t>(satz), umbau)) return false;
     job.MeldeFortschritt(100);
     return true;
 }
