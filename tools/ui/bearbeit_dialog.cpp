@@ -3,6 +3,7 @@
 #include "platform/meldung.h"
 #include "platform/ui/qt_fenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
@@ -133,13 +134,26 @@ void BEARBEIT_DIALOG::reject() {
     Abbruch();
 }
 
+// Playback runs its export job from a thread of its own; windows can only live on the window
+// thread, so the dialog is shown there while the calling thread waits.
 bool QT_BEARBEITUNGSDIALOGE::Bearbeite(Bearbeiten& job, FENSTER besitzer) {
+    if (QThread::currentThread() != qApp->thread()) {
+        bool ergebnis = false;
+        QMetaObject::invokeMethod(
+            qApp, [&] { ergebnis = Bearbeite(job, besitzer); }, Qt::BlockingQueuedConnection);
+        return ergebnis;
+    }
     BEARBEIT_DIALOG dialog(job, AlsWidget(besitzer));
     dialog.exec();
     return !job.Abgebrochen();
 }
 
 void QT_BEARBEITUNGSDIALOGE::Starte(Bearbeiten& job, std::function<void(bool)> danach) {
+    if (QThread::currentThread() != qApp->thread()) {
+        QMetaObject::invokeMethod(
+            qApp, [this, &job, danach] { Starte(job, danach); }, Qt::QueuedConnection);
+        return;
+    }
     auto* dialog = new BEARBEIT_DIALOG(job, nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, [&job, danach = std::move(danach)] {

@@ -74,20 +74,22 @@ protected:
     BearbeitDialogTest() { SetzeBearbeitungsDialoge(&dialoge); }
     ~BearbeitDialogTest() override { SetzeBearbeitungsDialoge(nullptr); }
 
-    // Runs `pruefe` on the open dialog once the job has reported its 40 %.
+    // Runs `pruefe` on the open dialog once the job has reported its 40 %. It looks from timer
+    // events, so it works in whichever event loop runs the dialog.
     void WennOffen(std::function<void(BEARBEIT_DIALOG*)> pruefe) {
-        QTimer::singleShot(0, [pruefe] {
-            BEARBEIT_DIALOG* dialog = nullptr;
-            bool offen = QTest::qWaitFor([&dialog] {
-                dialog = OffenerDialog();
-                return dialog &&
-                       Feld(dialog, "65534") == QString::fromStdString(BalkenText(40, 23));
-            });
-            EXPECT_TRUE(offen);
-            if (offen) pruefe(dialog);
-        });
+        auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        schau = [this, pruefe, ende] {
+            BEARBEIT_DIALOG* dialog = OffenerDialog();
+            if (dialog && Feld(dialog, "65534") == QString::fromStdString(BalkenText(40, 23)))
+                return pruefe(dialog);
+            if (std::chrono::steady_clock::now() < ende) return QTimer::singleShot(5, schau);
+            ADD_FAILURE() << "no dialog showing 40 %";
+            halt.weiter = true;
+        };
+        QTimer::singleShot(0, schau);
     }
 
+    std::function<void()> schau;
     QT_BEARBEITUNGSDIALOGE dialoge;
     HALTEJOB halt;
     Bearbeiten job{bearbeitDialog, iconWerkzeuge, HalteJob, &halt};
@@ -180,6 +182,18 @@ TEST_F(BearbeitDialogTest, StarteKehrtSofortZurueck) {
     EXPECT_TRUE(QTest::qWaitFor([&ergebnis] { return ergebnis.has_value(); }));
     EXPECT_TRUE(ergebnis.value_or(false));
     EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.isNull(); })); // freed by itself
+}
+
+TEST_F(BearbeitDialogTest, BearbeiteAusEinemAnderenThread) {
+    WennOffen([this](BEARBEIT_DIALOG* dialog) {
+        EXPECT_EQ(dialog->thread(), QApplication::instance()->thread());
+        halt.weiter = true;
+    });
+    std::atomic<int> ergebnis{-1};
+    std::thread spieler([this, &ergebnis] { ergebnis = job.bearbeite(nullptr); });
+    EXPECT_TRUE(QTest::qWaitFor([&ergebnis] { return ergebnis != -1; }));
+    spieler.join();
+    EXPECT_EQ(ergebnis, 1);
 }
 
 TEST_F(BearbeitDialogTest, TaktstricheMitDialog) {
