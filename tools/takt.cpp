@@ -79,6 +79,8 @@ private:
     std::optional<int> uebertrag;
 };
 
+// The owed time is added in 1/384 rather than as fractions: fraction addition turns a quarter
+// plus a triplet quarter into 7/18 instead of 5/12.
 void TAKTSTRICHE::Nimm(NOTE eintrag) {
     if (uebertrag) {
         SetzeAbstand(eintrag, eintrag.Abstand384() + *uebertrag);
