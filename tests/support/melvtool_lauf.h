@@ -4,12 +4,12 @@
 
 #include <string>
 
-// One run of the real melvtool: exit status (-1 when it crashed or hung), its output and its
-// messages.
+// One run of the real melvtool program.
 struct LAUF {
-    int status = -1;
+    int status = -1; // exit status, -1 when it crashed or did not end
     std::string aus, fehler;
 };
 
-// Runs melvtool with the test's environment, so its own home keeps it off the user's profile.
+// Runs melvtool with these arguments; the test's own home keeps it away from the user's
+// profile.
 LAUF Melvtool(const QStringList& argumente);
