@@ -5,6 +5,7 @@
 #include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
 #include "typeset/tex.h"
+#include "typeset/tex_job.h"
 #include "typeset/ui/ansehendialog.h"
 #include "typeset/ui/druckendialog.h"
 #include "typeset/ui/erzeugendialog.h"
@@ -17,7 +18,7 @@
 namespace {
 
 TEXERZEUGER& Erzeuger() {
-    static TEXERZEUGER erzeuger;
+    static TEXERZEUGER erzeuger = ErzeugeMitFortschritt;
     return erzeuger;
 }
 
@@ -157,7 +158,7 @@ void Ausgabe(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel, bool ausDemBaum)
 } // namespace
 
 void SetzeTeXErzeuger(TEXERZEUGER erzeuger) {
-    Erzeuger() = std::move(erzeuger);
+    Erzeuger() = erzeuger ? std::move(erzeuger) : ErzeugeMitFortschritt;
 }
 
 bool ClientWndProcTeX(FENSTER hauptfenster, int befehl, MVF& partitur) {
@@ -187,9 +188,6 @@ bool ClientWndProcTeX(FENSTER hauptfenster, int befehl, MVF& partitur) {
     case 173:
         Einzelschritt(fenster, partitur, AUSGABEZIEL::Graphikdatei);
         return true;
-    }
-    if (!Erzeuger()) return false;
-    switch (befehl) {
     case 161:
     case 1040:
         Erzeugen(fenster, partitur, befehl == 1040);

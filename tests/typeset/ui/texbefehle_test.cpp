@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 namespace {
 
@@ -91,14 +92,27 @@ protected:
     bool erzeugenGelingt = true;
 };
 
-TEST_F(TEXBEFEHLSTEST, OhneErzeugerGibtEsNurDieBefehleOhneErzeugen) {
-    SetzeTeXErzeuger({});
-    for (int befehl : teXBefehleMitErzeuger)
-        EXPECT_FALSE(ClientWndProcTeX(nullptr, befehl, partitur)) << befehl;
-    EXPECT_FALSE(ClientWndProcTeX(nullptr, 150, partitur));
+TEST_F(TEXBEFEHLSTEST, AndereBefehleGehenWeiter) {
+    for (int befehl : {150, 160, 1039, 1041})
+        EXPECT_FALSE(ClientWndProcTeX(nullptr, befehl, partitur));
     BeiDialog<SETZENDIALOG>([](SETZENDIALOG* dialog) { dialog->reject(); });
     EXPECT_TRUE(ClientWndProcTeX(nullptr, 165, partitur));
     EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(TEXBEFEHLSTEST, DieAusgabeErzeugtMitDemGenerierungsjob) {
+    SetzeTeXErzeuger({});
+    MitStimme();
+    MitProgrammen();
+    Bestaetige<DRUCKENDIALOG>();
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 138, partitur));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    std::ifstream tex(Basis() + ".TeX");
+    std::stringstream text;
+    text << tex.rdbuf();
+    EXPECT_EQ(text.str().rfind("\\documentclass", 0), 0u);
+    EXPECT_NE(text.str().find("\\end{document}"), std::string::npos);
+    EXPECT_EQ(Zeilen(Bericht(), "programm=").size(), 4u);
 }
 
 TEST_F(TEXBEFEHLSTEST, ErzeugenBrauchtStimmenUndImBaumEineAuswahl) {
