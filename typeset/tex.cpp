@@ -170,6 +170,22 @@ void BerichteFehlschlag(PROGRAMM programm, FENSTER fenster, const std::string& w
     if (programm != 0) einzelEnde->Merke(programm, fenster, was);
 }
 
+std::string SatzlaufName(int lauf) {
+    return lauf == 2 ? "2. MusiXflx" : std::to_string(lauf) + ". LaTeX";
+}
+
+const char* ZielName(AUSGABEZIEL ziel) {
+    switch (ziel) {
+    case AUSGABEZIEL::Bildschirm:
+        return "Ansehen";
+    case AUSGABEZIEL::Drucker:
+        return "Drucken";
+    case AUSGABEZIEL::Graphikdatei:
+        return "Graphik-Export";
+    }
+    return "";
+}
+
 std::vector<KETTENSCHRITT> AusgabeSchritte(FENSTER fenster, const MUSICTEX& musicTeX,
                                            const std::string& basis, AUSGABEZIEL ziel,
                                            const TEXWERTE& werte) {
@@ -184,21 +200,22 @@ std::vector<KETTENSCHRITT> AusgabeSchritte(FENSTER fenster, const MUSICTEX& musi
     };
     std::vector<KETTENSCHRITT> schritte;
     for (int lauf = 1; lauf <= 3; ++lauf)
-        schritte.push_back(
-            schritt(lauf == 2 ? "2. MusiXflx" : std::to_string(lauf) + ". LaTeX",
-                    [=](const TEXSTART& s) { return StarteSatzlauf(s, lauf, basis); }));
+        schritte.push_back(schritt(
+            SatzlaufName(lauf), [=](const TEXSTART& s) { return StarteSatzlauf(s, lauf, basis); }));
     switch (ziel) {
     case AUSGABEZIEL::Bildschirm:
+        // the viewer stays open as long as the user likes; the chain is done once it runs
         schritte.push_back(schritt(
-            "Ansehen", [=](const TEXSTART& s) { return StarteAnsehen(s, werte.ansehen, basis); },
-            false));
+            ZielName(ziel),
+            [=](const TEXSTART& s) { return StarteAnsehen(s, werte.ansehen, basis); }, false));
         break;
     case AUSGABEZIEL::Drucker:
-        schritte.push_back(schritt(
-            "Drucken", [=](const TEXSTART& s) { return StarteDrucken(s, werte.drucken, basis); }));
+        schritte.push_back(schritt(ZielName(ziel), [=](const TEXSTART& s) {
+            return StarteDrucken(s, werte.drucken, basis);
+        }));
         break;
     case AUSGABEZIEL::Graphikdatei:
-        schritte.push_back(schritt("Graphik-Export", [=](const TEXSTART& s) {
+        schritte.push_back(schritt(ZielName(ziel), [=](const TEXSTART& s) {
             return StarteGraphikExport(s, werte.graphik, basis);
         }));
         break;

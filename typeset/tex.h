@@ -90,6 +90,10 @@ void BerichteFehlschlag(PROGRAMM programm, FENSTER fenster, const std::string& w
 
 enum class AUSGABEZIEL { Bildschirm, Drucker, Graphikdatei };
 
+// The names the user sees for the typesetting runs ("1. LaTeX") and the last steps.
+std::string SatzlaufName(int lauf);
+const char* ZielName(AUSGABEZIEL ziel);
+
 // The steps of the output chain after the generation: LaTeX, MusiXflx, LaTeX, then the
 // viewer, the printer or the graphic export with the remembered choices. Every program runs
 // logged, so that a failure can be shown with its log.

@@ -75,8 +75,7 @@ void Setzen(QWidget* fenster, MVF& partitur, int lauf) {
     if (dialog.exec() != QDialog::Accepted) return;
     const MUSICTEX musicTeX = LiesMusicTeX(fenster);
     const PROGRAMM programm = StarteSatzlauf(Einzeln(fenster, musicTeX), lauf, dialog.Basis());
-    BerichteFehlschlag(programm, AlsFenster(fenster),
-                       lauf == 2 ? "2. MusiXflx" : std::to_string(lauf) + ". LaTeX");
+    BerichteFehlschlag(programm, AlsFenster(fenster), SatzlaufName(lauf));
 }
 
 // Shows the dialog of the last step; true when it was confirmed.
@@ -100,18 +99,6 @@ bool ZielDialog(QWidget* fenster, AUSGABE& ausgabe, const MUSICTEX& musicTeX, AU
         break;
     }
     return dialog->exec() == QDialog::Accepted;
-}
-
-const char* ZielName(AUSGABEZIEL ziel) {
-    switch (ziel) {
-    case AUSGABEZIEL::Bildschirm:
-        return "Ansehen";
-    case AUSGABEZIEL::Drucker:
-        return "Drucken";
-    case AUSGABEZIEL::Graphikdatei:
-        return "Graphik-Export";
-    }
-    return "";
 }
 
 void Einzelschritt(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel) {
