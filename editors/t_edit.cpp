@@ -62,7 +62,6 @@ void Entferne(TEDIT_ZUSTAND& z, int32_t position, int32_t anzahl) {
 // A block must name existing entries; deleting behind it would leave it dangling.
 void BegrenzeBlock(TEDIT_ZUSTAND& z) {
     int32_t letzter = Anzahl(z) - 1;
-    if (letzter < 0) return LoescheBlock(z);
     if (Ende(z) > letzter) Ende(z) = letzter;
     if (Anfang(z) > letzter) Anfang(z) = letzter;
     if (Anfang(z) != keinBlock && Ende(z) != keinBlock) z.blockGroesse = Ende(z) - Anfang(z) + 1;
@@ -165,14 +164,8 @@ bool TEditVeraendern(TEDIT_ZUSTAND& z, const NOTE& note) {
 }
 
 bool TEditLoeschen(TEDIT_ZUSTAND& z) {
+    // The opening entries are never current here, so at least three entries remain.
     if (!IstEintrag(z, z.aktuell) || TEditIstKopfeintrag(z)) return false;
-    if (Anzahl(z) <= 1) {
-        z.partitur->SetzeNoten(z.satz, z.stimme, {});
-        z.partitur->SetzeVeraendert();
-        z.aktuell = 0;
-        LoescheBlock(z);
-        return true;
-    }
     Entferne(z, z.aktuell, 1);
     if (z.aktuell == Anzahl(z)) --z.aktuell;
     BegrenzeBlock(z);
@@ -207,14 +200,8 @@ bool TEditAusschneiden(TEDIT_ZUSTAND& z) {
     int32_t anfang = Anfang(z);
     z.blockGroesse = Ende(z) - anfang + 1;
     std::vector<NOTE> block(TEditNoten(z) + anfang, TEditNoten(z) + Ende(z) + 1);
-    if (z.blockGroesse == Anzahl(z)) {
-        z.partitur->SetzeNoten(z.satz, z.stimme, {});
-        z.partitur->SetzeVeraendert();
-        z.aktuell = 0;
-    } else {
-        Entferne(z, anfang, z.blockGroesse);
-        z.aktuell = std::min(anfang, Anzahl(z) - 1);
-    }
+    Entferne(z, anfang, z.blockGroesse);
+    z.aktuell = std::max(0, std::min(anfang, Anzahl(z) - 1));
     LoescheBlock(z);
     LegeNotenInZwischenablage(block.data(), static_cast<uint32_t>(block.size()));
     return true;
