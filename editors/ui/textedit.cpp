@@ -53,10 +53,12 @@ void TEXTEDIT::reject() {
     close();
 }
 
+// Closing always ends the editor; the dialog's own handling would only route it back
+// through reject().
 void TEXTEDIT::closeEvent(QCloseEvent* ereignis) {
     seite->Schliesse();
     partitur.textEditor = nullptr;
-    QDialog::closeEvent(ereignis);
+    ereignis->accept();
 }
 
 TEXTEDIT* OffenerTextEditor(const MVF& partitur) {
