@@ -72,6 +72,7 @@ QWidget* MitTitel(const QString& titel, QWidget* feld) {
     beschriftung->setBuddy(feld);
     layout->addWidget(beschriftung);
     layout->addWidget(feld);
+    layout->addStretch(1);
     return rahmen;
 }
 
