@@ -381,7 +381,8 @@ TEDIT_FORMULAR TEXTEDIT_SEITE::LiesFelder() const {
     f.dynamik = S(dynamik->text());
     f.ornament = S(ornament->text());
     f.schluessel = std::max(0, schluessel->checkedId());
-    f.oktavVerschiebung = 2 - std::max(0, oktavVerschiebung->checkedId());
+    int oktave = oktavVerschiebung->checkedId(); // buttons from +2 down to -2
+    f.oktavVerschiebung = oktave < 0 ? 0 : 2 - oktave;
     f.vorzeichen = vorzeichen->value() - 7;
     f.modus = std::max(0, modus->currentIndex());
     f.taktZaehler = S(taktZaehler->text());
