@@ -2,9 +2,11 @@
 
 #include "model/mvf.h"
 #include "platform/meldung.h"
+#include "platform/textfeld.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
 #include "shell/datei.h"
+#include "typeset/session.h"
 
 #include <algorithm>
 
@@ -19,13 +21,22 @@ std::string DateiAusArgumenten(const std::vector<std::string>& argumente) {
     return zeile;
 }
 
+void SetzeDllVerzeichnis(FENSTER fenster) {
+    VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+    HoleIniVerzeichnisse(fenster, verzeichnisse);
+    SetzeBibliotheksPfad(HoleTextfeld(verzeichnisse.libPfad));
+}
+
 ERSTSTART PruefeErstenStart(FENSTER fenster) {
     INIPROFIL* profil = OeffneIni(fenster);
     if (!profil) return ERSTSTART::KeinProfil;
     bool vorhanden = IniSchluesselVorhanden(fenster, "MUSICTEX 2.5", profil) &&
                      IniSchluesselVorhanden(fenster, "RTMIDI 2.5", profil);
     SchliesseIni(profil);
-    if (vorhanden) return ERSTSTART::Eingerichtet;
+    if (vorhanden) {
+        SetzeDllVerzeichnis(fenster);
+        return ERSTSTART::Eingerichtet;
+    }
     Meldung(fenster, 605, MELDUNGSART::Information, KNOEPFE::Ok);
     return ERSTSTART::ErsterAufruf;
 }

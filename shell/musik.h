@@ -18,6 +18,10 @@ enum class ERSTSTART {
     KeinProfil,   // the profile could not be opened (its message was shown)
 };
 
+// Puts the library folders of the directories (`libPfad`) in front of the library search path
+// of every program started from now on.
+void SetzeDllVerzeichnis(FENSTER fenster);
+
 // Whether the program runs for the first time: the records of the TeX programs ("MUSICTEX
 // 2.5") or of the real-time sequencer ("RTMIDI 2.5") are missing from the profile.
 ERSTSTART PruefeErstenStart(FENSTER fenster);

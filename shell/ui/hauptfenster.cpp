@@ -10,6 +10,7 @@
 #include "shell/contain.h"
 #include "shell/musik.h"
 #include "shell/recall.h"
+#include "shell/ui/anschluesse.h"
 #include "shell/ui/baum.h"
 #include "shell/ui/hilfe.h"
 #include "shell/ui/menues.h"
@@ -35,6 +36,7 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     RegistriereEigeneBefehle();
     RegistriereNotizbuecher(*this);
     datei.Registriere(befehle);
+    SchliesseFunktionenAn(*this);
     menues = new MENUES(this, befehle, [this](int befehl) { Befehl(befehl); });
     befehle.BeiAenderung([this] { menues->Aktualisiere(); });
     RECALL recall = StandardRecall();

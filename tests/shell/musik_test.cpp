@@ -1,10 +1,14 @@
 #include "settings/inirecords.h"
 #include "shell/musik.h"
 #include "tests/support/profil_umgebung.h"
+#include "typeset/session.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +51,22 @@ TEST_F(ErstStartTest, OhneProfilWirdNichtsGefragt) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProfilDatei())));
     EXPECT_EQ(PruefeErstenStart(nullptr), ERSTSTART::KeinProfil);
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{4400});
+}
+
+TEST_F(ErstStartTest, EingerichtetSetztDenBibliothekspfad) {
+    ASSERT_TRUE(SchreibeIniMusicTeX(nullptr, StandardMusicTeX()));
+    ASSERT_TRUE(SchreibeIniRTMidi(nullptr, StandardRTMidi()));
+    VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+    std::strcpy(verzeichnisse.libPfad, "/opt/tex/lib;");
+    ASSERT_TRUE(SchreibeIniVerzeichnisse(nullptr, verzeichnisse));
+    ASSERT_EQ(PruefeErstenStart(nullptr), ERSTSTART::Eingerichtet);
+    auto umgebung = ProgrammUmgebung({});
+    auto pfad = std::find_if(umgebung.begin(), umgebung.end(), [](const std::string& v) {
+        return v.starts_with("LD_LIBRARY_PATH=");
+    });
+    ASSERT_NE(pfad, umgebung.end());
+    EXPECT_TRUE(pfad->starts_with("LD_LIBRARY_PATH=/opt/tex/lib")) << *pfad;
+    SetzeBibliotheksPfad("");
 }
 
 } // namespace

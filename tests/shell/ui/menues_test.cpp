@@ -62,6 +62,8 @@ TEST_F(MenueTest, MenueleisteTraegtDieDeutschenTitel) {
 }
 
 TEST_F(MenueTest, EinEintragIstAktivGenauWennEinBefehlDafuerDaIst) {
+    for (int befehl : {BEFEHL::TeXErzeugen, BEFEHL::LaTeX1, BEFEHL::MusiXflx, BEFEHL::LaTeX2})
+        fenster.Befehle().Entferne(befehl);
     QAction* erzeugen = Eintrag(BEFEHL::TeXErzeugen);
     ASSERT_TRUE(erzeugen);
     EXPECT_FALSE(erzeugen->isEnabled());
@@ -111,9 +113,12 @@ TEST_F(MenueTest, TastenSendenIhreBefehle) {
 }
 
 TEST_F(MenueTest, GesperrteTasteTutNichts) {
+    fenster.Befehle().Entferne(BEFEHL::TeXErzeugen);
+    ASSERT_FALSE(fenster.Befehle().Vorhanden(BEFEHL::InternerSpieler));
+    QTest::keyClick(&fenster, Qt::Key_F5);
     QTest::keyClick(&fenster, Qt::Key_F6);
-    QTest::keyClick(&fenster, Qt::Key_F7);
     EXPECT_TRUE(gelaufen.empty());
+    EXPECT_TRUE(meldungen.meldungen.empty() || meldungen.Nummern() == std::vector<int>{605});
 }
 
 TEST_F(MenueTest, KlickAufKaskadeFuehrtDenStandardeintragAus) {

@@ -1,0 +1,58 @@
+#include "editors/ui/textedit.h"
+#include "shell/ui/menues.h"
+#include "tests/shell/ui/fenster_umgebung.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnschluesseTest : public FENSTER_TEST {};
+
+TEST_F(AnschluesseTest, SatzbefehleSindDaUndPruefenDieStimmen) {
+    for (int befehl : {BEFEHL::TeXErzeugen, BEFEHL::TeXEditieren, BEFEHL::LaTeX1, BEFEHL::Ansehen,
+                       BEFEHL::AusgabeBildschirm, BEFEHL::TeXRecordErzeugen})
+        EXPECT_TRUE(Fenster().Menues()->Eintraege(befehl).front()->isEnabled()) << befehl;
+    QTest::keyClick(&Fenster(), Qt::Key_F6);
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{503}) << "an empty score has no voice";
+}
+
+TEST_F(AnschluesseTest, TexteditorBleibtBeiSeinerStimme) {
+    Baue({2, 1});
+    Baum()->Ansicht()->setCurrentItem(Baum()->Eintrag({0, 1}));
+    QTest::keyClick(&Fenster(), Qt::Key_F11);
+    TEXTEDIT* editor = OffenerTextEditor(Partitur());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->HoleSatz(), 0);
+    EXPECT_TRUE(Baum()->Eintrag({0})->data(0, Qt::UserRole + 2).toBool()) << "shown as open";
+
+    // no notebooks in between
+    Fenster().Befehle().Registriere(BEFEHL::Einstellungen, [](FENSTER, int, PARTITUR&) {});
+    Baum()->SetzeKontext({0});
+    Fenster().Befehl(BEFEHL::Loeschen); // question 1401 answered Yes: the movement it shows
+    EXPECT_FALSE(OffenerTextEditor(Partitur())) << "its movement is gone";
+
+    Baum()->Ansicht()->setCurrentItem(Baum()->Eintrag({0, 0}));
+    QTest::keyClick(&Fenster(), Qt::Key_F11);
+    ASSERT_TRUE(OffenerTextEditor(Partitur()));
+    // a pop-up menu on the empty area leaves no context: the new movement comes first
+    QWidget* flaeche = Baum()->Ansicht()->viewport();
+    QPoint leer(flaeche->width() / 2, flaeche->height() - 5);
+    QContextMenuEvent popup(QContextMenuEvent::Mouse, leer, flaeche->mapToGlobal(leer));
+    QApplication::sendEvent(flaeche, &popup);
+    Fenster().Menues()->Popup(stueckPopupMenue)->close();
+    Fenster().Befehl(BEFEHL::NeuerSatz);
+    TEXTEDIT* wieder = OffenerTextEditor(Partitur());
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(wieder->HoleSatz(), 1);
+    EXPECT_STREQ(Partitur().HoleSatz(wieder->HoleSatz())->titel, "Satz 2");
+
+    meldungen.antworten = {ANTWORT::Nein}; // do not save
+    Fenster().Befehl(BEFEHL::Neu);         // the score goes: its editor closes
+    EXPECT_FALSE(OffenerTextEditor(Partitur()));
+}
+
+} // namespace
