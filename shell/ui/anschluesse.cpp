@@ -1,11 +1,15 @@
 #include "shell/ui/anschluesse.h"
 
 #include "editors/ui/textedit.h"
+#include "model/ausgabe.h"
 #include "platform/hilfe.h"
 #include "platform/ui/qt_fenster.h"
 #include "shell/contain.h"
 #include "shell/ui/hauptfenster.h"
+#include "tools/takt_jobs.h"
 #include "typeset/ui/texbefehle.h"
+
+#include <memory>
 
 namespace {
 
@@ -41,6 +45,23 @@ private:
     EDITORPARAMETER* parameter = nullptr;
 };
 
+// A voice tool changed the chosen voices: an editor on one of their movements shows its voice
+// again.
+void NachWerkzeug(HAUPTFENSTER& fenster, MVF& partitur) {
+    auto ausgabe = std::make_unique<AUSGABE>();
+    ausgabe->partitur = &partitur;
+    if (!FrageMarkierungen(fenster.Fenster(), *ausgabe)) return;
+    for (int16_t satz = HoleErsteSatzNummer(*ausgabe); satz >= 0;
+         satz = HoleNaechsteSatzNummer(*ausgabe, satz))
+        fenster.Editoren().SatzGeaendert(static_cast<uint8_t>(satz));
+}
+
+void RegistriereWerkzeug(HAUPTFENSTER& fenster, int befehl, bool (*werkzeug)(FENSTER, MVF&)) {
+    fenster.Befehle().Registriere(befehl, [&fenster, werkzeug](FENSTER f, int, PARTITUR& p) {
+        if (werkzeug(f, *p)) NachWerkzeug(fenster, *p);
+    });
+}
+
 } // namespace
 
 void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
@@ -50,4 +71,6 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
         });
     RegistriereEditor(fenster.Befehle(), fenster.Editoren(), EDITORART::Text,
                       *new TEXTEDITOR_ANSCHLUSS(&fenster));
+    RegistriereWerkzeug(fenster, BEFEHL::TakteBerechnen, TaktstricheAusrechnen);
+    RegistriereWerkzeug(fenster, BEFEHL::TakteLoeschen, TaktstricheLoeschen);
 }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,16 @@ TEST_F(AnschluesseTest, TexteditorBleibtBeiSeinerStimme) {
     meldungen.antworten = {ANTWORT::Nein}; // do not save
     Fenster().Befehl(BEFEHL::Neu);         // the score goes: its editor closes
     EXPECT_FALSE(OffenerTextEditor(Partitur()));
+}
+
+TEST_F(AnschluesseTest, TaktwerkzeugeBrauchenStimmenUndEineAuswahl) {
+    for (int befehl : {BEFEHL::TakteBerechnen, BEFEHL::TakteLoeschen})
+        EXPECT_TRUE(Fenster().Menues()->Eintraege(befehl).front()->isEnabled()) << befehl;
+    EXPECT_TRUE(Fenster().Menues()->Untermenue(BEFEHL::Werkzeuge)->menuAction()->isEnabled());
+    Fenster().Befehl(BEFEHL::TakteBerechnen);
+    Baue({1});
+    Fenster().Befehl(BEFEHL::TakteLoeschen); // no record was pointed at
+    EXPECT_EQ(meldungen.Nummern(), (std::vector<int>{503, 598}));
 }
 
 } // namespace
