@@ -3,13 +3,18 @@
 #include "editors/wortliste.h"
 #include "model/brueche.h"
 #include "model/mvf.h"
+#include "platform/cp850.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr int ganzeNote = 384;
+constexpr int feldTitel = 341;
+constexpr int feldKomponist = 342;
+constexpr int feldSatz = 343;
 constexpr uint8_t positionUnten = 0;
 constexpr uint8_t positionOben1 = 2;
 constexpr uint8_t ausrichtungRechts = 2;
@@ -225,4 +230,42 @@ bool Text(int16_t satz, int16_t stimme, const TEXTAUSGABE& parameter,
     if (!partitur.HoleStimme(s, st)) return false;
     std::span<const NOTE> noten(partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st));
     return partitur.SetzeNoten(s, st, VerteileSilben(noten, parameter, wortliste));
+}
+
+namespace {
+
+// Record texts are code page 850 and need not end in a zero byte when they fill the field.
+template <size_t N> std::string Anzeige(const char (&feld)[N]) {
+    return AusCp850(std::string(feld, strnlen(feld, N)));
+}
+
+} // namespace
+
+bool TextThread(TEXTJOB& job, const TEXTAUSGABE& parameter) {
+    const AUSGABE& ausgabe = *parameter.ausgabe;
+    MVF& partitur = *ausgabe.partitur;
+    job.SetzeText(feldTitel, Anzeige(partitur.HoleStueck().titel));
+    job.SetzeText(feldKomponist, Anzeige(partitur.HoleStueck().komponist));
+    job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
+    for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
+         satz = HoleNaechsteSatzNummer(ausgabe, satz)) {
+        const auto s = static_cast<uint8_t>(satz);
+        job.SetzeText(feldSatz, Anzeige(partitur.HoleSatz(s)->titel));
+        const auto& notentext = *partitur.HoleNotentext(s);
+        const auto wortliste = BaueWortliste(notentext ? notentext->c_str() : nullptr);
+        const int stimmenAnzahl = partitur.HoleStimmenAnzahl(s);
+        for (int16_t stimme = HoleErsteStimmenNummer(ausgabe, satz); stimme >= 0;
+             stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
+            if (job.Abgebrochen()) return false;
+            const auto st = static_cast<uint8_t>(stimme);
+            // Worked out here, handed over where the windows live, so an open editor never
+            // sees a voice half replaced.
+            std::vector<NOTE> neu = VerteileSilben(
+                {partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st)}, parameter, wortliste);
+            job.AufFensterThread([&] { partitur.SetzeNoten(s, st, std::move(neu)); });
+            job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
+        }
+    }
+    job.MeldeFortschritt(100);
+    return true;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -244,6 +245,78 @@ TEST_F(TextInDerPartitur, ErsetztDieNotenDerStimmeOhneSieAlsVeraendertZuMarkiere
                           BaueWortliste("a")));
     parameter.ausgabe = nullptr;
     EXPECT_FALSE(Text(0, 0, parameter, BaueWortliste("a")));
+}
+
+// Stands in for the progress dialog: records what the job shows, and answers "cancelled" once
+// it has reported `abbrechenNach` progress steps.
+class JOB_REKORDER : public TEXTJOB {
+public:
+    void SetzeText(int feld, const std::string& text) override {
+        texte.push_back(std::to_string(feld) + " " + text);
+    }
+    void MeldeFortschritt(int prozent) override { fortschritt.push_back(prozent); }
+    bool Abgebrochen() const override {
+        return static_cast<int>(fortschritt.size()) >= abbrechenNach;
+    }
+    void AufFensterThread(const std::function<void()>& auftrag) override { auftrag(); }
+
+    std::vector<std::string> texte;
+    std::vector<int> fortschritt;
+    int abbrechenNach = 1000;
+};
+
+// Movement 1 ("K\x94nig" is "König") has three voices, of which the first and the third are
+// chosen; movement 2 one chosen voice and a lyric text of its own.
+class TextThreadTest : public PROFIL_TEST {
+protected:
+    TextThreadTest() {
+        std::strcpy(partitur.HoleStueck().titel, "Lieder");
+        std::strcpy(partitur.HoleStueck().komponist, "Anonymus");
+        for (uint8_t satz : {0, 1}) partitur.NeuerSatz(nullptr, satz);
+        std::strcpy(partitur.HoleSatz(0)->titel, "K\x94nig");
+        std::strcpy(partitur.HoleSatz(1)->titel, "Zwei");
+        for (uint8_t stimme : {0, 1, 2}) partitur.NeueStimme(nullptr, 0, stimme);
+        partitur.NeueStimme(nullptr, 1, 0);
+        for (auto [satz, stimme] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}})
+            partitur.SetzeNoten(satz, stimme, Stimme("c4 1/4:d4 A9@1.1"));
+        partitur.SetzeNotentext(0, "la le");
+        partitur.SetzeNotentext(1, "{}  lu");
+        partitur.LoescheVeraendert();
+        ausgabe->partitur = &partitur;
+        ausgabe->markiert[0][0] = ausgabe->markiert[0][2] = ausgabe->markiert[1][0] = 1;
+        parameter.ausgabe = ausgabe.get();
+    }
+
+    std::string StimmeText(uint8_t satz, uint8_t stimme) {
+        const NOTE* noten = partitur.HoleNoten(satz, stimme);
+        return Schreibweise({noten, noten + partitur.HoleNotenAnzahl(satz, stimme)});
+    }
+
+    MVF partitur{nullptr, nullptr};
+    std::unique_ptr<AUSGABE> ausgabe = std::make_unique<AUSGABE>();
+    TEXTAUSGABE parameter = Parameter(true, 1, false, 1);
+    JOB_REKORDER job;
+};
+
+TEST_F(TextThreadTest, VerteiltAufDieGewaehltenStimmenMitDemTextIhresSatzes) {
+    EXPECT_TRUE(TextThread(job, parameter));
+    EXPECT_EQ(StimmeText(0, 0), "c4 A1@0.2 1/4:d4 A2@0.2");
+    EXPECT_EQ(StimmeText(0, 1), "c4 1/4:d4 A9@1.1") << "not chosen";
+    EXPECT_EQ(StimmeText(0, 2), "c4 A1@0.2 1/4:d4 A2@0.2");
+    EXPECT_EQ(StimmeText(1, 0), "c4 1/4:d4 A2@0.2");
+    EXPECT_TRUE(partitur.IstVeraendert());
+    EXPECT_EQ(job.texte,
+              (std::vector<std::string>{"341 Lieder", "342 Anonymus", "343 König", "343 Zwei"}));
+    EXPECT_EQ(job.fortschritt, (std::vector<int>{0, 66, 0, 100}));
+}
+
+TEST_F(TextThreadTest, AbbruchWirktVorDerNaechstenStimme) {
+    job.abbrechenNach = 1;
+    EXPECT_FALSE(TextThread(job, parameter));
+    EXPECT_EQ(StimmeText(0, 0), "c4 A1@0.2 1/4:d4 A2@0.2") << "the voice in progress is finished";
+    EXPECT_EQ(StimmeText(0, 2), "c4 1/4:d4 A9@1.1");
+    EXPECT_EQ(StimmeText(1, 0), "c4 1/4:d4 A9@1.1");
+    EXPECT_TRUE(partitur.IstVeraendert()) << "marked when the job started";
 }
 
 } // namespace
