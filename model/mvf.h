@@ -116,6 +116,10 @@ public:
     // Sets the file name, recomputes the output base name and the window title.
     void SetzeDateiName(const std::string& name);
     bool StandardDateiName() const;
+    // Writes the score file; false when it could not be written (the previous file is kept).
+    bool Sichern();
+    // Writes under a new name; asks before replacing an existing file (No: true, nothing written).
+    bool SichernAls(FENSTER besitzer, const std::string& neuerName);
     FENSTER HoleFenster() const { return fenster; }
     PARTITURSICHT* HoleSicht() const { return sicht; }
 

@@ -4,4 +4,4 @@ set -euo pipefail
 ordner=$1
 shift
 cmake -S "$(dirname "$0")/.." -B "$ordner" -G Ninja "$@" >/dev/null
-cmake --build "$ordner"
+cmake --build "$ordner" -j2

@@ -60,9 +60,9 @@ TEST_F(MvfTest, NeuerSatzErbtDieEinstellungenDesStuecks) {
     Partitur().HoleStueck().systeme.groesse = 16;
     Saetze(1);
     const SATZ* s = Partitur().HoleSatz(0);
-    EXPECT_EQ(s->stueckKanaele, 1);
-    EXPECT_EQ(s->stueckSysteme, 1);
-    EXPECT_EQ(s->stueckDynamik, 1);
+    EXPECT_EQ(int{s->stueckKanaele}, 1);
+    EXPECT_EQ(int{s->stueckSysteme}, 1);
+    EXPECT_EQ(int{s->stueckDynamik}, 1);
     EXPECT_EQ(s->dynamikEinst.p, 33);
     EXPECT_EQ(s->systeme.groesse, 16);
     EXPECT_EQ(Partitur().HoleStimmenAnzahl(0), 0);
@@ -89,7 +89,7 @@ TEST_F(MvfTest, NeueStimmeHatVierEintraegeUndDieDynamikDesSatzes) {
     const STIMME* st = Partitur().HoleStimme(0, 0);
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->dynamikEinst.f, 77);
-    EXPECT_EQ(st->satzDynamik, 1);
+    EXPECT_EQ(int{st->satzDynamik}, 1);
     EXPECT_EQ(st->system, 1);
     EXPECT_EQ(st->untersystem, 1);
     ASSERT_EQ(Partitur().HoleNotenAnzahl(0, 0), 4u);
@@ -140,9 +140,9 @@ TEST_F(MvfTest, NotenSetzenMarkiertNicht) {
     Partitur().LoescheVeraendert();
     std::vector<NOTE> noten(10, NeuePause(4));
     ASSERT_TRUE(Partitur().SetzeNoten(0, 0, noten));
-    EXPECT_EQ(Partitur().HoleStimme(0, 0)->notenAnzahl, 10u);
+    EXPECT_EQ(uint32_t{Partitur().HoleStimme(0, 0)->notenAnzahl}, 10u);
     EXPECT_EQ(Partitur().AddiereNotenAnzahl(0, 0, -3), 7u);
-    EXPECT_EQ(Partitur().HoleStimme(0, 0)->notenAnzahl, 7u);
+    EXPECT_EQ(uint32_t{Partitur().HoleStimme(0, 0)->notenAnzahl}, 7u);
     EXPECT_EQ(Partitur().AddiereNotenAnzahl(0, 0, -30), 0u);
     EXPECT_FALSE(Partitur().IstVeraendert());
 }
