@@ -8,9 +8,10 @@ int SatzAnzahl(const AUSGABE& a) {
     return a.partitur->HoleStueck().satzAnzahl;
 }
 
+// Not HoleStimmenAnzahl: its "no such movement" is 255, which a full movement also has.
 int StimmenAnzahl(const AUSGABE& a, int16_t satz) {
-    uint8_t n = a.partitur->HoleStimmenAnzahl(static_cast<uint8_t>(satz));
-    return n == keinSatz ? 0 : n;
+    const SATZ* s = a.partitur->HoleSatz(static_cast<uint8_t>(satz));
+    return s ? s->stimmenAnzahl : 0;
 }
 
 void MarkiereRecord(AUSGABE& a, const BAUMRECORD& r) {

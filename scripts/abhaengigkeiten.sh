@@ -4,9 +4,11 @@ set -euo pipefail
 
 PAKETE=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+  qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-oflb-euterpe
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
+  texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
+  dvipng dvisvgm
 )
 
 fehlend=()

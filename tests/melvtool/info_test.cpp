@@ -1,31 +1,10 @@
 #include "model/mvf.h"
+#include "tests/support/melvtool_lauf.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 namespace {
-
-struct LAUF {
-    int status = -1;
-    std::string aus, fehler;
-};
-
-// Runs the real program; the test's own home keeps it away from the user's profile.
-LAUF Melvtool(const QStringList& argumente) {
-    QProcess prozess;
-    prozess.start(MELV_BIN_PFAD "/melvtool", argumente);
-    LAUF lauf;
-    if (!prozess.waitForFinished(60000)) {
-        prozess.kill();
-        return lauf;
-    }
-    lauf.status = prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
-    lauf.aus = prozess.readAllStandardOutput().toStdString();
-    lauf.fehler = prozess.readAllStandardError().toStdString();
-    return lauf;
-}
 
 LAUF Info(const std::string& datei) {
     return Melvtool({"info", QString::fromStdString(datei)});

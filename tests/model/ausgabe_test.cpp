@@ -67,6 +67,14 @@ TEST_F(AusgabeTest, MarkierungenAusDemBaum) {
     EXPECT_EQ(HoleErsteStimmenNummer(*ausgabe, 0), 1);
 }
 
+TEST_F(AusgabeTest, VollerSatzMitAllenStimmen) {
+    for (int i = 0; i < maxStimmen - 4; ++i) ASSERT_TRUE(partitur.NeueStimme(nullptr, 3, 255));
+    ASSERT_EQ(partitur.HoleSatz(3)->stimmenAnzahl, maxStimmen);
+    MarkiereAlles(*ausgabe);
+    EXPECT_EQ(HoleNaechsteSatzNummer(*ausgabe, 2), 3);
+    EXPECT_EQ(HoleLetzteStimmenNummer(*ausgabe, 3), maxStimmen - 1);
+}
+
 TEST_F(AusgabeTest, StimmeExistiert) {
     EXPECT_TRUE(StimmeExistiert(partitur));
     MVF leer(nullptr, nullptr);

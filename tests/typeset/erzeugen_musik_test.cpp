@@ -1,0 +1,238 @@
+#include "tests/typeset/erzeugen_umgebung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using MusikTest = ERZEUGEN_TEST;
+
+std::string Gruppe(const std::string& abstand, const std::string& noten) {
+    return "\n\\spacetextcount{" + abstand + "}" + noten + "\\enotes";
+}
+
+TEST_F(MusikTest, StimmenWerdenZeitlichGemischt) {
+    Satz({{STIMMBAU().N("c1", 4).N("d1", 4).noten, 1, 1}, {STIMMBAU().N("e1", 2).noten, 1, 2}});
+    EXPECT_EQ(Koerper(), Gruppe("}{4", "\\hu{!e}|\\qu{!c}") + Gruppe("}{3", "|\\qu{!d}"));
+    EXPECT_EQ(ergebnis, 1);
+}
+
+TEST_F(MusikTest, EinzelneNotenUndPausen) {
+    struct FALL {
+        STIMMBAU stimme;
+        uint8_t hals;
+        const char* noten;
+    };
+    const FALL faelle[] = {
+        {STIMMBAU().N("c1", 1), 0, "\\wh{!c}"},
+        {STIMMBAU().N("g1", 4), 0, "\\qu{!g}"},
+        {STIMMBAU().N("h1", 4), 0, "\\ql{!i}"},
+        {STIMMBAU().N("h1", 4), 1, "\\qu{!i}"},
+        {STIMMBAU().N("c1", 4), 2, "\\ql{!c}"},
+        {STIMMBAU().N("c1", 3), 0, "\\hu{!c}"},
+        {STIMMBAU().N("c1", 6), 0, "\\qu{!c}"},
+        {STIMMBAU().N("c1", 8), 0, "\\cu{!c}"},
+        {STIMMBAU().N("c1", 24), 0, "\\ccu{!c}"},
+        {STIMMBAU().N("c1", 32), 0, "\\cccu{!c}"},
+        {STIMMBAU().N("c1", 64), 0, "\\ccccu{!c}"},
+        {STIMMBAU().N("c1", 4, 1), 0, "\\pt{!c}\\qu{!c}"},
+        {STIMMBAU().N("c1", 2, 2), 0, "\\ppt{!c}\\hu{!c}"},
+        {STIMMBAU(6).N("c", 4), 0, "\\qu{!J}"},  // bass clef
+        {STIMMBAU(3).N("c1", 4), 0, "\\ql{!c}"}, // alto clef: middle C on the middle line
+        {STIMMBAU().N("C1", 4), 0, "\\qu{!`C}"}, // below the staff range of letters
+        {STIMMBAU().N("Cis1", 4), 0, "\\qu{!`^C}"},
+        {STIMMBAU().N("c5", 4), 0, ""}, // above the highest staff position
+        {STIMMBAU().P(4, 1), 0, "\\pt{!j}\\qp"},
+        {STIMMBAU().P(4, 2), 0, "\\ppt{!j}\\qp"},
+        {STIMMBAU().P(2, 1), 0, "\\pt{!h}\\hpause"},
+        {STIMMBAU(6).P(4, 1), 0, "\\pt{!L}\\qp"},
+        {STIMMBAU().P(1), 0, "\\pause"},
+        {STIMMBAU().P(3), 0, "\\hpause"},
+        {STIMMBAU().P(12), 0, "\\ds"},
+        {STIMMBAU().P(16), 0, "\\qs"},
+        {STIMMBAU().P(48), 0, "\\hs"},
+        {STIMMBAU().P(96), 0, "\\qqs"},
+    };
+    for (const FALL& f : faelle)
+        EXPECT_EQ(EinStimmig(f.stimme, f.hals), Gruppe("}{3", f.noten)) << f.noten;
+}
+
+TEST_F(MusikTest, Akkorde) {
+    struct FALL {
+        STIMMBAU stimme;
+        uint8_t hals;
+        const char* noten;
+    };
+    const FALL faelle[] = {
+        {STIMMBAU().N("c1", 4).A("e1").A("g1"), 0, "\\zq{!g}\\zq{!e}\\zq{!c}\\qu{!g}"},
+        {STIMMBAU().N("c1", 4).A("d1"), 0, "\\zq{!d}\\rq{!c}\\qu{!d}"},
+        {STIMMBAU().N("c1", 4).A("d1"), 2, "\\zq{!c}\\lq{!d}\\ql{!c}"},
+        {STIMMBAU().N("c1", 4).A("d1").A("e1"), 0, "\\zq{!e}\\rq{!d}\\zq{!c}\\qu{!e}"},
+        {STIMMBAU().N("e1", 1).A("c1"), 0, "\\zw{!e}\\zw{!c}\\wh{!e}"},
+        {STIMMBAU().N("d1", 2).A("c1"), 0, "\\zh{!d}\\rh{!c}\\hu{!d}"},
+        {STIMMBAU().N("c1", 4, 1).A("e1"), 0, "\\pt{!e}\\zq{!e}\\pt{!c}\\zq{!c}\\pt{!e}\\qu{!e}"},
+        {STIMMBAU().N("c1", 4).A("e1").A("gis1"), 0, "\\zq{!^g}\\zq{!e}\\zq{!c}\\qu{!g}"},
+        {STIMMBAU().N("c2", 4).A("e2"), 0, "\\zq{!j}\\zq{!l}\\ql{!j}"},
+        // a member off the staff is left out; the rest is an ordinary note
+        {STIMMBAU().N("c1", 4).A("c5"), 0, "\\qu{!c}"},
+    };
+    for (const FALL& f : faelle)
+        EXPECT_EQ(EinStimmig(f.stimme, f.hals), Gruppe("}{3", f.noten)) << f.noten;
+}
+
+TEST_F(MusikTest, VorzeichenGeltenBisZumTaktstrichUndWerdenErinnert) {
+    EXPECT_EQ(
+        EinStimmig(STIMMBAU().N("fis1", 4).N("fis1", 4).Strich().N("fis1", 4).Strich().N("f1", 4)),
+        Gruppe("}{4", "\\qu{!^f}") + Gruppe("}{4", "\\qu{!f}") + "\\changecontext" +
+            Gruppe("}{4", "\\qu{!^f}") + "\\changecontext" + Gruppe("}{3", "\\qu{!=f}"));
+    // two sharps: f natural needs its sign, and the f sharp of the next bar a reminder
+    EXPECT_EQ(EinStimmig(STIMMBAU(0, 2).N("f1", 4).Strich().N("fis1", 4).N("cis2", 4)),
+              Gruppe("}{4", "\\qu{!=f}") + "\\changecontext" + Gruppe("}{4", "\\qu{!^f}") +
+                  Gruppe("}{3", "\\ql{!j}"));
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("eses1", 4).N("fisis1", 4).N("b1", 4).N("b1", 4)),
+              Gruppe("}{4", "\\qu{!<e}") + Gruppe("}{4", "\\qu{!>f}") + Gruppe("}{4", "\\ql{!_i}") +
+                  Gruppe("}{3", "\\ql{!i}"));
+}
+
+TEST_F(MusikTest, TaktstrichArten) {
+    struct FALL {
+        uint8_t stil;
+        const char* weiter; // bar line with music following
+        const char* amEnde; // bar line as the voice's last entry
+        bool schlussstrich; // the piece then ends with \stoppiece
+    };
+    const FALL faelle[] = {
+        {0, "\\changecontext", "", true},
+        {1, "\\changecontext", "", true},
+        {2, "\\setdoublebar\\changecontext", "\\setdoublebar", true},
+        {3, "\\setdoubleBAR\\changecontext", "\\setdoubleBAR", true},
+        {4, "\\leftrepeat", "\\leftrepeat", false},
+        {5, "\\rightrepeat", "\\setrightrepeat", true},
+        {6, "\\leftrightrepeat", "\\leftrightrepeat", false},
+        {9, "", "", false},
+    };
+    for (const FALL& f : faelle) {
+        EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich(f.stil).N("d1", 4)),
+                  Gruppe("}{4", "\\qu{!c}") + f.weiter + Gruppe("}{3", "\\qu{!d}"))
+            << int{f.stil};
+        EXPECT_EQ(LiesDatei().find("\\zstoppiece") != std::string::npos, true) << int{f.stil};
+        EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich(f.stil)),
+                  Gruppe("}{3", "\\qu{!c}") + f.amEnde)
+            << int{f.stil};
+        EXPECT_EQ(LiesDatei().find("\n\\stoppiece\n") != std::string::npos, f.schlussstrich)
+            << int{f.stil};
+    }
+}
+
+TEST_F(MusikTest, VoltenStehenVorDemGemeinsamenTaktstrich) {
+    for (uint8_t volta : {7, 8}) {
+        const std::string zeichen = volta == 7 ? "\\setvolta1" : "\\setvolta2";
+        EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich(1).Strich(volta).N("d1", 4)),
+                  Gruppe("}{4", "\\qu{!c}") + zeichen + "\\changecontext" +
+                      Gruppe("}{3", "\\qu{!d}"));
+        // on its own the volta mark waits for the next bar line
+        EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich(volta).N("d1", 4).Strich().N("e1", 4)),
+                  Gruppe("}{4", "\\qu{!c}") + Gruppe("}{4", "\\qu{!d}") + zeichen +
+                      "\\changecontext" + Gruppe("}{3", "\\qu{!e}"));
+    }
+}
+
+TEST_F(MusikTest, StimmeWartetAmTaktstrichAufDieAnderen) {
+    Satz({{STIMMBAU().N("c1", 2).Strich().N("c1", 4).noten, 1, 1},
+          {STIMMBAU().N("e1", 4).N("f1", 4).Strich().N("g1", 4).noten, 1, 2}});
+    EXPECT_EQ(Koerper(), Gruppe("}{4", "\\qu{!e}|\\hu{!c}") + Gruppe("}{4", "\\qu{!f}|") +
+                             "\\changecontext" + Gruppe("}{3", "\\qu{!g}|\\qu{!c}"));
+}
+
+TEST_F(MusikTest, SchluesselTonartUndTaktWechsel) {
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich().Schluessel(6).N("c", 4)),
+              Gruppe("}{4", "\\qu{!c}") + "\\changecontext\\setclef1{{6}{0}{0}{0}}\\changeclefs" +
+                  Gruppe("}{3", "\\qu{!J}"));
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich().Tonart(-2).N("b1", 4).N("es1", 4)),
+              Gruppe("}{4", "\\qu{!c}") + "\\changecontext\\setsign1{-2}\\changesignature" +
+                  Gruppe("}{4", "\\ql{!i}") + Gruppe("}{3", "\\qu{!e}"));
+    // a key change just before a final bar line is shown by \changesignature, before a plain
+    // one by the bar's \changecontext
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Tonart(3).Strich(3).N("d1", 4)),
+              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{3}\\changesignature" + Gruppe("}{3", "") +
+                  "\\setdoubleBAR\\changecontext" + Gruppe("}{3", "\\qu{!d}"));
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Tonart(3).Strich(1).N("d1", 4)),
+              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{3}" + Gruppe("}{3", "") + "\\changecontext" +
+                  Gruppe("}{3", "\\qu{!d}"));
+    const std::pair<std::pair<uint8_t, uint8_t>, const char*> takte[] = {
+        {{3, 4}, "{\\meterfrac{3}{4}}"}, {{254, 254}, "{\\meterC}"}, {{255, 255}, "{\\allabreve}"}};
+    for (const auto& [takt, text] : takte)
+        EXPECT_EQ(
+            EinStimmig(STIMMBAU().N("c1", 4).Strich().Takt(takt.first, takt.second).N("d1", 4)),
+            Gruppe("}{4", "\\qu{!c}") + "\\changecontext" + Gruppe("}{3", "\\qu{!d}") +
+                "\\setmeter1{" + text + "{}{}{}}");
+}
+
+TEST_F(MusikTest, TempoWirdNurAufWunschGesetzt) {
+    const STIMMBAU stimme = STIMMBAU().N("c1", 4).Tempo(2, 60).N("d1", 4);
+    EXPECT_EQ(EinStimmig(stimme), Gruppe("}{4", "\\qu{!c}") + Gruppe("}{3", "\\qu{!d}"));
+    partitur.HoleStueck().layout.geschwindigkeitAusgeben = 1;
+    EXPECT_EQ(EinStimmig(stimme),
+              "\n\\znotes\\Uptext{\\metron{\\qu}{120}}\\enotes" + Gruppe("}{4", "\\qu{!c}") +
+                  "\n\\znotes\\Uptext{\\metron{\\hu}{60}}\\enotes" + Gruppe("}{3", "\\qu{!d}"));
+    const std::pair<uint8_t, const char*> werte[] = {{1, "\\wh"},    {8, "\\cu"},     {16, "\\ccu"},
+                                                     {32, "\\cccu"}, {64, "\\ccccu"}, {3, nullptr}};
+    for (const auto& [laenge, makro] : werte) {
+        const std::string marke =
+            makro ? std::string("\\Uptext{\\metron{") + makro + "}{90}}" : std::string();
+        EXPECT_EQ(EinStimmig(STIMMBAU().Tempo(laenge, 90).N("c1", 4)),
+                  "\n\\znotes" + marke + "\\enotes" + Gruppe("}{3", "\\qu{!c}"))
+            << int{laenge};
+    }
+}
+
+TEST_F(MusikTest, Liedtexte) {
+    struct FALL {
+        STIMMBAU stimme;
+        const char* abstand;
+        const char* noten;
+    };
+    const FALL faelle[] = {
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 0), "\\spacetext{Lie be }", "\\lsong{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 1), "\\spacetext{Lie be }", "\\csong{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 2), "\\spacetext{Lie be }", "\\zsong{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 1), "", "\\uptext{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 2), "", "\\Uptext{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(9), "\\spacetext{  }", "\\csong{ }\\qu{!c}"}, // beyond the list
+        {STIMMBAU().N("c1", 4).Text(3, 5), "\\spacetext{dich }", "\\csong{dich}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(2, 0), "\\spacetext{be }", "\\csong{be}\\qu{!c}"},
+        // words sound with the chord or rest they follow, and come before its notes
+        {STIMMBAU().N("c1", 4).A("e1").Text(1), "\\spacetext{Lie }",
+         "\\csong{Lie}\\zq{!e}\\zq{!c}\\qu{!e}"},
+        {STIMMBAU().P(4).Text(1).Text(2, 1, 2), "\\spacetext{Lie }",
+         "\\csong{Lie}\\Uptext{be}\\qp"},
+        {STIMMBAU().N("c5", 4).Text(1), "\\spacetext{Lie }", "\\csong{Lie}"},
+    };
+    for (const FALL& f : faelle) {
+        EinStimmig(f.stimme);
+        partitur.SetzeNotentext(0, "Lie be\ndich");
+        EXPECT_EQ(Koerper(), Gruppe(std::string(f.abstand) + "}{3", f.noten)) << f.noten;
+    }
+    // a reference of its own takes a moment of its own
+    EinStimmig(STIMMBAU().N("c1", 2).Abstand(1, 4).Text(2));
+    partitur.SetzeNotentext(0, "Lie be dich");
+    EXPECT_EQ(Koerper(), Gruppe("}{4", "\\hu{!c}") + Gruppe("\\spacetext{be }}{3", "\\csong{be}"));
+}
+
+TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
+    Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, "Sopran"},
+          {STIMMBAU().N("e1", 4).noten, 2, 1, 0, "Alt"},
+          {STIMMBAU(6).N("c", 4).noten, 2, 2, 0, "Tenor"},
+          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Zweiter Sopran"}, // same staff: left out
+          {STIMMBAU().N("a1", 4).noten, 7, 1, 0, "Ohne System"}});
+    partitur.HoleStueck().layout.geschwindigkeitAusgeben = 1;
+    const std::string text = Erzeuge();
+    EXPECT_NE(text.find("\\setname1{Tenor}%\n\\setstaffs1{2}%\n\\setname2{Sopran}%\n"
+                        "\\setstaffs2{1}%\n\\instrumentnumber{2}%\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\\setclef1{{6}{0}{0}{0}}%\n\\setclef2{{0}{0}{0}{0}}%\n"),
+              std::string::npos);
+    EXPECT_EQ(KoerperVon(text), "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
+                                    Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}"));
+}
+
+} // namespace

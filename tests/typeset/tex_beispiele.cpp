@@ -1,0 +1,140 @@
+#include "tests/typeset/tex_beispiele.h"
+
+#include "platform/textfeld.h"
+#include "tests/typeset/erzeugen_umgebung.h"
+
+#include <vector>
+
+namespace {
+
+void NeuerSatz(MVF& partitur, const std::string& titel, uint8_t groesse,
+               const std::vector<STIMM_ANGABE>& stimmen) {
+    const uint8_t satz = partitur.HoleStueck().satzAnzahl;
+    partitur.NeuerSatz(nullptr, satz);
+    SATZ& daten = *partitur.HoleSatz(satz);
+    SetzeTextfeld(daten.titel, titel);
+    SetzeTextfeld(daten.komponist, "Satzkomponist");
+    daten.stueckSysteme = 0;
+    daten.systeme.groesse = groesse;
+    for (std::size_t v = 0; v < stimmen.size(); ++v) {
+        const auto nummer = static_cast<uint8_t>(v);
+        partitur.NeueStimme(nullptr, satz, nummer);
+        STIMME& stimme = *partitur.HoleStimme(satz, nummer);
+        stimme.system = stimmen[v].system;
+        stimme.untersystem = stimmen[v].untersystem;
+        stimme.halsRichtung = stimmen[v].halsRichtung;
+        SetzeTextfeld(stimme.name, stimmen[v].name);
+        partitur.SetzeNoten(satz, nummer, stimmen[v].noten);
+    }
+}
+
+STIMMBAU Sopran() {
+    STIMMBAU s(0, 1);
+    s.N("g1", 4).Dynamik(7).Text(1).N("a1", 4).Bindung(0).Text(2).N("h1", 4).Bindung(2).Text(3);
+    s.N("c2", 4).Text(4, 1, 0, 2).Strich(1);
+    s.N("d2", 8).Text(5, 1, 0, 0).N("e2", 8).N("d2", 8).N("c2", 8).N("h1", 2).Dynamik(6);
+    s.Strich(2);
+    for (const char* ton : {"g1", "a1", "h1", "c2", "h1", "a1"}) s.N(ton, 12);
+    s.N("a1", 2).Ornament(1).Strich(4);
+    s.N("fis1", 4).Text(6, 1, 1).N("f1", 4).N("fis1", 4).N("g1", 4).Ornament(11).Text(7, 1, 2);
+    s.Strich(5);
+    s.N("g1", 2).A("h1").A("d2").P(4).P(8).P(8).Strich(1).Strich(7);
+    s.N("g1", 1).Bindung(0).Strich(1).Strich(8);
+    s.N("g1", 1).Bindung(2).Strich(3);
+    return s;
+}
+
+STIMMBAU Alt() {
+    STIMMBAU a(0, 1);
+    a.N("d1", 4).N("d1", 4).N("d1", 4).N("e1", 4).Strich(1);
+    a.N("fis1", 2).A("a1").N("g1", 2).Strich(2);
+    a.N("d1", 2, 1).N("e1", 4).Strich(4);
+    a.N("d1", 1).Strich(5);
+    a.N("d1", 2).P(2).Strich(1).Strich(7);
+    a.N("d1", 1).Strich(1).Strich(8);
+    a.N("h", 1).Strich(3);
+    return a;
+}
+
+STIMMBAU Bass() {
+    STIMMBAU b(6, 1);
+    b.N("G", 4).Dynamik(9).N("D", 4).N("G", 4).N("H", 4).Strich(1);
+    b.N("c", 16).N("d", 16).N("e", 16).N("fis", 16).N("g", 4).Dynamik(4).N("d", 2).Strich(2);
+    b.Schluessel(0).N("g1", 2).N("d1", 2).Strich(4);
+    b.Schluessel(6).N("d", 1).Strich(5);
+    b.N("G", 2).A("D").P(2).Strich(1).Strich(7);
+    b.N("D", 1).Strich(1).Strich(8);
+    b.N("G", 1).Strich(3);
+    return b;
+}
+
+STIMMBAU Ornamente() {
+    STIMMBAU o;
+    for (uint8_t code = 1; code <= 35; ++code) {
+        o.N(code % 2 ? "a1" : "d2", 4).Ornament(code);
+        if (code % 4 == 0) o.Strich(1);
+    }
+    o.N("c2", 4).Strich(1);
+    for (uint8_t wert : {0, 1, 2, 3, 7, 8, 9, 10}) {
+        o.N(wert % 2 ? "e1" : "f2", 4).Dynamik(wert);
+        if (wert == 3 || wert == 10) o.Strich(1);
+    }
+    // a key change shows at once; a new meter only at the next bar line, so it stands before it
+    o.Tonart(-3).N("es1", 4).N("e1", 4).N("as1", 4).N("b1", 4).Takt(3, 4).Strich(2);
+    o.N("c2", 4).N("es2", 4).N("f2", 4).Takt(254, 254).Strich(1);
+    o.Tempo(2, 60).N("g1", 2).N("g1", 2).Takt(255, 255).Strich(1);
+    o.Tonart(2).N("fis1", 2).N("cis2", 2).Strich(1);
+    o.N("d1", 1).Strich(3);
+    return o;
+}
+
+// A hairpin over a bar of five quarters: longer than a whole note, so written out as a word.
+STIMMBAU LangeGabel(const char* ton, uint8_t schluessel, uint8_t gabel) {
+    STIMMBAU g(schluessel, 0, 5, 4);
+    for (int i = 0; i < 5; ++i) g.N(ton, 4).Dynamik(gabel);
+    g.Strich(1).N(ton, 2).Dynamik(8).N(ton, 2, 1).Strich(3);
+    return g;
+}
+
+} // namespace
+
+void FuelleBeispielStueck(MVF& partitur) {
+    STUECK& stueck = partitur.HoleStueck();
+    SetzeTextfeld(stueck.titel, "Beispiel f\x81r alle Regeln");
+    SetzeTextfeld(stueck.komponist, "Melvora");
+    stueck.standardLayout = 0;
+    stueck.standardSysteme = 0;
+    LAYOUT& layout = stueck.layout;
+    layout.geschwindigkeitAusgeben = 1;
+    layout.taktnummernAlle = 2;
+    layout.zeilenabstandAn = 1;
+    layout.zeilenabstand = 30;
+    layout.systemabstandAn = 1;
+    layout.systemabstand = 12;
+    layout.randAn = 1 << 2;
+    layout.textbreite = 160;
+    partitur.SetzeNotenabstand(true, 220);
+
+    NeuerSatz(partitur, "Lied", 20,
+              {{Sopran().noten, 1, 1, 0, "Sopran"},
+               {Alt().noten, 2, 1, 2, "Alt"},
+               {Bass().noten, 2, 2, 0, "Ba\xE1"}});
+    partitur.HoleSatz(0)->systeme.systemGroesse[1] = 80;
+    partitur.SetzeNotentext(0, "Lie- be, komm \x81- ber Feld und Flur");
+
+    NeuerSatz(partitur, "Zeichen", 24, {{Ornamente().noten, 1, 1, 0, "Oboe"}});
+    partitur.SetzeStrophentext(1, "Erste Zeile\nzweite Zeile\n\nNeue Strophe");
+
+    NeuerSatz(partitur, "Klein", 16,
+              {{LangeGabel("g1", 0, 6).noten, 1, 1, 0, "Oben"},
+               {LangeGabel("c", 6, 4).noten, 2, 1, 0, "Unten"}});
+    partitur.HoleSatz(2)->systeme.systemGroesse[1] = 75;
+
+    NeuerSatz(partitur, "Gro\xE1", 28, {{LangeGabel("e2", 0, 4).noten, 1, 1, 0, "Solo"}});
+}
+
+void FuelleKurzesStueck(MVF& partitur) {
+    SetzeTextfeld(partitur.HoleStueck().titel, "Anhang");
+    NeuerSatz(partitur, "Nachtrag", 20,
+              {{STIMMBAU().N("c1", 4).N("e1", 4).N("g1", 2).Strich(3).noten, 1, 1, 0, "Fl\x94te"}});
+}

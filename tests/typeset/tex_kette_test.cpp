@@ -1,0 +1,98 @@
+#include "tests/support/profil_umgebung.h"
+#include "tests/typeset/tex_beispiele.h"
+#include "typeset/erzeugen.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// Runs the generated files through latex, musixflx and latex again, as the typesetting
+// commands do. With MELV_TEX_ORDNER set the files are kept in that folder for a look at the
+// pages.
+class TexKetteTest : public PROFIL_TEST {
+protected:
+    void SetUp() override {
+        for (const char* programm : {"latex", "musixflx"})
+            if (QStandardPaths::findExecutable(programm).isEmpty())
+                GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
+        const QByteArray behalten = qgetenv("MELV_TEX_ORDNER");
+        ordner = behalten.isEmpty() ? arbeit.path() : QString::fromLocal8Bit(behalten);
+        QDir().mkpath(ordner);
+    }
+
+    std::unique_ptr<AUSGABE> Anfrage(MVF& partitur, const std::string& name) {
+        auto ausgabe = std::make_unique<AUSGABE>();
+        ausgabe->partitur = &partitur;
+        ausgabe->name = (ordner + "/" + QString::fromStdString(name)).toStdString();
+        MarkiereAlles(*ausgabe);
+        return ausgabe;
+    }
+
+    // The log of the run; empty when a program failed to start or to finish.
+    QString Setze(const std::string& name) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("TEXINPUTS", QString::fromStdString(TeXMakroOrdner()) + ":");
+        const QString basis = QString::fromStdString(name);
+        const QStringList latex = {"-interaction=nonstopmode", "-halt-on-error", basis};
+        for (const auto& [programm, argumente] :
+             {std::pair{QString("latex"), latex},
+              std::pair{QString("musixflx"), QStringList{basis}},
+              std::pair{QString("latex"), latex}}) {
+            QProcess prozess;
+            prozess.setWorkingDirectory(ordner);
+            prozess.setProcessEnvironment(umgebung);
+            prozess.start(programm, argumente);
+            if (!prozess.waitForFinished(120000) || prozess.exitCode() != 0) {
+                ADD_FAILURE() << programm.toStdString() << " " << name << ":\n"
+                              << prozess.readAllStandardOutput().toStdString();
+                return {};
+            }
+        }
+        QFile log(ordner + "/" + basis + ".log");
+        log.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(log.readAll());
+    }
+
+    void PruefeSatz(const std::string& name) {
+        const QString log = Setze(name);
+        ASSERT_FALSE(log.isEmpty());
+        for (const QString& zeile : log.split('\n'))
+            EXPECT_FALSE(zeile.startsWith('!')) << name << ": " << zeile.toStdString();
+        EXPECT_GT(QFile(ordner + "/" + QString::fromStdString(name) + ".dvi").size(), 0) << name;
+    }
+
+    QTemporaryDir arbeit;
+    QString ordner;
+};
+
+TEST_F(TexKetteTest, PartiturEinzelstimmenUndAnhang) {
+    MVF partitur(nullptr, nullptr);
+    FuelleBeispielStueck(partitur);
+    auto ausgabe = Anfrage(partitur, "partitur");
+    ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
+    PruefeSatz("partitur");
+
+    ausgabe = Anfrage(partitur, "stimmen");
+    ASSERT_EQ(EinzelstimmenErzeugen(*ausgabe), 1);
+    PruefeSatz("stimmen");
+
+    ausgabe = Anfrage(partitur, "anhang");
+    ausgabe->einheitlich = 1;
+    ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
+    MVF kurz(nullptr, nullptr);
+    FuelleKurzesStueck(kurz);
+    auto anhang = Anfrage(kurz, "anhang");
+    anhang->anhaengen = 1;
+    ASSERT_EQ(ErzeugeTeX(*anhang), 1);
+    PruefeSatz("anhang");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "tools/bearbeit.h"
+
+#include <QDialog>
+
+#include <thread>
+
+class QLabel;
+class QPushButton;
+
+// Progress dialog 340 "Bearbeitung läuft": runs its job on a worker thread from the moment it
+// is built, shows the job's texts and progress, and closes by itself when the job has ended.
+// Cancelling only raises the job's flag; the dialog stays until the job function returns.
+class BEARBEIT_DIALOG : public QDialog, public BEARBEITUNGSFENSTER {
+    Q_OBJECT
+public:
+    BEARBEIT_DIALOG(Bearbeiten& job, QWidget* besitzer);
+    ~BEARBEIT_DIALOG() override;
+
+    // Called by the job on the worker thread; carried over to the window thread in order.
+    void SetzeFeld(int feld, const std::string& text) override;
+    void SetzeFortschritt(int prozent) override;
+    void AufFensterThread(const std::function<void()>& auftrag) override;
+    void VorzeitigBeendet() override;
+    void Beendet() override;
+
+    // "~Abbruch", Escape and the window's close request all end up here.
+    void Abbruch();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void reject() override;
+
+private:
+    void Poste(std::function<void()> auftrag);
+    void ZeigeAbbruch();
+    void Ende();
+
+    Bearbeiten& job;
+    QLabel* titel;
+    QLabel* komponist;
+    QLabel* satz;
+    QLabel* balken;
+    QPushButton* abbruch;
+    std::thread arbeiter;
+    bool jobFertig = false;
+    bool meldungOffen = false;
+    bool endeWartet = false;
+};
+
+// The window system's progress dialogs, for SetzeBearbeitungsDialoge.
+class QT_BEARBEITUNGSDIALOGE : public BEARBEITUNGSDIALOGE {
+public:
+    bool Bearbeite(Bearbeiten& job, FENSTER besitzer) override;
+    void Starte(Bearbeiten& job, std::function<void(bool)> danach) override;
+};

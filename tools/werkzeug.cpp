@@ -1,0 +1,71 @@
+#include "tools/werkzeug.h"
+
+#include "model/ausgabe.h"
+#include "model/mvf.h"
+#include "platform/cp850.h"
+#include "platform/meldung.h"
+
+#include <cstring>
+
+namespace {
+// Record texts are code page 850 and need not end in a zero byte when they fill the field.
+template <size_t N> std::string Text(const char (&feld)[N]) {
+    return AusCp850(std::string(feld, strnlen(feld, N)));
+}
+} // namespace
+
+std::unique_ptr<AUSGABE> WerkzeugAusgabe(FENSTER fenster, MVF& partitur) {
+    if (!StimmeExistiert(partitur)) {
+        Meldung(fenster, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return nullptr;
+    }
+    auto ausgabe = std::make_unique<AUSGABE>();
+    ausgabe->partitur = &partitur;
+    ausgabe->fenster = fenster;
+    if (!FrageMarkierungen(fenster, *ausgabe)) {
+        Meldung(fenster, 598, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return nullptr;
+    }
+    return ausgabe;
+}
+
+bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION funktion) {
+    Bearbeiten job(bearbeitDialog, iconWerkzeuge, funktion, &ausgabe);
+    return job.bearbeite(besitzer);
+}
+
+namespace {
+
+using UMBAU = std::vector<NOTE> (*)(std::span<const NOTE>);
+
+// One movement's selected voices; false once the job is cancelled.
+bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU umbau) {
+    MVF& partitur = *ausgabe.partitur;
+    job.SetzeText(feldSatz, Text(partitur.HoleSatz(satz)->titel));
+    int stimmenAnzahl = partitur.HoleStimmenAnzahl(satz);
+    for (int16_t stimme = HoleErsteStimmenNummer(ausgabe, satz); stimme >= 0;
+         stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
+        if (job.Abgebrochen()) return false;
+        auto s = static_cast<uint8_t>(stimme);
+        std::vector<NOTE> neu =
+            umbau({partitur.HoleNoten(satz, s), partitur.HoleNotenAnzahl(satz, s)});
+        job.AufFensterThread([&] { partitur.SetzeNoten(satz, s, std::move(neu)); });
+        job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
+    }
+    return true;
+}
+
+} // namespace
+
+bool BearbeiteStimmen(Bearbeiten& job, UMBAU umbau) {
+    AUSGABE& ausgabe = job.Daten<AUSGABE>();
+    MVF& partitur = *ausgabe.partitur;
+    job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
+    job.SetzeText(feldTitel, Text(partitur.HoleStueck().titel));
+    job.SetzeText(feldKomponist, Text(partitur.HoleStueck().komponist));
+    for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
+         satz = HoleNaechsteSatzNummer(ausgabe, satz))
+        if (!BearbeiteSatz(job, ausgabe, static_cast<uint8_t>(satz), umbau)) return false;
+    job.MeldeFortschritt(100);
+    return true;
+}

@@ -1,0 +1,62 @@
+#include "typeset/erzeugen_dokument.h"
+
+#include "platform/textfeld.h"
+
+#include <string_view>
+
+namespace {
+
+void EntferneErstes(std::string& text, std::string_view teil) {
+    if (auto stelle = text.find(teil); stelle != std::string::npos) text.erase(stelle, teil.size());
+}
+
+// The old dialogs offered "german" and a bare "a4"; today's LaTeX knows neither as a class
+// option.
+std::string BereinigtesFormat(std::string format) {
+    if (format.empty()) return "a4paper";
+    EntferneErstes(format, "german");
+    if (auto a4 = format.find("a4"); a4 != std::string::npos) {
+        const std::size_t danach = a4 + 2;
+        if (danach == format.size() || format[danach] == ' ' || format[danach] == ',')
+            format.insert(danach, "paper");
+    }
+    if (auto doppelt = format.find(",,"); doppelt != std::string::npos) format.erase(doppelt, 1);
+    if (!format.empty() && format.back() == ',') format.pop_back();
+    if (!format.empty() && format.front() == ',') format.erase(0, 1);
+    return format;
+}
+
+} // namespace
+
+std::string KlassenOptionen(const LAYOUT& layout) {
+    std::string optionen = BereinigtesFormat(HoleTextfeld(layout.format));
+    if (layout.schriftGroesse == 1) optionen += ",11pt";
+    if (layout.schriftGroesse == 2) optionen += ",12pt";
+    return optionen;
+}
+
+std::string Praeambel(const LAYOUT& layout) {
+    std::string stil = HoleTextfeld(layout.stil);
+    if (stil.empty()) stil = "article";
+    std::string text = "\\documentclass[" + KlassenOptionen(layout) + "]{" + stil + "}\n\n";
+    text += "\\usepackage{mv_musix}\n";
+    text += "\\usepackage[cp850]{inputenc}\n\n";
+    text += "\\pagestyle{" + HoleTextfeld(layout.seitenStil) + "}\n\n";
+    const std::pair<const char*, int32_t> raender[] = {
+        {"\\oddsidemargin", layout.randGerade}, {"\\evensidemargin", layout.randUngerade},
+        {"\\textwidth", layout.textbreite},     {"\\topmargin", layout.obererRand},
+        {"\\headheight", layout.kopfhoehe},     {"\\headsep", layout.kopfAbstand},
+        {"\\topskip", layout.ersteZeile},       {"\\textheight", layout.texthoehe},
+        {"\\footskip", layout.fussAbstand}};
+    for (std::size_t bit = 0; bit < std::size(raender); ++bit)
+        if (layout.randAn & (1u << bit))
+            text += raender[bit].first + std::to_string(raender[bit].second) + "mm \n";
+    if (layout.randAn != 0) text += "\n";
+    return text + "\\begin{document}\n\n";
+}
+
+std::string Stueckkopf(const STUECK& stueck) {
+    return "\\centerline{\\Large\\bf " + HoleTextfeld(stueck.titel) +
+           "}\n\n \\rule{0cm}{0cm}\\hfill{" + HoleTextfeld(stueck.komponist) +
+           "}\n\\nopagebreak\n\n";
+}

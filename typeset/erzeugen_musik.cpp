@@ -1,0 +1,264 @@
+#include "typeset/erzeugen_musik.h"
+
+#include "typeset/erzeugen_datei.h"
+#include "typeset/erzeugen_note.h"
+#include "typeset/erzeugen_signatur.h"
+#include "typeset/erzeugen_text.h"
+
+#include <algorithm>
+
+namespace {
+
+bool NaechsterIstTaktstrich(const SLOT& slot) {
+    return slot.HatNoten() && slot.Aktuell().typ() == TYP_TAKTSTRICH;
+}
+
+void StelleSchluessel(SLOT& slot, const NOTE& eintrag) {
+    slot.schluessel = eintrag.schluessel() < 7 ? eintrag.schluessel() : 0;
+    slot.oktavVerschiebung = eintrag.oktavVerschiebung();
+}
+
+void StelleTonart(SATZ_ZUSTAND& satz, SLOT& slot, const NOTE& eintrag) {
+    TONART& tonart = satz.Tonart(slot);
+    tonart.vorzeichen = eintrag.vorzeichen();
+    tonart.versetzungen = TonartVersetzungen(tonart.vorzeichen);
+    for (int buchstabe = 0; buchstabe < 7; ++buchstabe)
+        if (tonart.versetzungen[buchstabe] != 0)
+            slot.versetzungen.takt[buchstabe] = slot.versetzungen.letzte[buchstabe] =
+                tonart.versetzungen[buchstabe];
+}
+
+// State changes of the control entries, shared by the lead-in and the music.
+void StelleEin(SATZ_ZUSTAND& satz, SLOT& slot, const NOTE& eintrag) {
+    switch (eintrag.typ()) {
+    case TYP_SCHLUESSEL:
+        StelleSchluessel(slot, eintrag);
+        break;
+    case TYP_VORZEICHEN:
+        StelleTonart(satz, slot, eintrag);
+        break;
+    case TYP_TAKT:
+        slot.taktZaehler = eintrag.taktZaehler();
+        slot.taktNenner = eintrag.taktNenner();
+        break;
+    case TYP_TEMPO:
+        satz.erzeugung.tempo = {eintrag.geschwindigkeit(), eintrag.tempoLaenge()};
+        break;
+    default:
+        break;
+    }
+}
+
+void BehandleTaktstrich(SLOT& slot, const TONART& tonart) {
+    const int stil = slot.Aktuell().taktstrich();
+    if (stil <= 6) {
+        slot.taktstrich = stil;
+        slot.versetzungen.takt = tonart.versetzungen;
+        if (slot.position + 1 < slot.anzahl) {
+            const NOTE& naechster = slot.noten[slot.position + 1];
+            if (naechster.typ() == TYP_TAKTSTRICH && naechster.taktstrich() > 6) {
+                slot.volta = naechster.taktstrich();
+                ++slot.position;
+                slot.countdown = std::max(slot.countdown, 0) + naechster.Abstand384();
+            }
+        }
+    } else if (stil == 7 || stil == 8) {
+        slot.volta = stil;
+    }
+}
+
+void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
+    const NOTE& eintrag = slot.Aktuell();
+    switch (eintrag.typ()) {
+    case TYP_C:
+    case TYP_D:
+    case TYP_E:
+    case TYP_F:
+    case TYP_G:
+    case TYP_A:
+    case TYP_H:
+    case TYP_PAUSE:
+        SchreibeNoteOderPause(satz, slot, gruppe);
+        break;
+    case TYP_SCHLUESSEL:
+        StelleSchluessel(slot, eintrag);
+        satz.datei << SchluesselListe(satz, slot.instrument);
+        gruppe.schluesselNeu = true;
+        break;
+    case TYP_VORZEICHEN:
+        StelleTonart(satz, slot, eintrag);
+        satz.datei << VorzeichenText(slot.instrument, eintrag.vorzeichen());
+        gruppe.tonartNeu = true;
+        break;
+    case TYP_TAKT:
+        StelleEin(satz, slot, eintrag);
+        slot.taktGelesen = true;
+        break;
+    case TYP_TAKTSTRICH:
+        BehandleTaktstrich(slot, satz.Tonart(slot));
+        break;
+    case TYP_TEMPO:
+        StelleEin(satz, slot, eintrag);
+        gruppe.tempoNeu = true;
+        break;
+    case TYP_LIEDTEXT:
+        HaengeLiedtextAn(satz.woerter, eintrag, gruppe);
+        break;
+    default:
+        break;
+    }
+}
+
+// Handles the entries of one staff that are due in this group. A bar line is taken at once
+// after the entry before it, and the staff then waits until every staff has reached its bar.
+void BehandleSlot(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
+    if (slot.countdown <= 0 || NaechsterIstTaktstrich(slot)) {
+        for (;;) {
+            if (!slot.HatNoten()) {
+                slot.countdown = 0;
+                break;
+            }
+            if (slot.taktstrich != keinWert) break;
+            BehandleEintrag(satz, slot, gruppe);
+            ++slot.position;
+            slot.countdown =
+                slot.HatNoten() ? std::max(slot.countdown, 0) + slot.Aktuell().Abstand384() : 0;
+            if (slot.countdown > 0 && !NaechsterIstTaktstrich(slot)) break;
+        }
+    }
+    if (!slot.HatNoten()) return;
+    gruppe.mehr = true;
+    if (slot.countdown > 0 &&
+        (gruppe.kleinsterCountdown == 0 || slot.countdown < gruppe.kleinsterCountdown))
+        gruppe.kleinsterCountdown = slot.countdown;
+}
+
+// "\setmeter" for an instrument whose staffs read a meter entry in this group.
+void HaengeTaktwechselAn(SATZ_ZUSTAND& satz, int instrument, GRUPPE& gruppe) {
+    const INSTRUMENT& ins = satz.instrumente[instrument];
+    for (int s = 0; s < ins.slotAnzahl; ++s)
+        if (satz.Slot(instrument, s).taktGelesen) {
+            gruppe.anhang += TaktListe(satz, instrument, true);
+            return;
+        }
+}
+
+const char* AbstandsFaktor(int32_t countdown) {
+    if (countdown <= 48) return "}{3";
+    if (countdown <= 72) return "}{3.5";
+    if (countdown <= 96) return "}{4";
+    if (countdown <= 144) return "}{4.5";
+    if (countdown <= 192) return "}{5";
+    if (countdown <= 288) return "}{5.5";
+    return "}{6";
+}
+
+bool AlleAmTakt(const SATZ_ZUSTAND& satz) {
+    return std::all_of(satz.alleSlots.begin(), satz.alleSlots.end(),
+                       [](const SLOT& s) { return !s.HatNoten() || s.taktstrich != keinWert; });
+}
+
+// The bar line every staff has reached; the volta comes from the first staff that has one,
+// the style from the top staff of the first instrument.
+void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
+    for (const SLOT& slot : satz.alleSlots) {
+        if (slot.volta == keinWert || !slot.HatNoten()) continue;
+        if (slot.volta == 7) satz.datei << "\\setvolta1";
+        if (slot.volta == 8) satz.datei << "\\setvolta2";
+        break;
+    }
+    switch (satz.alleSlots.front().taktstrich) {
+    case 0:
+    case 1:
+        if (mehr) satz.datei << "\\changecontext";
+        satz.schlussstrich |= !mehr;
+        break;
+    case 2:
+        satz.datei << (mehr ? "\\setdoublebar\\changecontext" : "\\setdoublebar");
+        satz.schlussstrich |= !mehr;
+        break;
+    case 3:
+        satz.datei << (mehr ? "\\setdoubleBAR\\changecontext" : "\\setdoubleBAR");
+        satz.schlussstrich |= !mehr;
+        break;
+    case 4:
+        satz.datei << "\\leftrepeat";
+        break;
+    case 5:
+        satz.datei << (mehr ? "\\rightrepeat" : "\\setrightrepeat");
+        satz.schlussstrich |= !mehr;
+        break;
+    case 6:
+        satz.datei << "\\leftrightrepeat";
+        break;
+    default:
+        break;
+    }
+}
+
+void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
+    gruppe.Leere();
+    for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
+    const int instrumente = static_cast<int>(satz.instrumente.size());
+    for (int k = 0; k < instrumente; ++k) {
+        const int systeme = satz.instrumente[k].slotAnzahl;
+        for (int s = 0; s < systeme; ++s) {
+            BehandleSlot(satz, satz.Slot(k, s), gruppe);
+            if (s + 1 < systeme) gruppe.noten += '|';
+        }
+        HaengeTaktwechselAn(satz, k, gruppe);
+        if (k + 1 < instrumente) gruppe.noten += '&';
+    }
+    const bool amTakt = AlleAmTakt(satz);
+    if (gruppe.tonartNeu && (!amTakt || satz.alleSlots.front().taktstrich >= 3))
+        satz.datei << "\\changesignature";
+    if (gruppe.schluesselNeu) satz.datei << "\\changeclefs";
+    gruppe.abstand += AbstandsFaktor(gruppe.kleinsterCountdown);
+    if (gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);
+    satz.datei << "\n\\spacetextcount{" << gruppe.abstand << "}" << gruppe.noten << "\\enotes"
+               << gruppe.anhang;
+    if (amTakt) {
+        SchreibeGemeinsamenTakt(satz, gruppe.mehr);
+        if (gruppe.mehr)
+            for (SLOT& slot : satz.alleSlots) slot.taktstrich = slot.volta = keinWert;
+    }
+    for (SLOT& slot : satz.alleSlots) slot.countdown -= gruppe.kleinsterCountdown;
+}
+
+} // namespace
+
+void LiesVorspann(SATZ_ZUSTAND& satz) {
+    for (SLOT& slot : satz.alleSlots) {
+        for (; slot.HatNoten(); ++slot.position) {
+            const NOTE& eintrag = slot.Aktuell();
+            if (eintrag.IstNoteOderPause() || eintrag.typ() == TYP_LIEDTEXT) break;
+            StelleEin(satz, slot, eintrag);
+        }
+        slot.countdown = slot.HatNoten() ? slot.Aktuell().Abstand384() : 0;
+    }
+}
+
+void SchreibeTempo(SATZ_ZUSTAND& satz) {
+    static const std::pair<uint8_t, const char*> werte[] = {
+        {1, "\\wh"},   {2, "\\hu"},    {4, "\\qu"},    {8, "\\cu"},
+        {16, "\\ccu"}, {32, "\\cccu"}, {64, "\\ccccu"}};
+    const TEMPO& tempo = satz.erzeugung.tempo;
+    std::string text = "\n\\znotes";
+    if (!satz.instrumente.empty()) {
+        text.append(satz.instrumente.size() - 1, '&');
+        text.append(satz.instrumente.back().slotAnzahl - 1, '|');
+    }
+    for (const auto& [laenge, makro] : werte)
+        if (tempo.laenge == laenge)
+            text += "\\Uptext{\\metron{" + std::string(makro) + "}{" +
+                    std::to_string(tempo.geschwindigkeit) + "}}";
+    satz.datei << text + "\\enotes";
+}
+
+void ErzeugeMusik(SATZ_ZUSTAND& satz, const std::function<bool()>& abgebrochen) {
+    GRUPPE gruppe;
+    auto hatNoten = [](const SLOT& s) { return s.HatNoten(); };
+    while (std::any_of(satz.alleSlots.begin(), satz.alleSlots.end(), hatNoten) &&
+           !(abgebrochen && abgebrochen()))
+        SchreibeGruppe(satz, gruppe);
+}

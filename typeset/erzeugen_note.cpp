@@ -1,0 +1,240 @@
+#include "typeset/erzeugen_note.h"
+
+#include "typeset/erzeugen_text.h"
+#include "typeset/erzeugen_tonhoehe.h"
+#include "typeset/erzeugen_zeichen.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct AKKORDTON {
+    const NOTE* note;
+    int position;
+};
+
+// The notes sounding together from the read position on. Members off the staff are left out
+// of `toene` but still belong to the chord's entries.
+struct AKKORD {
+    uint32_t eintraege = 0;
+    std::vector<AKKORDTON> toene; // in the order heads are written: from the stemmed note across
+    bool halsAuf = false;
+    bool imBalken = false;
+
+    const AKKORDTON& Haupt() const { return toene.front(); }
+    // Marks sit below an upward chord and above a downward one.
+    int Anker() const {
+        auto [tief, hoch] = std::minmax(toene.front().position, toene.back().position);
+        return halsAuf ? tief : hoch;
+    }
+};
+
+// Lyric references that sound with the entry at the read position; returns how many.
+uint32_t HaengeBegleitendeTexteAn(const SATZ_ZUSTAND& satz, const SLOT& slot, GRUPPE& gruppe) {
+    uint32_t anzahl = 0;
+    for (uint32_t i = slot.position + 1; i < slot.anzahl && slot.noten[i].Abstand384() == 0; ++i)
+        if (slot.noten[i].typ() == TYP_LIEDTEXT) {
+            HaengeLiedtextAn(satz.woerter, slot.noten[i], gruppe);
+            ++anzahl;
+        }
+    return anzahl;
+}
+
+const char* Punkte(uint8_t punktierung) {
+    return punktierung == 1 ? "\\pt" : punktierung == 2 ? "\\ppt" : nullptr;
+}
+
+void SchreibePause(const SLOT& slot, const NOTE& pause, std::string& text) {
+    if (const char* punkte = Punkte(pause.punktierung())) {
+        const int mitte = MittelLinie(slot.schluessel);
+        text += punkte + TonhoeheText(pause.laenge() <= 2 ? mitte - 1 : mitte + 1);
+    }
+    switch (pause.laenge()) {
+    case 1:
+        text += "\\pause";
+        break;
+    case 2:
+    case 3:
+        text += "\\hpause";
+        break;
+    case 4:
+    case 6:
+        text += "\\qp";
+        break;
+    case 8:
+    case 12:
+        text += "\\ds";
+        break;
+    case 16:
+    case 24:
+        text += "\\qs";
+        break;
+    case 32:
+    case 48:
+        text += "\\hs";
+        break;
+    case 64:
+    case 96:
+        text += "\\qqs";
+        break;
+    default:
+        break;
+    }
+}
+
+AKKORD SammleAkkord(const SLOT& slot) {
+    AKKORD akkord;
+    uint32_t i = slot.position;
+    do {
+        const NOTE& n = slot.noten[i];
+        const int position = Position(n, slot.oktavVerschiebung);
+        if (position >= 0 && position <= hoechstePosition) akkord.toene.push_back({&n, position});
+        ++i;
+    } while (i < slot.anzahl && slot.noten[i].Abstand384() == 0 &&
+             slot.noten[i].IstNoteOderPause());
+    akkord.eintraege = i - slot.position;
+    std::stable_sort(
+        akkord.toene.begin(), akkord.toene.end(),
+        [](const AKKORDTON& a, const AKKORDTON& b) { return a.position < b.position; });
+    return akkord;
+}
+
+bool HalsAuf(const SLOT& slot, const AKKORD& akkord) {
+    if (akkord.imBalken) return slot.balkenRichtung < 0;
+    const uint8_t richtung = slot.stimme->halsRichtung;
+    if (richtung != 0) return richtung == 1;
+    int summe = 0;
+    for (const AKKORDTON& ton : akkord.toene) summe += ton.position;
+    const int mittel = summe / static_cast<int>(akkord.toene.size());
+    return mittel < MittelLinie(slot.schluessel) + 7 * slot.oktavVerschiebung;
+}
+
+// The pitch of a written note, with its accidental when the staff's bar needs it.
+std::string TonText(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORDTON& ton) {
+    const NOTE& n = *ton.note;
+    if (VersetzungZeigen(slot.versetzungen, satz.Tonart(slot).versetzungen, n.typ(),
+                         n.versetzung()))
+        return TonhoeheText(ton.position, n.versetzung());
+    return TonhoeheText(ton.position);
+}
+
+char KopfArt(uint8_t laenge) {
+    return laenge == 1 ? 'w' : laenge == 2 || laenge == 3 ? 'h' : 'q';
+}
+
+// Stemless heads of every chord member; heads a second apart go to the other side of the stem.
+void SchreibeKoepfe(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, const NOTE& erste,
+                    std::string& text) {
+    bool versetzt = false;
+    for (std::size_t i = 0; i < akkord.toene.size(); ++i) {
+        const AKKORDTON& ton = akkord.toene[i];
+        if (i > 0)
+            versetzt = std::abs(ton.position - akkord.toene[i - 1].position) <= 1 && !versetzt;
+        if (const char* punkte = Punkte(erste.punktierung()))
+            text += punkte + TonhoeheText(ton.position);
+        text += versetzt ? (akkord.halsAuf ? "\\r" : "\\l") : "\\z";
+        text += KopfArt(erste.laenge());
+        text += TonText(satz, slot, ton);
+    }
+}
+
+// The last value of a field that differs from its default, the stemmed note's own first.
+template <typename FELD> uint8_t Wirksam(const AKKORD& akkord, uint8_t standard, FELD feld) {
+    const uint8_t eigen = feld(*akkord.Haupt().note);
+    if (eigen != standard) return eigen;
+    uint8_t wert = standard;
+    for (const AKKORDTON& ton : akkord.toene)
+        if (feld(*ton.note) != standard) wert = feld(*ton.note);
+    return wert;
+}
+
+void SchreibeZeichen(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, std::string& text) {
+    const uint32_t index = slot.position;
+    const int anker = akkord.Anker();
+    const uint8_t ornament = Wirksam(akkord, 0, [](const NOTE& n) { return n.ornament(); });
+    const uint8_t bindung =
+        Wirksam(akkord, BINDUNG_KEINE, [](const NOTE& n) { return n.bindung(); });
+    const uint8_t dynamik =
+        Wirksam(akkord, DYNAMIK_KEINE, [](const NOTE& n) { return n.dynamik(); });
+    const bool mitOrnament = slot.noten[index].ornament() != 0;
+    OrnamentRegel(ornament, anker, akkord.halsAuf, text);
+    BogenRegel(satz.alleSlots, slot, bindung, anker, akkord.halsAuf, mitOrnament, text);
+    DynamikRegel(slot, index, dynamik, anker, satz.instrumente[slot.instrument].dynamikSchrift,
+                 text);
+    TriolenRegel(slot, index, akkord.Haupt().position, akkord.halsAuf, text);
+}
+
+// The stemmed note's macro; empty for a value that has none.
+std::string HalsNote(const SLOT& slot, const AKKORD& akkord, uint8_t laenge) {
+    if (akkord.imBalken) return "\\qb" + std::to_string(slot.balkenNummer);
+    std::string makro;
+    switch (laenge) {
+    case 1:
+        return "\\wh";
+    case 2:
+    case 3:
+        makro = "\\h";
+        break;
+    case 4:
+    case 6:
+        makro = "\\q";
+        break;
+    case 8:
+    case 12:
+        makro = "\\c";
+        break;
+    case 16:
+    case 24:
+        makro = "\\cc";
+        break;
+    case 32:
+    case 48:
+        makro = "\\ccc";
+        break;
+    case 64:
+    case 96:
+        makro = "\\cccc";
+        break;
+    default:
+        return {};
+    }
+    return makro + (akkord.halsAuf ? 'u' : 'l');
+}
+
+void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string& text) {
+    const uint32_t index = slot.position;
+    const NOTE& erste = slot.noten[index];
+    akkord.imBalken = BalkenRegel(satz.alleSlots, slot, index, text);
+    akkord.halsAuf = HalsAuf(slot, akkord);
+    for (uint32_t i = index; i < index + akkord.eintraege && slot.balkenZustand > 0; ++i)
+        BalkenEnde(slot, i, text);
+    if (akkord.halsAuf) std::reverse(akkord.toene.begin(), akkord.toene.end());
+    if (akkord.toene.size() > 1) SchreibeKoepfe(satz, slot, akkord, erste, text);
+    SchreibeZeichen(satz, slot, akkord, text);
+    const std::string makro = HalsNote(slot, akkord, erste.laenge());
+    if (makro.empty()) return;
+    if (const char* punkte = Punkte(erste.punktierung()))
+        text += punkte + TonhoeheText(akkord.Haupt().position);
+    text += makro + TonText(satz, slot, akkord.Haupt());
+}
+
+} // namespace
+
+void SchreibeNoteOderPause(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
+    const NOTE& note = slot.Aktuell();
+    const uint32_t texte = HaengeBegleitendeTexteAn(satz, slot, gruppe);
+    if (note.IstPause()) {
+        SchreibePause(slot, note, gruppe.noten);
+        slot.position += texte;
+        return;
+    }
+    const int position = Position(note, slot.oktavVerschiebung);
+    if (position < 0 || position > hoechstePosition) {
+        slot.position += texte;
+        return;
+    }
+    AKKORD akkord = SammleAkkord(slot);
+    SchreibeAkkord(satz, slot, akkord, gruppe.noten);
+    slot.position += akkord.eintraege - 1 + texte;
+}

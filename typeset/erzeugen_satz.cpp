@@ -1,0 +1,188 @@
+#include "typeset/erzeugen_satz.h"
+
+#include "platform/textfeld.h"
+#include "typeset/erzeugen_datei.h"
+#include "typeset/erzeugen_dokument.h"
+#include "typeset/erzeugen_musik.h"
+#include "typeset/erzeugen_signatur.h"
+#include "typeset/erzeugen_text.h"
+#include "typeset/erzeugen_zeichen.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr int normaleGroesse = 20;
+
+const char* MusikGroesse(uint8_t groesse) {
+    switch (groesse) {
+    case 16:
+        return "\\smallmusicsize%\n";
+    case 24:
+        return "\\largemusicsize%\n";
+    case 28:
+        return "\\Largemusicsize%\n";
+    default:
+        return "\\normalmusicsize%\n";
+    }
+}
+
+SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument) {
+    SLOT slot;
+    slot.stimme = partitur.HoleStimme(satz, stimme);
+    slot.noten = partitur.HoleNoten(satz, stimme);
+    slot.anzahl = partitur.HoleNotenAnzahl(satz, stimme);
+    slot.instrument = instrument;
+    slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
+    return slot;
+}
+
+// Name, size and dynamics font of an instrument, taken from the voice on its lowest staff.
+std::string InstrumentKopf(SATZ_ZUSTAND& satz, int instrument) {
+    const SLOT& unten = satz.Slot(instrument, 0);
+    const std::string k = std::to_string(instrument + 1);
+    std::string text;
+    if (satz.systeme.namenDrucken)
+        text += "\\setname" + k + "{" + HoleTextfeld(unten.stimme->name) + "}%\n";
+    int prozent = 100;
+    if (!satz.erzeugung.einheitlich) {
+        prozent = satz.systeme.systemGroesse[unten.stimme->system - 1];
+        if (prozent != 100) text += "\\setsize" + k + "{0." + std::to_string(prozent) + "}%\n";
+    }
+    satz.instrumente[instrument].dynamikSchrift = DynamikSchrift(satz.systeme.groesse, prozent);
+    return text;
+}
+
+bool TaktGleich(const SLOT& a, const SLOT& b) {
+    return a.taktZaehler == b.taktZaehler && a.taktNenner == b.taktNenner;
+}
+
+// Key and meter of the first instrument's first staff, as the lead-in left them; a staff
+// without a meter gets 4/4.
+std::string AllgemeineSignatur(SATZ_ZUSTAND& satz) {
+    std::string text =
+        "\\generalsignature{" + std::to_string(satz.erzeugung.tonarten[0].vorzeichen) + "}%\n";
+    uint8_t zaehler = 4, nenner = 4;
+    if (!satz.alleSlots.empty()) {
+        SLOT& erster = satz.alleSlots.front();
+        if (erster.taktZaehler == 0 || erster.taktNenner == 0)
+            erster.taktZaehler = erster.taktNenner = 4;
+        zaehler = erster.taktZaehler;
+        nenner = erster.taktNenner;
+    }
+    return text + "\\generalmeter{" + TaktText(zaehler, nenner) + "}%\n";
+}
+
+// Keys and meters that differ from the general ones, and every instrument's clefs.
+std::string InstrumentSignaturen(SATZ_ZUSTAND& satz) {
+    const int instrumente = static_cast<int>(satz.instrumente.size());
+    std::string text;
+    const int8_t vorzeichen = satz.erzeugung.tonarten[0].vorzeichen;
+    for (int k = 1; k < instrumente; ++k)
+        if (satz.erzeugung.tonarten[k].vorzeichen != vorzeichen)
+            text += VorzeichenText(k, satz.erzeugung.tonarten[k].vorzeichen) + "%\n";
+    for (int k = 0; k < instrumente; ++k) {
+        const INSTRUMENT& ins = satz.instrumente[k];
+        for (int s = 0; s < ins.slotAnzahl; ++s)
+            if (!TaktGleich(satz.Slot(k, s), satz.alleSlots.front())) {
+                text += TaktListe(satz, k, false) + "%\n";
+                break;
+            }
+    }
+    for (int k = 0; k < instrumente; ++k) text += SchluesselListe(satz, k) + "%\n";
+    return text;
+}
+
+std::string Abstaende(const SATZ_ZUSTAND& satz) {
+    const LAYOUT& layout = satz.erzeugung.layout;
+    std::string text;
+    if (layout.zeilenabstandAn) {
+        const int groesse = satz.systeme.groesse != 0 ? satz.systeme.groesse : normaleGroesse;
+        text += "\\stafftopmarg=" +
+                std::to_string(static_cast<uint16_t>(layout.zeilenabstand * 10 / groesse)) +
+                "mm%\n";
+    }
+    if (layout.systemabstandAn)
+        text += "\\interinstrument=" + std::to_string(static_cast<uint16_t>(layout.systemabstand)) +
+                "mm%\n";
+    text += MusikGroesse(satz.systeme.groesse);
+    const int32_t taktnummern = layout.taktnummernAlle > 0 ? layout.taktnummernAlle : 99999;
+    return text + "\\def\\freqbarno{" + std::to_string(taktnummern) + "}%\n";
+}
+
+std::string Notenabstand(const ERZEUGUNG& erzeugung) {
+    if (!erzeugung.notenabstandAn) return {};
+    char zahl[32];
+    std::snprintf(zahl, sizeof zahl, "%.1f", erzeugung.notenabstand / 100.0);
+    return "\\elemskip=" + std::string(zahl) + "mm%\n";
+}
+
+} // namespace
+
+std::string DynamikSchrift(uint8_t groesse, int prozent) {
+    const bool voll = prozent == 100;
+    const bool gross = prozent >= 80;
+    switch (groesse) {
+    case 16:
+        return "\\ppffsixteen";
+    case 24:
+        return voll ? "\\ppfftwentyfour" : gross ? "\\ppfftwenty" : "\\ppffsixteen";
+    case 28:
+        return voll || gross ? "\\ppfftwentyfour" : "\\ppfftwenty";
+    default:
+        return voll ? "\\ppfftwenty" : "\\ppffsixteen";
+    }
+}
+
+void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, uint8_t nummer) {
+    std::array<std::array<int, maxSystemeProInstrument>, maxInstrumente> zelle;
+    for (auto& zeile : zelle) zeile.fill(keinWert);
+    for (int16_t v = HoleLetzteStimmenNummer(ausgabe, nummer); v >= 0;
+         v = HoleVorigeStimmenNummer(ausgabe, nummer, v)) {
+        const STIMME* stimme = partitur.HoleStimme(nummer, static_cast<uint8_t>(v));
+        if (!stimme || stimme->system < 1 || stimme->system > maxInstrumente ||
+            stimme->untersystem < 1 || stimme->untersystem > maxSystemeProInstrument)
+            continue;
+        zelle[stimme->system - 1][stimme->untersystem - 1] = v;
+    }
+    for (int system = maxInstrumente; system-- > 0;) {
+        INSTRUMENT ins;
+        ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
+        for (int unter = maxSystemeProInstrument; unter-- > 0;) {
+            if (zelle[system][unter] == keinWert) continue;
+            satz.alleSlots.push_back(NeuerSlot(partitur, nummer,
+                                               static_cast<uint8_t>(zelle[system][unter]),
+                                               static_cast<int>(satz.instrumente.size())));
+            ++ins.slotAnzahl;
+        }
+        if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
+    }
+}
+
+void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
+    TEXDATEI& datei = satz.datei;
+    datei << "{\\parindent" + std::to_string(satz.systeme.einrueckung) + "mm\n";
+    datei << "\\rule{0cm}{0cm}{" + HoleTextfeld(daten.titel) + "}\\hfill{" +
+                 HoleTextfeld(daten.komponist) + "}\\rule{0cm}{0cm}\n\\nopagebreak\n\n";
+    datei << "\\begin{music}\n" << Abstaende(satz);
+    const int instrumente = static_cast<int>(satz.instrumente.size());
+    for (int k = 0; k < instrumente; ++k)
+        datei << InstrumentKopf(satz, k) + "\\setstaffs" + std::to_string(k + 1) + "{" +
+                     std::to_string(satz.instrumente[k].slotAnzahl) + "}%\n";
+    datei << "\\instrumentnumber{" + std::to_string(instrumente) + "}%\n";
+    LiesVorspann(satz);
+    datei << AllgemeineSignatur(satz) << InstrumentSignaturen(satz) << Notenabstand(satz.erzeugung)
+          << "\\startpiece%\n%";
+    if (satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);
+}
+
+void SchreibeSatzEnde(SATZ_ZUSTAND& satz, const std::optional<std::string>* strophentext,
+                      bool weitererSatz) {
+    TEXDATEI& datei = satz.datei;
+    datei << (satz.schlussstrich ? "\n\\stoppiece\n\n" : "\n\\zstoppiece\n\n")
+          << "\\end{music}\n}\n";
+    if (strophentext && *strophentext)
+        datei << "\n\\begin{verse}\n" << StrophenText(**strophentext) << "\\end{verse}\n";
+    if (weitererSatz && satz.erzeugung.layout.neueSeiteNachSatz) datei << "\n\\pagebreak\n\n";
+}

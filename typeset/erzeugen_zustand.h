@@ -1,0 +1,117 @@
+#pragma once
+
+#include "model/mvf.h"
+#include "model/note.h"
+#include "typeset/erzeugen_tonhoehe.h"
+#include "typeset/layout_records.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TEXDATEI;
+
+constexpr int maxInstrumente = 6;
+constexpr int maxSystemeProInstrument = 4;
+constexpr int keinWert = -1;
+
+// One staff of the movement and the voice printed on it, with everything the music body keeps
+// about it while the voices are merged in time.
+struct SLOT {
+    const STIMME* stimme = nullptr;
+    const NOTE* noten = nullptr;
+    uint32_t anzahl = 0;
+    uint32_t position = 0;     // next entry to handle
+    int32_t countdown = 0;     // time units until that entry is due
+    int instrument = 0;        // index into the movement's instruments
+    int taktstrich = keinWert; // bar-line style waiting for the common bar line
+    int volta = keinWert;      // volta waiting for the next common bar line
+    uint8_t schluessel = 0;
+    int8_t oktavVerschiebung = 0;
+    uint8_t taktZaehler = 0;
+    uint8_t taktNenner = 0;
+    bool taktGelesen = false; // a meter entry was handled in the current group
+    VERSETZUNGS_STAND versetzungen;
+
+    int8_t balkenNummer = keinWert;
+    int8_t balkenZustand = keinWert; // number of beam lines of the open beam
+    int8_t balkenRichtung = 0;       // negative: stems up for the whole beam
+    int8_t bogenNummer = keinWert;
+    bool bogenHalsAuf = false;
+    int letzteDynamik = DYNAMIK_KEINE;
+
+    // Per entry: how many notes or rests of one length follow from there (lyric references
+    // skipped); lets the triplet rule count a run in constant time.
+    std::vector<uint32_t> gleicheLaengen;
+
+    bool HatNoten() const { return position < anzahl; }
+    const NOTE& Aktuell() const { return noten[position]; }
+};
+
+// Key signature of an instrument; it outlives the movement.
+struct TONART {
+    int8_t vorzeichen = 0;
+    VERSETZUNGEN versetzungen{};
+};
+
+struct INSTRUMENT {
+    int erstesSlot = 0;
+    int slotAnzahl = 0;
+    std::string dynamikSchrift; // font of the written-out "cres." and "decres."
+};
+
+struct TEMPO {
+    uint16_t geschwindigkeit = 120;
+    uint8_t laenge = 4;
+};
+
+// State of one generation call that carries from movement to movement.
+struct ERZEUGUNG {
+    LAYOUT layout{};
+    bool notenabstandAn = false;
+    int32_t notenabstand = 0;
+    bool einheitlich = false;
+    TEMPO tempo;
+    std::array<TONART, maxInstrumente> tonarten{};
+};
+
+// One movement being written.
+struct SATZ_ZUSTAND {
+    SATZ_ZUSTAND(ERZEUGUNG& erzeugung, TEXDATEI& datei, const std::vector<std::string>& woerter)
+        : erzeugung(erzeugung), datei(datei), woerter(woerter) {}
+
+    ERZEUGUNG& erzeugung;
+    TEXDATEI& datei;
+    const std::vector<std::string>& woerter;
+    SYSTEME systeme{};
+    std::vector<SLOT> alleSlots;
+    std::vector<INSTRUMENT> instrumente;
+    bool schlussstrich = false; // the piece ends with a bar line of its own
+
+    TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
+    SLOT& Slot(int instrument, int system) {
+        return alleSlots[instrumente[instrument].erstesSlot + system];
+    }
+};
+
+// The three texts of one note group while the staffs are handled: the spacing texts of its
+// lyrics, the notes of all staffs and what follows "\enotes".
+struct GRUPPE {
+    std::string abstand;
+    std::string noten;
+    std::string anhang;
+    bool mehr = false; // some staff still has entries
+    bool tonartNeu = false;
+    bool schluesselNeu = false;
+    bool tempoNeu = false;
+    int32_t kleinsterCountdown = 0; // 0: none positive yet
+
+    void Leere() {
+        abstand.clear();
+        noten.clear();
+        anhang.clear();
+        mehr = tonartNeu = schluesselNeu = tempoNeu = false;
+        kleinsterCountdown = 0;
+    }
+};
