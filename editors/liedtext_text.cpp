@@ -4,6 +4,7 @@
 #include "model/brueche.h"
 #include "model/mvf.h"
 #include "platform/cp850.h"
+#include "tools/bearbeit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr int ganzeNote = 384;
-constexpr int feldTitel = 341;
-constexpr int feldKomponist = 342;
-constexpr int feldSatz = 343;
 constexpr uint8_t positionUnten = 0;
 constexpr uint8_t positionOben1 = 2;
 constexpr uint8_t ausrichtungRechts = 2;
@@ -241,7 +239,8 @@ template <size_t N> std::string Anzeige(const char (&feld)[N]) {
 
 } // namespace
 
-bool TextThread(TEXTJOB& job, const TEXTAUSGABE& parameter) {
+bool TextThread(Bearbeiten& job) {
+    const TEXTAUSGABE& parameter = job.Daten<TEXTAUSGABE>();
     const AUSGABE& ausgabe = *parameter.ausgabe;
     MVF& partitur = *ausgabe.partitur;
     job.SetzeText(feldTitel, Anzeige(partitur.HoleStueck().titel));

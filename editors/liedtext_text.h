@@ -4,10 +4,11 @@
 #include "model/note.h"
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
+
+class Bearbeiten;
 
 // Kinds of lyric references: the first two are placed by the user, "Auto" only by Text.
 enum TEXTTYP : uint8_t {
@@ -39,19 +40,8 @@ std::vector<NOTE> VerteileSilben(std::span<const NOTE> noten, const TEXTAUSGABE&
 bool Text(int16_t satz, int16_t stimme, const TEXTAUSGABE& parameter,
           const std::vector<std::string>& wortliste);
 
-// What the auto-texter's job sees of the runner that carries it: the progress dialog's text
-// fields, the progress, the cancel flag and the window thread.
-class TEXTJOB {
-public:
-    virtual ~TEXTJOB() = default;
-    virtual void SetzeText(int feld, const std::string& text) = 0;
-    virtual void MeldeFortschritt(int prozent) = 0;
-    virtual bool Abgebrochen() const = 0;
-    // Runs `auftrag` on the window thread and returns when it is done.
-    virtual void AufFensterThread(const std::function<void()>& auftrag) = 0;
-};
-
-// The auto-texter's job: distributes the words over every selected voice of
-// `parameter.ausgabe`, movement by movement, each with the word list of its lyric text. The
-// score is marked modified at the start; a cancel request stops the job before the next voice.
-bool TextThread(TEXTJOB& job, const TEXTAUSGABE& parameter);
+// The auto-texter's job, whose data is a TEXTAUSGABE: distributes the words over every
+// selected voice of its `ausgabe`, movement by movement, each with the word list of its lyric
+// text. The score is marked modified at the start; a cancel request stops the job before the
+// next voice.
+bool TextThread(Bearbeiten& job);

@@ -1,8 +1,8 @@
 #include "editors/ui/autotexter_dialog.h"
 
 #include "platform/ui/qt_fenster.h"
+#include "tools/bearbeit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -23,23 +23,6 @@ QSpinBox* AbstandFeld(int wert, QWidget* eltern) {
     feld->setRange(1, std::numeric_limits<int16_t>::max());
     feld->setValue(std::max(wert, 1));
     return feld;
-}
-
-// Runs the job on the window thread while the user waits; nothing to show, nothing to cancel.
-class DIREKTER_TEXTJOB : public TEXTJOB {
-public:
-    void SetzeText(int, const std::string&) override {}
-    void MeldeFortschritt(int) override {}
-    bool Abgebrochen() const override { return false; }
-    void AufFensterThread(const std::function<void()>& auftrag) override { auftrag(); }
-};
-
-bool VerteileMitFortschritt(const TEXTAUSGABE& parameter, FENSTER) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    DIREKTER_TEXTJOB job;
-    bool fertig = TextThread(job, parameter);
-    QApplication::restoreOverrideCursor();
-    return fertig;
 }
 
 } // namespace
@@ -99,7 +82,8 @@ void AUTOTEXTER_DIALOG::Ok() {
     einstellungen.schlagAbstand = static_cast<int16_t>(schlagAbstand->value());
     einstellungen.ausgabe = auswahl.get();
     hide();
-    const bool fertig = VerteileMitFortschritt(einstellungen, AlsFenster(this));
+    Bearbeiten job(bearbeitDialog, iconWerkzeuge, TextThread, &einstellungen);
+    const bool fertig = job.bearbeite(AlsFenster(this));
     einstellungen.ausgabe = nullptr;
     auswahl.reset();
     done(fertig ? Accepted : Rejected);

@@ -2,7 +2,9 @@
 
 #include "editors/wortliste.h"
 #include "model/mvf.h"
+#include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/profil_umgebung.h"
+#include "tools/bearbeit.h"
 
 #include <gtest/gtest.h>
 
@@ -247,24 +249,6 @@ TEST_F(TextInDerPartitur, ErsetztDieNotenDerStimmeOhneSieAlsVeraendertZuMarkiere
     EXPECT_FALSE(Text(0, 0, parameter, BaueWortliste("a")));
 }
 
-// Stands in for the progress dialog: records what the job shows, and answers "cancelled" once
-// it has reported `abbrechenNach` progress steps.
-class JOB_REKORDER : public TEXTJOB {
-public:
-    void SetzeText(int feld, const std::string& text) override {
-        texte.push_back(std::to_string(feld) + " " + text);
-    }
-    void MeldeFortschritt(int prozent) override { fortschritt.push_back(prozent); }
-    bool Abgebrochen() const override {
-        return static_cast<int>(fortschritt.size()) >= abbrechenNach;
-    }
-    void AufFensterThread(const std::function<void()>& auftrag) override { auftrag(); }
-
-    std::vector<std::string> texte;
-    std::vector<int> fortschritt;
-    int abbrechenNach = 1000;
-};
-
 // Movement 1 ("K\x94nig" is "König") has three voices, of which the first and the third are
 // chosen; movement 2 one chosen voice and a lyric text of its own.
 class TextThreadTest : public PROFIL_TEST {
@@ -295,28 +279,35 @@ protected:
     MVF partitur{nullptr, nullptr};
     std::unique_ptr<AUSGABE> ausgabe = std::make_unique<AUSGABE>();
     TEXTAUSGABE parameter = Parameter(true, 1, false, 1);
-    JOB_REKORDER job;
+    Bearbeiten job{bearbeitDialog, iconWerkzeuge, TextThread, &parameter};
+    FORTSCHRITTS_REKORDER fenster;
 };
 
 TEST_F(TextThreadTest, VerteiltAufDieGewaehltenStimmenMitDemTextIhresSatzes) {
-    EXPECT_TRUE(TextThread(job, parameter));
+    EXPECT_TRUE(BearbeiteOhneFenster(job, fenster, nullptr));
     EXPECT_EQ(StimmeText(0, 0), "c4 A1@0.2 1/4:d4 A2@0.2");
     EXPECT_EQ(StimmeText(0, 1), "c4 1/4:d4 A9@1.1") << "not chosen";
     EXPECT_EQ(StimmeText(0, 2), "c4 A1@0.2 1/4:d4 A2@0.2");
     EXPECT_EQ(StimmeText(1, 0), "c4 1/4:d4 A2@0.2");
     EXPECT_TRUE(partitur.IstVeraendert());
-    EXPECT_EQ(job.texte,
-              (std::vector<std::string>{"341 Lieder", "342 Anonymus", "343 König", "343 Zwei"}));
-    EXPECT_EQ(job.fortschritt, (std::vector<int>{0, 66, 0, 100}));
+    EXPECT_EQ(fenster.felder[feldTitel], "Lieder");
+    EXPECT_EQ(fenster.felder[feldKomponist], "Anonymus");
+    EXPECT_EQ(fenster.saetze, (std::vector<std::string>{"König", "Zwei"}));
+    EXPECT_EQ(fenster.fortschritte, (std::vector<int>{0, 66, 0, 100}));
+    // marking the score and storing each voice happen where the windows live
+    EXPECT_EQ(fenster.fensterAuftraege, 4);
+    EXPECT_TRUE(meldungen.meldungen.empty());
 }
 
 TEST_F(TextThreadTest, AbbruchWirktVorDerNaechstenStimme) {
-    job.abbrechenNach = 1;
-    EXPECT_FALSE(TextThread(job, parameter));
+    fenster.beiFortschritt = [this](int) { job.Abbrechen(); };
+    EXPECT_FALSE(BearbeiteOhneFenster(job, fenster, nullptr));
     EXPECT_EQ(StimmeText(0, 0), "c4 A1@0.2 1/4:d4 A2@0.2") << "the voice in progress is finished";
     EXPECT_EQ(StimmeText(0, 2), "c4 1/4:d4 A9@1.1");
     EXPECT_EQ(StimmeText(1, 0), "c4 1/4:d4 A9@1.1");
     EXPECT_TRUE(partitur.IstVeraendert()) << "marked when the job started";
+    EXPECT_EQ(fenster.fortschritte, std::vector<int>{0});
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{599});
 }
 
 } // namespace

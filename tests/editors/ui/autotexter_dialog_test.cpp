@@ -2,6 +2,7 @@
 
 #include "model/mvf.h"
 #include "tests/support/profil_umgebung.h"
+#include "tools/ui/bearbeit_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -122,6 +123,23 @@ TEST_F(AutoTexterTest, ModalVomBaumMitHilfe) {
     EXPECT_TRUE(LiedtextVerteilen(Auswahl(), nullptr, [&](int panel) { hilfe.push_back(panel); }));
     EXPECT_EQ(hilfe, std::vector<int>{68});
     EXPECT_EQ(AutoSilben(), (std::vector<std::string>{"1@0", "2@0"}));
+}
+
+TEST_F(AutoTexterTest, LaeuftHinterDemFortschrittsdialog) {
+    QT_BEARBEITUNGSDIALOGE dialoge;
+    SetzeBearbeitungsDialoge(&dialoge);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<AUTOTEXTER_DIALOG*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SchlagFeld()->setChecked(true);
+        QTest::mouseClick(Knopf(*dialog, "&Ok"), Qt::LeftButton);
+    });
+    const bool fertig = LiedtextVerteilen(Auswahl(), nullptr);
+    SetzeBearbeitungsDialoge(nullptr);
+    EXPECT_TRUE(fertig);
+    EXPECT_EQ(AutoSilben(), (std::vector<std::string>{"1@0", "1@2", "2@0", "2@2"}));
+    EXPECT_TRUE(partitur.IstVeraendert());
+    EXPECT_TRUE(meldungen.meldungen.empty());
 }
 
 } // namespace
