@@ -113,6 +113,8 @@ public:
     const STUECK& HoleStueck() const { return stueck; }
     const std::string& HoleDateiName() const { return dateiName; }
     const std::string& HoleAusgabeName() const { return ausgabeName; }
+    // The typesetting dialogs let the user choose another base path for the generated files.
+    void SetzeAusgabeName(const std::string& name) { ausgabeName = name; }
     // Sets the file name, recomputes the output base name and the window title.
     void SetzeDateiName(const std::string& name);
     bool StandardDateiName() const;

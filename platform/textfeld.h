@@ -18,3 +18,14 @@ template <std::size_t N> void SetzeTextfeld(char (&feld)[N], const std::string& 
     std::memcpy(feld, text.data(), laenge);
     std::memset(feld + laenge, 0, N - laenge);
 }
+
+// As SetzeTextfeld for fields that hold the system's own UTF-8 (paths, command lines): at most
+// `hoechstens` bytes are kept, and the cut never leaves half a character behind.
+template <std::size_t N>
+void SetzeUtf8Textfeld(char (&feld)[N], const std::string& text, std::size_t hoechstens = N - 1) {
+    std::size_t laenge = text.size();
+    if (laenge > hoechstens) laenge = hoechstens;
+    if (laenge > N - 1) laenge = N - 1;
+    while (laenge > 0 && laenge < text.size() && (text[laenge] & 0xC0) == 0x80) --laenge;
+    SetzeTextfeld(feld, text.substr(0, laenge));
+}

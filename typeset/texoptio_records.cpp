@@ -1,16 +1,10 @@
 #include "typeset/texoptio_records.h"
 
-#include <algorithm>
-#include <cstring>
+#include "platform/textfeld.h"
+#include "settings/verzeichnisse.h"
+#include "typeset/texoptio.h"
 
 namespace {
-
-// Stored text fields are NUL-padded to their full width so that equal settings give equal
-// profile bytes.
-template <std::size_t N> void SetzeText(char (&feld)[N], const char* text) {
-    std::memset(feld, 0, N);
-    std::memcpy(feld, text, std::min(std::strlen(text), N - 1));
-}
 
 PROG_PAR Programm(int32_t art, uint16_t profilNummer, uint16_t port, const char* bezeichnung,
                   const char* programm, const char* parameter, int32_t sitzungsTyp) {
@@ -18,9 +12,9 @@ PROG_PAR Programm(int32_t art, uint16_t profilNummer, uint16_t port, const char*
     record.art = art;
     record.profilNummer = profilNummer;
     record.port = port;
-    SetzeText(record.bezeichnung, bezeichnung);
-    SetzeText(record.programm, programm);
-    SetzeText(record.parameter, parameter);
+    SetzeUtf8Textfeld(record.bezeichnung, bezeichnung);
+    SetzeUtf8Textfeld(record.programm, programm);
+    SetzeUtf8Textfeld(record.parameter, parameter);
     record.sitzungsTyp = sitzungsTyp;
     return record;
 }
@@ -28,9 +22,26 @@ PROG_PAR Programm(int32_t art, uint16_t profilNummer, uint16_t port, const char*
 } // namespace
 
 MUSICTEX StandardMusicTeX() {
+    const VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
     MUSICTEX record{};
     record.benutzerUmgebung = 0;
-    SetzeText(record.umgebungsDatei, "C:\\MELV\\TEX\\TEXENV.DAT");
+    SetzeUtf8Textfeld(record.umgebungsDatei, HoleTextfeld(verzeichnisse.texPfad) + "/TEXENV.DAT");
+    for (std::size_t i = 0; i < anzahlMusicTeXProgramme; ++i) {
+        PROG_PAR& programm = record.programme[i];
+        programm.art = MusicTeXRolle(static_cast<MUSICTEXPROGRAMM>(i));
+        programm.profilNummer = TeXLiveProfil(programm.art);
+        SetzeTeXProgramme(programm, verzeichnisse);
+    }
+    // the second printer writes a PostScript file, so both ways of printing are at hand
+    record.programme[programmDrucker2].profilNummer = TeXLiveProfil(artDrucker2) + 1;
+    SetzeTeXProgramme(record.programme[programmDrucker2], verzeichnisse);
+    return record;
+}
+
+MUSICTEX EmTeXVorlageMusicTeX() {
+    MUSICTEX record{};
+    record.benutzerUmgebung = 0;
+    SetzeUtf8Textfeld(record.umgebungsDatei, "C:\\MELV\\TEX\\TEXENV.DAT");
     record.programme[programmLaTeX] =
         Programm(artLaTeX, 0, 0, "", "C:\\EMTEX\\BIN\\TEX386.EXE", "/ms16000 &latex", 322);
     record.programme[programmMusiXflx] =

@@ -27,6 +27,13 @@ enum MUSICTEXPROGRAMM : std::size_t {
     anzahlMusicTeXProgramme,
 };
 
+// The role of the record at a position of MUSICTEX::programme.
+constexpr PROGRAMMART MusicTeXRolle(MUSICTEXPROGRAMM position) {
+    constexpr PROGRAMMART rollen[anzahlMusicTeXProgramme] = {
+        artLaTeX, artMusiXflx, artAnsehen, artDrucker1, artDrucker2, artGraphik, artEditor};
+    return rollen[position];
+}
+
 #pragma pack(push, 1)
 struct PROG_PAR {
     int32_t art;
@@ -65,9 +72,16 @@ static_assert(offsetof(MUSICTEX, programme[programmDrucker2]) == 2376);
 static_assert(offsetof(MUSICTEX, programme[programmGraphik]) == 2904);
 static_assert(offsetof(MUSICTEX, programme[programmEditor]) == 3432);
 
-// The record used while the profile holds no "MUSICTEX 2.5": an emTeX installation under
-// C:\EMTEX. It is deliberately not what SetzeTeXProgramme would make of profile 0.
+// The texts of a PROG_PAR (paths, parameter lines, names) are the system's own UTF-8, like
+// the paths of VERZEICHNISSE: they go to programs and the file system unchanged.
+
+// The record used while the profile holds no "MUSICTEX 2.5": the TeX Live programs, and the
+// environment file in the TeX folder of the default directories.
 MUSICTEX StandardMusicTeX();
+
+// The record an emTeX installation under C:\EMTEX started with. It is deliberately not what
+// SetzeTeXProgramme would make of profile 0.
+MUSICTEX EmTeXVorlageMusicTeX();
 
 // The real-time sequencer's record used while the profile holds no "RTMIDI 2.5". The
 // sequencer is installed beside the program, so the drive letter of its path is taken from

@@ -2,8 +2,10 @@
 
 #include "platform/ui/qt_fenster.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 namespace {
 
@@ -49,8 +51,18 @@ std::vector<KNOPF> Knoepfe(KNOEPFE knoepfe) {
 
 } // namespace
 
-ANTWORT QT_MELDUNGSANZEIGE::Zeige(FENSTER besitzer, int, const std::string& text, MELDUNGSART art,
-                                  KNOEPFE knoepfe) {
+ANTWORT QT_MELDUNGSANZEIGE::Zeige(FENSTER besitzer, int nummer, const std::string& text,
+                                  MELDUNGSART art, KNOEPFE knoepfe) {
+    // A background job that fails reports it from its worker thread; the box is shown by the
+    // window thread (running the job's progress dialog) while the worker waits for the answer.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        ANTWORT antwort = ANTWORT::Abbruch;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [&] { antwort = Zeige(besitzer, nummer, text, art, knoepfe); },
+            Qt::BlockingQueuedConnection);
+        return antwort;
+    }
     QMessageBox box(Symbol(art), "Melvora", QString::fromStdString(text), QMessageBox::NoButton,
                     AlsWidget(besitzer));
     std::vector<std::pair<QAbstractButton*, ANTWORT>> zuordnung;

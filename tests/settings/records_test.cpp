@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -60,8 +61,26 @@ void PruefeProgramm(const std::vector<uint8_t>& bytes, const PROGRAMMZEILE& z) {
     EXPECT_EQ(LiesLE(bytes, z.offset + 524, 4), z.sitzungsTyp);
 }
 
-TEST(StandardRecords, MusicTeXIsTheEmTeXTemplateInStoredOrder) {
+TEST(StandardRecords, MusicTeXRunsTheTeXLivePrograms) {
     const auto bytes = Bytes(StandardMusicTeX());
+    EXPECT_EQ(LiesLE(bytes, 0, 4), 0u);
+    EXPECT_EQ(Ausschnitt(bytes, 4, 260),
+              Textfeld(std::string(std::getenv("HOME")) + "/melv/TEX/TEXENV.DAT", 260));
+
+    const PROGRAMMZEILE zeilen[] = {
+        {264, 151, 2, 0, "TeX Live - LaTeX", "latex", "-interaction=nonstopmode", 322},
+        {792, 157, 2, 0, "TeX Live - MusiXflx", "musixflx", "", 322},
+        {1320, 152, 13, 0, "TeX Live - xdvi", "xdvi", "", 323},
+        {1848, 153, 19, 0, "TeX Live - lp", "dvips", "-o !lp", 323},
+        {2376, 154, 20, 0, "TeX Live - PS-Datei", "dvips", "", 323},
+        {2904, 155, 12, 0, "TeX Live - PNG (150 DPI)", "dvipng", "-D 150", 323},
+        {3432, 156, 2, 0, "Desktop-Editor (xdg-open)", "xdg-open", "", 323},
+    };
+    for (const auto& zeile : zeilen) PruefeProgramm(bytes, zeile);
+}
+
+TEST(StandardRecords, EmTeXTemplateOfMusicTeXInStoredOrder) {
+    const auto bytes = Bytes(EmTeXVorlageMusicTeX());
     EXPECT_EQ(LiesLE(bytes, 0, 4), 0u);
     EXPECT_EQ(Ausschnitt(bytes, 4, 260), Textfeld("C:\\MELV\\TEX\\TEXENV.DAT", 260));
 

@@ -1,0 +1,63 @@
+#include "melvtool/befehle.h"
+#include "melvtool/texauftrag.h"
+#include "platform/textfeld.h"
+#include "typeset/ausgabekette.h"
+#include "typeset/dvioptionen.h"
+#include "typeset/tex.h"
+#include "typeset/texoptio.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The TeX Live programs with the PDF converter as graphic export, whatever the profile holds:
+// a command line should give the same result on every machine with TeX Live.
+MUSICTEX PdfProgramme() {
+    MUSICTEX musicTeX = StandardMusicTeX();
+    SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
+    PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+    const auto profile = HoleProgrammProfile(artGraphik);
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        graphik.profilNummer = static_cast<uint16_t>(i);
+        SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+        if (HoleDviWerkzeug(graphik) == DVIWERKZEUG::dvipdfmx) break;
+    }
+    return musicTeX;
+}
+
+int Pdf(const std::vector<std::string>& argumente) {
+    const auto auftrag = LiesTeXAuftrag(argumente);
+    if (!auftrag) {
+        std::fprintf(stderr, "Aufruf: melvtool pdf DATEI [-o BASIS] [--einzelstimmen] "
+                             "[--anhaengen] [--einheitlich]\n");
+        return 2;
+    }
+    const std::string basis = TeXBasis(*auftrag);
+    TEXWERTE werte;
+    werte.graphik.seite = 0; // every page
+    werte.graphik.typ = GRAPHIKTYP::PDF;
+    werte.graphik.graphikDatei = basis + ".pdf";
+
+    AUSGABEKETTE kette(
+        nullptr, [&] { return ErzeugeTeXDatei(*auftrag); },
+        AusgabeSchritte(nullptr, PdfProgramme(), basis, AUSGABEZIEL::Graphikdatei, werte));
+    QEventLoop schleife;
+    kette.beiEnde = [&](KETTENSTAND) { schleife.quit(); };
+    QTimer::singleShot(0, [&] { kette.Starte(); });
+    schleife.exec();
+    if (kette.Stand() != KETTENSTAND::Fertig) return 1;
+    std::printf("%s\n", werte.graphik.graphikDatei.c_str());
+    return 0;
+}
+
+BEFEHLS_EINTRAG eintrag({"pdf",
+                         "pdf DATEI [-o BASIS] [--einzelstimmen] [--anhaengen] [--einheitlich]",
+                         "setzt die Partitur wie tex, dann mit LaTeX, MusiXflx, LaTeX und "
+                         "dvipdfmx zur PDF-Datei BASIS.pdf, und nennt sie; bei einem Fehler "
+                         "zeigt es das Ende des Protokolls",
+                         &Pdf});
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "melvtool/texauftrag.h"
+
+#include "model/ausgabe.h"
+#include "model/leerzeichen.h"
+#include "model/mvf.h"
+#include "model/mvf_datei.h"
+#include "platform/meldung.h"
+#include "typeset/erzeugen.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+std::optional<TEX_AUFTRAG> LiesTeXAuftrag(const std::vector<std::string>& argumente) {
+    TEX_AUFTRAG auftrag;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "-o" && i + 1 < argumente.size() && auftrag.basis.empty())
+            auftrag.basis = argumente[++i];
+        else if (a == "--einzelstimmen")
+            auftrag.einzelstimmen = true;
+        else if (a == "--anhaengen")
+            auftrag.anhaengen = true;
+        else if (a == "--einheitlich")
+            auftrag.einheitlich = true;
+        else if (!a.empty() && a[0] != '-' && auftrag.datei.empty())
+            auftrag.datei = a;
+        else
+            return std::nullopt;
+    }
+    if (auftrag.datei.empty()) return std::nullopt;
+    return auftrag;
+}
+
+// Beside the score and named like it; blanks become "_", as TeX programs stumble over them.
+std::string TeXBasis(const TEX_AUFTRAG& auftrag) {
+    if (!auftrag.basis.empty()) return auftrag.basis;
+    QFileInfo info(QString::fromStdString(auftrag.datei));
+    std::string name = info.completeBaseName().toStdString();
+    ErsetzeLeerzeichen(name);
+    return info.absolutePath().toStdString() + "/" + name;
+}
+
+bool ErzeugeTeXDatei(const TEX_AUFTRAG& auftrag) {
+    MVF partitur(nullptr, nullptr);
+    if (LiesPartitur(partitur, nullptr, auftrag.datei) != LESEERGEBNIS::Gelesen) return false;
+    if (!StimmeExistiert(partitur)) {
+        Meldung(nullptr, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return false;
+    }
+    auto ausgabe = std::make_unique<AUSGABE>();
+    ausgabe->partitur = &partitur;
+    ausgabe->name = TeXBasis(auftrag);
+    ausgabe->ausgabeArt = auftrag.einzelstimmen ? 0 : 1;
+    ausgabe->anhaengen = auftrag.anhaengen;
+    ausgabe->einheitlich = auftrag.einheitlich;
+    MarkiereAlles(*ausgabe);
+    return auftrag.einzelstimmen ? EinzelstimmenErzeugen(*ausgabe) : ErzeugeTeX(*ausgabe);
+}

@@ -1,0 +1,71 @@
+#include "tests/support/melvtool_lauf.h"
+#include "tests/support/partitur_test.h"
+#include "tests/support/programm_ordner.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+namespace {
+
+class PdfTest : public PARTITUR_TEST {
+protected:
+    void SetUp() override {
+        for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+            if (QStandardPaths::findExecutable(programm).isEmpty())
+                GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
+    }
+    LAUF Pdf() {
+        return Melvtool({"pdf", QString::fromStdString(Testdatei("lied.MVF")), "-o",
+                         QString::fromStdString(Basis())});
+    }
+    std::string Basis() const { return Pfad("lied"); }
+    static bool Existiert(const std::string& datei) {
+        return QFile::exists(QString::fromStdString(datei));
+    }
+};
+
+TEST_F(PdfTest, SetztDiePartiturZurPdfDatei) {
+    const LAUF lauf = Pdf();
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, Basis() + ".pdf\n");
+    EXPECT_EQ(lauf.fehler, "");
+    EXPECT_EQ(LiesBytes(Basis() + ".pdf").substr(0, 5), "%PDF-");
+    // musixflx has run between the two LaTeX passes
+    EXPECT_TRUE(Existiert(Basis() + ".mx2"));
+    EXPECT_TRUE(Existiert(Basis() + "-dvipdfmx.log"));
+}
+
+TEST_F(PdfTest, EinScheiterndesProgrammZeigtSeinProtokoll) {
+    PROGRAMM_ORDNER programme;
+    programme.Lege("latex");
+    const std::string pfad = std::getenv("PATH");
+    setenv("PATH", (programme.Pfad() + ":" + pfad).c_str(), 1);
+    setenv("MELV_EXIT_latex", "1", 1);
+    const LAUF lauf = Pdf();
+    setenv("PATH", pfad.c_str(), 1);
+    unsetenv("MELV_EXIT_latex");
+
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_EQ(lauf.aus, "");
+    EXPECT_NE(lauf.fehler.find("„1. LaTeX“ ist mit dem Rückgabewert 1 beendet worden."),
+              std::string::npos)
+        << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("Ende des Protokolls " + Basis() + "-latex.log"), std::string::npos);
+    EXPECT_FALSE(Existiert(Basis() + ".pdf"));
+    EXPECT_FALSE(Existiert(Basis() + "-musixflx.log")); // nothing ran after it
+}
+
+TEST_F(PdfTest, OhneLesbarePartiturLaeuftKeinProgramm) {
+    const LAUF lauf = Melvtool(
+        {"pdf", QString::fromStdString(Pfad("fehlt.MVF")), "-o", QString::fromStdString(Basis())});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler, "");
+    EXPECT_FALSE(Existiert(Basis() + "-latex.log"));
+    EXPECT_EQ(Melvtool({"pdf"}).status, 2);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The output chain with the real TeX Live programs on a tiny MusiXTeX document.
+
+#include "platform/textfeld.h"
+#include "tests/support/meldungs_rekorder.h"
+#include "tests/support/qt_warten.h"
+#include "typeset/ausgabekette.h"
+#include "typeset/session.h"
+#include "typeset/tex.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const char* const kleinesStueck = R"(\documentclass{article}
+\usepackage{musixtex}
+\begin{document}
+\begin{music}
+\instrumentnumber{1}
+\setstaffs1{1}
+\startextract
+\Notes\qa{cdefg}\en
+\zendextract
+\end{music}
+\end{document}
+)";
+
+std::string Inhalt(const std::string& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+class TEXKETTENTEST : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* programm : {"latex", "musixflx", "dvips", "dvipng"})
+            if (QStandardPaths::findExecutable(programm).isEmpty())
+                GTEST_SKIP() << "TeX Live fehlt hier (" << programm << " nicht gefunden)";
+        SichereQtAnwendung();
+        musicTeX = StandardMusicTeX();
+        SetzeUtf8Textfeld(musicTeX.umgebungsDatei, Ordner() + "/TEXENV.DAT");
+        Umgebung("");
+        basis = Ordner() + "/LIED";
+    }
+
+    std::string Ordner() const { return ordner.path().toStdString(); }
+    void Umgebung(const std::string& inhalt) {
+        std::ofstream(HoleTextfeld(musicTeX.umgebungsDatei)) << inhalt;
+    }
+
+    KETTENSTAND Lauf(AUSGABEZIEL ziel, const std::string& tex = kleinesStueck) {
+        AUSGABEKETTE kette(
+            nullptr,
+            [&] {
+                std::ofstream(basis + ".TeX") << tex;
+                return true;
+            },
+            AusgabeSchritte(nullptr, musicTeX, basis, ziel, werte));
+        kette.Starte();
+        EXPECT_TRUE(WarteBis([&] { return kette.Stand() != KETTENSTAND::Laeuft; }, 60000));
+        return kette.Stand();
+    }
+
+    QTemporaryDir ordner;
+    MELDUNGS_REKORDER meldungen;
+    MUSICTEX musicTeX;
+    TEXWERTE werte;
+    std::string basis;
+};
+
+TEST_F(TEXKETTENTEST, GraphikdateiEntstehtAusDemStueck) {
+    werte.graphik.seite = 1;
+    werte.graphik.graphikDatei = Ordner() + "/Seite eins";
+    EXPECT_EQ(Lauf(AUSGABEZIEL::Graphikdatei), KETTENSTAND::Fertig);
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(basis + ".mx2")));
+    EXPECT_EQ(Inhalt(Ordner() + "/Seite eins.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(TEXKETTENTEST, DruckenSchicktPostScriptAnLp) {
+    // an lp of our own takes what dvips pipes into it
+    const std::string lp = Ordner() + "/bin/lp";
+    QDir().mkpath(QString::fromStdString(Ordner() + "/bin"));
+    std::ofstream(lp) << "#!/bin/sh\ncat > '" << Ordner() << "/gedruckt.ps'\n";
+    QFile::setPermissions(QString::fromStdString(lp), QFile::ReadOwner | QFile::ExeOwner);
+    Umgebung("PATH=" + Ordner() + "/bin:" + std::getenv("PATH") + "\n");
+    werte.drucken.exemplare = 2;
+
+    EXPECT_EQ(Lauf(AUSGABEZIEL::Drucker), KETTENSTAND::Fertig);
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    const std::string gedruckt = Inhalt(Ordner() + "/gedruckt.ps");
+    EXPECT_EQ(gedruckt.rfind("%!PS-Adobe", 0), 0u);
+    // two collated copies of the one page
+    EXPECT_NE(gedruckt.find("%%Pages: 2"), std::string::npos);
+}
+
+TEST_F(TEXKETTENTEST, LaTeXFehlerZeigtDasEndeDesProtokolls) {
+    EXPECT_EQ(Lauf(AUSGABEZIEL::Graphikdatei,
+                   "\\documentclass{article}\\begin{document}\\gibtsnicht\\end{document}\n"),
+              KETTENSTAND::Gescheitert);
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    const std::string text = meldungen.meldungen[0].text;
+    EXPECT_EQ(text.rfind("„1. LaTeX“ ist mit dem Rückgabewert 1 beendet worden.", 0), 0u) << text;
+    EXPECT_NE(text.find("Undefined control sequence"), std::string::npos) << text;
+    EXPECT_NE(text.find(basis + "-latex.log"), std::string::npos) << text;
+}
+
+} // namespace

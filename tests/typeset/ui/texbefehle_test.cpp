@@ -1,0 +1,230 @@
+#include "model/mvf.h"
+#include "platform/pfade.h"
+#include "platform/textfeld.h"
+#include "settings/inirecords.h"
+#include "tests/support/profil_umgebung.h"
+#include "tests/support/programm_ordner.h"
+#include "tests/support/qt_warten.h"
+#include "tests/support/sicht_rekorder.h"
+#include "tests/support/starter_rekorder.h"
+#include "typeset/ui/druckendialog.h"
+#include "typeset/ui/erzeugendialog.h"
+#include "typeset/ui/kettendialog.h"
+#include "typeset/ui/setzendialog.h"
+#include "typeset/ui/texbefehle.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+// Hands the next modal dialog of kind DIALOG to `handeln` once it is shown.
+template <class DIALOG> void BeiDialog(std::function<void(DIALOG*)> handeln, int versuche = 1000) {
+    QTimer::singleShot(5, [=] {
+        if (auto* dialog = qobject_cast<DIALOG*>(QApplication::activeModalWidget()))
+            handeln(dialog);
+        else if (versuche > 0)
+            BeiDialog<DIALOG>(handeln, versuche - 1);
+    });
+}
+
+template <class DIALOG> void Bestaetige() {
+    BeiDialog<DIALOG>([](DIALOG* dialog) { dialog->BestaetigenKnopf()->click(); });
+}
+
+std::vector<std::string> Zeilen(const std::string& datei, const std::string& anfang) {
+    std::vector<std::string> zeilen;
+    std::ifstream ein(datei);
+    for (std::string zeile; std::getline(ein, zeile);)
+        if (zeile.rfind(anfang, 0) == 0) zeilen.push_back(zeile.substr(anfang.size()));
+    return zeilen;
+}
+
+class TEXBEFEHLSTEST : public PROFIL_TEST {
+protected:
+    TEXBEFEHLSTEST() : partitur(&sicht, nullptr) {
+        ErstelleOrdner(Heim() + "/melv/TEX");
+        musicTeX = StandardMusicTeX();
+        Umgebung("");
+        SetzeTeXErzeuger([this](AUSGABE& ausgabe) {
+            anfragen.push_back(ausgabe);
+            return erzeugenGelingt;
+        });
+    }
+    ~TEXBEFEHLSTEST() override {
+        SetzeTeXErzeuger({});
+        unsetenv("MELV_BERICHT");
+    }
+
+    void Umgebung(const std::string& inhalt) {
+        std::ofstream(HoleTextfeld(musicTeX.umgebungsDatei)) << inhalt;
+        SchreibeIniMusicTeX(nullptr, musicTeX);
+    }
+    void MitStimme() {
+        partitur.NeuerSatz(nullptr, 0);
+        partitur.NeueStimme(nullptr, 0, 0);
+    }
+    // Stand-ins for the TeX Live programs, found through the environment file's PATH.
+    void MitProgrammen() {
+        for (const char* name : {"latex", "musixflx", "dvips", "xdvi", "dvipng", "xdg-open"})
+            programme.Lege(name);
+        Umgebung("PATH=" + programme.Pfad() + "\n");
+        setenv("MELV_BERICHT", Bericht().c_str(), 1);
+    }
+    std::string Bericht() const { return Heim() + "/bericht.txt"; }
+    std::string Basis() const { return partitur.HoleAusgabeName(); }
+
+    SICHT_REKORDER sicht;
+    MVF partitur;
+    MUSICTEX musicTeX;
+    PROGRAMM_ORDNER programme;
+    std::vector<AUSGABE> anfragen;
+    bool erzeugenGelingt = true;
+};
+
+TEST_F(TEXBEFEHLSTEST, AndereBefehleGehenWeiter) {
+    for (int befehl : {150, 160, 1039, 1041})
+        EXPECT_FALSE(ClientWndProcTeX(nullptr, befehl, partitur));
+    BeiDialog<SETZENDIALOG>([](SETZENDIALOG* dialog) { dialog->reject(); });
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 165, partitur));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(TEXBEFEHLSTEST, DieAusgabeErzeugtMitDemGenerierungsjob) {
+    SetzeTeXErzeuger({});
+    MitStimme();
+    MitProgrammen();
+    Bestaetige<DRUCKENDIALOG>();
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 138, partitur));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    std::ifstream tex(Basis() + ".TeX");
+    std::stringstream text;
+    text << tex.rdbuf();
+    EXPECT_EQ(text.str().rfind("\\documentclass", 0), 0u);
+    EXPECT_NE(text.str().find("\\end{document}"), std::string::npos);
+    EXPECT_EQ(Zeilen(Bericht(), "programm=").size(), 4u);
+}
+
+TEST_F(TEXBEFEHLSTEST, ErzeugenBrauchtStimmenUndImBaumEineAuswahl) {
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 161, partitur));
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{503});
+    MitStimme();
+    partitur.NeueStimme(nullptr, 0, 1);
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 1040, partitur));
+    EXPECT_EQ(meldungen.Nummern(), (std::vector<int>{503, 598}));
+    EXPECT_TRUE(anfragen.empty());
+
+    // from the tree: the chosen voice only; from the menu: every voice
+    sicht.kontext = BAUMRECORD{0, 1};
+    Bestaetige<ERZEUGENDIALOG>();
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 1040, partitur));
+    Bestaetige<ERZEUGENDIALOG>();
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 161, partitur));
+    ASSERT_EQ(anfragen.size(), 2u);
+    EXPECT_EQ(anfragen[0].markiert[0][0], 0);
+    EXPECT_EQ(anfragen[0].markiert[0][1], 1);
+    EXPECT_EQ(anfragen[1].markiert[0][0], 1);
+    EXPECT_EQ(anfragen[1].ausgabeArt, 1);
+    EXPECT_EQ(anfragen[1].partitur, &partitur);
+}
+
+TEST_F(TEXBEFEHLSTEST, SetzenStartetLaTeXUndMusiXflx) {
+    STARTER_REKORDER starter;
+    const struct {
+        int befehl;
+        std::string programm;
+    } faelle[] = {{165, "latex"}, {168, "musixflx"}, {170, "latex"}};
+    for (const auto& fall : faelle) {
+        Bestaetige<SETZENDIALOG>();
+        EXPECT_TRUE(ClientWndProcTeX(nullptr, fall.befehl, partitur));
+        ASSERT_FALSE(starter.auftraege.empty());
+        EXPECT_EQ(starter.auftraege.back().programm, fall.programm);
+        EXPECT_EQ(starter.auftraege.back().argumente.back(), "Keinname");
+        EXPECT_EQ(starter.auftraege.back().startVerzeichnis, Heim() + "/melv/TEX");
+    }
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(TEXBEFEHLSTEST, EditierenOhneDateiMeldet502) {
+    STARTER_REKORDER starter;
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 163, partitur));
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{502});
+    std::ofstream(Basis() + ".TeX") << "\\relax\n";
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 163, partitur));
+    ASSERT_EQ(starter.auftraege.size(), 1u);
+    EXPECT_EQ(starter.auftraege[0].programm, "xdg-open");
+    EXPECT_EQ(starter.auftraege[0].argumente, std::vector<std::string>{Basis() + ".TeX"});
+}
+
+TEST_F(TEXBEFEHLSTEST, AusgabeAufDenDruckerLaeuftDieGanzeKette) {
+    MitStimme();
+    MitProgrammen();
+    BeiDialog<DRUCKENDIALOG>([](DRUCKENDIALOG* dialog) {
+        dialog->Exemplare()->setText("2");
+        dialog->BestaetigenKnopf()->click();
+    });
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 138, partitur));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    ASSERT_EQ(anfragen.size(), 1u);
+    EXPECT_EQ(anfragen[0].ausgabeArt, 1);
+    EXPECT_EQ(anfragen[0].anhaengen, 0);
+    EXPECT_EQ(Zeilen(Bericht(), "programm="),
+              (std::vector<std::string>{"latex", "musixflx", "latex", "dvips"}));
+    EXPECT_EQ(Zeilen(Bericht(), "arg=").back(), Basis());
+}
+
+TEST_F(TEXBEFEHLSTEST, EinFehlerInDerKetteWirdGezeigt) {
+    MitStimme();
+    MitProgrammen();
+    setenv("MELV_EXIT_musixflx", "2", 1);
+    Bestaetige<DRUCKENDIALOG>();
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 138, partitur));
+    unsetenv("MELV_EXIT_musixflx");
+    EXPECT_EQ(Zeilen(Bericht(), "programm="), (std::vector<std::string>{"latex", "musixflx"}));
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    const std::string text = meldungen.meldungen[0].text;
+    EXPECT_EQ(text.rfind("„2. MusiXflx“ ist mit dem Rückgabewert 2 beendet worden.", 0), 0u);
+    EXPECT_NE(text.find("Ende des Protokolls " + Basis() + "-musixflx.log:\n\n"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 5), "\nende"); // the last line of what it wrote
+}
+
+TEST_F(TEXBEFEHLSTEST, DieKetteLaesstSichAbbrechen) {
+    MitStimme();
+    MitProgrammen();
+    setenv("MELV_WARTE_musixflx", "1", 1);
+    Bestaetige<DRUCKENDIALOG>();
+    std::string gezeigt;
+    std::function<void(KETTENDIALOG*)> abbrechen = [&](KETTENDIALOG* dialog) {
+        if (Zeilen(Bericht(), "programm=").size() < 2) return BeiDialog<KETTENDIALOG>(abbrechen);
+        gezeigt = dialog->Schritt()->text().toStdString();
+        dialog->AbbruchKnopf()->click();
+    };
+    BeiDialog<KETTENDIALOG>(abbrechen);
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 138, partitur));
+    unsetenv("MELV_WARTE_musixflx");
+    EXPECT_EQ(gezeigt, "Schritt 3 von 5: 2. MusiXflx");
+    EXPECT_EQ(Zeilen(Bericht(), "programm="), (std::vector<std::string>{"latex", "musixflx"}));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(TEXBEFEHLSTEST, MisslungenesErzeugenStartetNichts) {
+    MitStimme();
+    MitProgrammen();
+    erzeugenGelingt = false;
+    Bestaetige<DRUCKENDIALOG>();
+    EXPECT_TRUE(ClientWndProcTeX(nullptr, 138, partitur));
+    EXPECT_TRUE(Zeilen(Bericht(), "programm=").empty());
+}
+
+} // namespace

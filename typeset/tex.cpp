@@ -1,0 +1,233 @@
+#include "typeset/tex.h"
+
+#include "model/mvf.h"
+#include "platform/meldung.h"
+#include "platform/textfeld.h"
+#include "typeset/session.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+const PROG_PAR& Programm(const MUSICTEX& musicTeX, MUSICTEXPROGRAMM welches) {
+    return musicTeX.programme[welches];
+}
+
+// A generated environment that has not been written yet (closing the options notebook writes
+// it) has nothing to add to what the program inherits; only a user's own file must exist.
+std::string UmgebungsDatei(const MUSICTEX& musicTeX) {
+    std::string datei = HoleTextfeld(musicTeX.umgebungsDatei);
+    if (!musicTeX.benutzerUmgebung && !QFileInfo::exists(QString::fromStdString(datei))) return {};
+    return datei;
+}
+
+PROGRAMM Starte(const TEXSTART& start, const PROG_PAR& programm, const std::string& zusatz,
+                const std::string& datei, bool programmVerzeichnis) {
+    return TeX_Aufrufen(start.fenster, start.benachrichtigen, programm,
+                        UmgebungsDatei(start.musicTeX), zusatz, datei, programmVerzeichnis,
+                        start.weise);
+}
+
+// The graphic file with the extension of its type, so that the TeX Live converters write
+// what the user asked for; quoted, since it goes into the parameter line.
+std::string GraphikDateiArgument(const std::string& datei, GRAPHIKTYP typ) {
+    std::string name = datei, ordner = datei, ext;
+    Trenne_Pfad(ordner, &name);
+    Trenne_Extension(name, &ext);
+    const std::string soll = GraphikTypExtension(typ);
+    return AlsArgument(ext.empty() && !soll.empty() ? datei + "." + soll : datei);
+}
+
+// The last lines of a log; empty when it cannot be read.
+std::string ProtokollEnde(const std::string& datei) {
+    constexpr qint64 hoechstens = 3000;
+    constexpr int zeilen = 15;
+    QFile protokoll(QString::fromStdString(datei));
+    if (datei.empty() || !protokoll.open(QIODevice::ReadOnly)) return {};
+    if (protokoll.size() > hoechstens) protokoll.seek(protokoll.size() - hoechstens);
+    QStringList teile = QString::fromUtf8(protokoll.readAll()).trimmed().split('\n');
+    if (teile.size() > zeilen) teile = teile.mid(teile.size() - zeilen);
+    return teile.join('\n').toStdString();
+}
+
+class EINZELENDE : public PROGRAMMENDE {
+public:
+    void Merke(PROGRAMM programm, FENSTER fenster, const std::string& was) {
+        programme[programm] = {fenster, was};
+        BeobachteProgramm(programm, this);
+    }
+
+    void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS& ergebnis) override {
+        auto it = programme.find(programm);
+        if (it == programme.end()) return;
+        const auto [fenster, was] = it->second;
+        programme.erase(it);
+        // Without a log the program ran in a terminal, where the user has seen how it went.
+        if (ProgrammGescheitert(ergebnis) && !ergebnis.protokoll.empty())
+            MeldungText(fenster, ProgrammFehlerText(was, ergebnis), MELDUNGSART::Fehler,
+                        KNOEPFE::Abbruch);
+    }
+
+private:
+    std::map<PROGRAMM, std::pair<FENSTER, std::string>> programme;
+};
+
+} // namespace
+
+TEXWERTE& GemerkteTeXWerte() {
+    static TEXWERTE werte;
+    return werte;
+}
+
+std::string Basispfad(const AUSGABE& ausgabe) {
+    return ausgabe.name.empty() ? ausgabe.partitur->HoleAusgabeName() : ausgabe.name;
+}
+
+PROGRAMM StarteSatzlauf(const TEXSTART& start, int lauf, const std::string& basis) {
+    if (lauf == 1)
+        for (const char* ext : {".mx1", ".mx2"}) QFile::remove(QString::fromStdString(basis + ext));
+    const PROG_PAR& programm =
+        Programm(start.musicTeX, lauf == 2 ? programmMusiXflx : programmLaTeX);
+    return Starte(start, programm, "", basis, false);
+}
+
+PROGRAMM StarteAnsehen(const TEXSTART& start, const ANSEHEN_WERTE& werte,
+                       const std::string& datei) {
+    const PROG_PAR& programm = Programm(start.musicTeX, programmAnsehen);
+    DVIWAHL wahl;
+    wahl.ersteSeite = werte.ersteSeite;
+    wahl.letzteSeite = werte.letzteSeite;
+    wahl.orientierung = werte.orientierung;
+    return Starte(start, programm, DviOptionen(HoleDviWerkzeug(programm), wahl), datei, true);
+}
+
+PROGRAMM StarteDrucken(const TEXSTART& start, const DRUCKEN_WERTE& werte,
+                       const std::string& datei) {
+    const PROG_PAR& programm =
+        Programm(start.musicTeX, werte.drucker == 2 ? programmDrucker2 : programmDrucker1);
+    const DVIWAHL wahl{werte.exemplare, werte.ersteSeite, werte.letzteSeite, werte.seiten,
+                       werte.orientierung};
+    return Starte(start, programm, DviOptionen(HoleDviWerkzeug(programm), wahl), datei, true);
+}
+
+PROGRAMM StarteGraphikExport(const TEXSTART& start, const GRAPHIK_WERTE& werte,
+                             const std::string& basis) {
+    const GRAPHIKAUFRUF aufruf =
+        BaueGraphikAufruf(Programm(start.musicTeX, programmGraphik), werte, basis);
+    return Starte(start, aufruf.programm, aufruf.zusatz, aufruf.datei, true);
+}
+
+PROGRAMM StarteEditor(const TEXSTART& start, const std::string& basis) {
+    const std::string datei = basis + ".TeX";
+    if (!QFile::exists(QString::fromStdString(datei))) {
+        Meldung(start.fenster, 502, MELDUNGSART::Information, KNOEPFE::Ok, {datei});
+        return 0;
+    }
+    return Starte(start, Programm(start.musicTeX, programmEditor), "", datei, true);
+}
+
+GRAPHIKTYP WaehleGraphikTyp(const PROG_PAR& profil, GRAPHIKTYP gemerkt) {
+    const auto typen = GraphikTypen(HoleDviWerkzeug(profil));
+    return std::find(typen.begin(), typen.end(), gemerkt) != typen.end() ? gemerkt : typen.front();
+}
+
+GRAPHIKAUFRUF BaueGraphikAufruf(const PROG_PAR& profil, const GRAPHIK_WERTE& werte,
+                                const std::string& basis) {
+    const DVIWERKZEUG werkzeug = HoleDviWerkzeug(profil);
+    const GRAPHIKTYP typ = WaehleGraphikTyp(profil, werte.typ);
+    GRAPHIKAUFRUF aufruf{profil, {}, basis};
+    SetzeUtf8Textfeld(aufruf.programm.parameter,
+                      GraphikTypSchalter(typ) + HoleTextfeld(profil.parameter));
+
+    DVIWAHL wahl;
+    wahl.ersteSeite = wahl.letzteSeite = werte.seite;
+    wahl.orientierung = werte.orientierung;
+    aufruf.zusatz = DviOptionen(werkzeug, wahl);
+    if (werkzeug == DVIWERKZEUG::emTeX) {
+        // the emTeX drivers take the graphic file as a switch on the file argument
+        if (!werte.graphikDatei.empty()) aufruf.datei += "/po=" + werte.graphikDatei;
+    } else if (!werte.graphikDatei.empty()) {
+        aufruf.zusatz += " -o " + GraphikDateiArgument(werte.graphikDatei, typ);
+    }
+    if (!werte.optionen.empty()) aufruf.zusatz += " " + werte.optionen;
+    return aufruf;
+}
+
+bool ProgrammGescheitert(const PROGRAMMERGEBNIS& ergebnis) {
+    return !ergebnis.normal || ergebnis.status != 0;
+}
+
+std::string ProgrammFehlerText(const std::string& was, const PROGRAMMERGEBNIS& ergebnis) {
+    std::string text = ergebnis.normal ? "„" + was + "“ ist mit dem Rückgabewert " +
+                                             std::to_string(ergebnis.status) + " beendet worden."
+                                       : "„" + was + "“ ist vorzeitig beendet worden.";
+    const std::string ende = ProtokollEnde(ergebnis.protokoll);
+    if (!ende.empty()) text += "\n\nEnde des Protokolls " + ergebnis.protokoll + ":\n\n" + ende;
+    return text;
+}
+
+void BerichteFehlschlag(PROGRAMM programm, FENSTER fenster, const std::string& was) {
+    // Never destroyed: it must outlive the register of observers it is entered in.
+    static EINZELENDE* einzelEnde = new EINZELENDE;
+    if (programm != 0) einzelEnde->Merke(programm, fenster, was);
+}
+
+std::string SatzlaufName(int lauf) {
+    return lauf == 2 ? "2. MusiXflx" : std::to_string(lauf) + ". LaTeX";
+}
+
+const char* ZielName(AUSGABEZIEL ziel) {
+    switch (ziel) {
+    case AUSGABEZIEL::Bildschirm:
+        return "Ansehen";
+    case AUSGABEZIEL::Drucker:
+        return "Drucken";
+    case AUSGABEZIEL::Graphikdatei:
+        return "Graphik-Export";
+    }
+    return "";
+}
+
+std::vector<KETTENSCHRITT> AusgabeSchritte(FENSTER fenster, const MUSICTEX& musicTeX,
+                                           const std::string& basis, AUSGABEZIEL ziel,
+                                           const TEXWERTE& werte) {
+    // Each step keeps its own copy of what it needs: the chain outlives the caller's records.
+    auto schritt = [=](std::string titel, auto starte, bool wartet = true) {
+        return KETTENSCHRITT{
+            std::move(titel),
+            [=](PROGRAMMENDE* kette) {
+                return starte(TEXSTART{fenster, musicTeX, kette, STARTWEISE::Protokolliert});
+            },
+            wartet};
+    };
+    std::vector<KETTENSCHRITT> schritte;
+    for (int lauf = 1; lauf <= 3; ++lauf)
+        schritte.push_back(schritt(
+            SatzlaufName(lauf), [=](const TEXSTART& s) { return StarteSatzlauf(s, lauf, basis); }));
+    switch (ziel) {
+    case AUSGABEZIEL::Bildschirm:
+        // the viewer stays open as long as the user likes; the chain is done once it runs
+        schritte.push_back(schritt(
+            ZielName(ziel),
+            [=](const TEXSTART& s) { return StarteAnsehen(s, werte.ansehen, basis); }, false));
+        break;
+    case AUSGABEZIEL::Drucker:
+        schritte.push_back(schritt(ZielName(ziel), [=](const TEXSTART& s) {
+            return StarteDrucken(s, werte.drucken, basis);
+        }));
+        break;
+    case AUSGABEZIEL::Graphikdatei:
+        schritte.push_back(schritt(ZielName(ziel), [=](const TEXSTART& s) {
+            return StarteGraphikExport(s, werte.graphik, basis);
+        }));
+        break;
+    }
+    return schritte;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ui/einstellungsseite.h"
+#include "settings/verzeichnisse.h"
+#include "typeset/texoptio_records.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+// A program page of the options notebook: one PROG_PAR of MUSICTEX. Choosing a built-in
+// profile, a port or a session type changes the record at once; name, program and parameters
+// can be edited only for "Benutzerdefiniert" and are read back by Speichern.
+class PROGRAMMSEITE : public EINSTELLUNGSSEITE {
+    Q_OBJECT
+public:
+    explicit PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern = nullptr);
+
+    // The notebook's directories; built-in profiles follow its TeX directory.
+    void SetzeVerzeichnisse(const VERZEICHNISSE* verzeichnisse);
+    // The TeX directory changed: built-in profiles are filled from it again.
+    void TeXVerzeichnisGeaendert();
+    // The notebook closes: the fields go into the record.
+    void Speichern() override;
+    // The record as the page found it.
+    void Widerrufen() override;
+    // The profile melv starts with.
+    void Standard() override;
+
+    QLabel* Ueberschrift() const { return ueberschrift; }
+    QListWidget* Liste() const { return liste; }
+    QComboBox* Ports() const { return ports; } // printer pages only
+    QLineEdit* Name() const { return name; }   // printer pages only
+    QLineEdit* Programm() const { return programm; }
+    QLineEdit* Parameter() const { return parameter; }
+    QRadioButton* Sitzung(int32_t typ) const;
+
+private:
+    bool IstDrucker() const;
+    void ProfilGewaehlt(int eintrag);
+    void PortGewaehlt(int port);
+    void Aktualisiere();
+    void Zeige();
+    void Freigeben();
+
+    PROG_PAR& record;
+    PROG_PAR schnappschuss;
+    const VERZEICHNISSE* verzeichnisse = nullptr;
+    QLabel* ueberschrift;
+    QListWidget* liste;
+    QComboBox* ports = nullptr;
+    QLineEdit* name = nullptr;
+    QLineEdit* programm;
+    QLineEdit* parameter;
+    std::array<QRadioButton*, 5> sitzungen;
+};
+
+// Fills the page's lists for the record's role: the profiles and "Benutzerdefiniert", with
+// the record's entry chosen; the caption; on printer pages the ports and the name.
+void InitTeXProgramme(PROGRAMMSEITE& seite, const PROG_PAR& record);

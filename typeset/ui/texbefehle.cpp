@@ -1,0 +1,196 @@
+#include "typeset/ui/texbefehle.h"
+
+#include "model/mvf.h"
+#include "platform/meldung.h"
+#include "platform/ui/qt_fenster.h"
+#include "settings/inirecords.h"
+#include "typeset/tex.h"
+#include "typeset/tex_job.h"
+#include "typeset/ui/ansehendialog.h"
+#include "typeset/ui/druckendialog.h"
+#include "typeset/ui/erzeugendialog.h"
+#include "typeset/ui/graphikdialog.h"
+#include "typeset/ui/kettendialog.h"
+#include "typeset/ui/setzendialog.h"
+
+#include <memory>
+
+namespace {
+
+TEXERZEUGER& Erzeuger() {
+    static TEXERZEUGER erzeuger = ErzeugeMitFortschritt;
+    return erzeuger;
+}
+
+std::unique_ptr<AUSGABE> Anfrage(QWidget* fenster, MVF& partitur) {
+    auto ausgabe = std::make_unique<AUSGABE>();
+    ausgabe->partitur = &partitur;
+    ausgabe->fenster = AlsFenster(fenster);
+    return ausgabe;
+}
+
+// What generates works on the voices: all of them from the main menu, the tree's choice
+// from its pop-up menu. Nothing when there is nothing to generate, after the message.
+std::unique_ptr<AUSGABE> Auswahl(QWidget* fenster, MVF& partitur, bool ausDemBaum) {
+    if (!StimmeExistiert(partitur)) {
+        Meldung(AlsFenster(fenster), 503, MELDUNGSART::Information, KNOEPFE::Ok);
+        return nullptr;
+    }
+    auto ausgabe = Anfrage(fenster, partitur);
+    if (!ausDemBaum) {
+        MarkiereAlles(*ausgabe);
+    } else if (!FrageMarkierungen(AlsFenster(fenster), *ausgabe)) {
+        Meldung(AlsFenster(fenster), 598, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return nullptr;
+    }
+    return ausgabe;
+}
+
+MUSICTEX LiesMusicTeX(QWidget* fenster) {
+    MUSICTEX musicTeX = StandardMusicTeX();
+    HoleIniMusicTeX(AlsFenster(fenster), musicTeX);
+    return musicTeX;
+}
+
+TEXSTART Einzeln(QWidget* fenster, const MUSICTEX& musicTeX) {
+    return TEXSTART{AlsFenster(fenster), musicTeX, nullptr, STARTWEISE::Sitzung};
+}
+
+void Erzeugen(QWidget* fenster, MVF& partitur, bool ausDemBaum) {
+    auto ausgabe = Auswahl(fenster, partitur, ausDemBaum);
+    if (!ausgabe) return;
+    ERZEUGENDIALOG dialog(fenster, *ausgabe, GemerkteTeXWerte().erzeugen);
+    if (dialog.exec() == QDialog::Accepted) Erzeuger()(*ausgabe);
+}
+
+void Editieren(QWidget* fenster, MVF& partitur) {
+    const MUSICTEX musicTeX = LiesMusicTeX(fenster);
+    BerichteFehlschlag(StarteEditor(Einzeln(fenster, musicTeX), partitur.HoleAusgabeName()),
+                       AlsFenster(fenster), "Editor");
+}
+
+void Setzen(QWidget* fenster, MVF& partitur, int lauf) {
+    auto ausgabe = Anfrage(fenster, partitur);
+    SETZENDIALOG dialog(fenster, *ausgabe, lauf);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const MUSICTEX musicTeX = LiesMusicTeX(fenster);
+    const PROGRAMM programm = StarteSatzlauf(Einzeln(fenster, musicTeX), lauf, dialog.Basis());
+    BerichteFehlschlag(programm, AlsFenster(fenster), SatzlaufName(lauf));
+}
+
+// Shows the dialog of the last step; true when it was confirmed.
+bool ZielDialog(QWidget* fenster, AUSGABE& ausgabe, const MUSICTEX& musicTeX, AUSGABEZIEL ziel) {
+    TEXWERTE& werte = GemerkteTeXWerte();
+    const auto& programme = musicTeX.programme;
+    std::unique_ptr<TEXDIALOG> dialog;
+    switch (ziel) {
+    case AUSGABEZIEL::Bildschirm:
+        dialog = std::make_unique<ANSEHENDIALOG>(fenster, ausgabe, werte.ansehen,
+                                                 programme[programmAnsehen]);
+        break;
+    case AUSGABEZIEL::Drucker:
+        dialog = std::make_unique<DRUCKENDIALOG>(fenster, ausgabe, werte.drucken,
+                                                 programme[programmDrucker1],
+                                                 programme[programmDrucker2]);
+        break;
+    case AUSGABEZIEL::Graphikdatei:
+        dialog = std::make_unique<GRAPHIKDIALOG>(fenster, ausgabe, werte.graphik,
+                                                 programme[programmGraphik]);
+        break;
+    }
+    return dialog->exec() == QDialog::Accepted;
+}
+
+void Einzelschritt(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel) {
+    auto ausgabe = Anfrage(fenster, partitur);
+    const MUSICTEX musicTeX = LiesMusicTeX(fenster);
+    if (!ZielDialog(fenster, *ausgabe, musicTeX, ziel)) return;
+    const TEXSTART start = Einzeln(fenster, musicTeX);
+    const TEXWERTE& werte = GemerkteTeXWerte();
+    const std::string basis = Basispfad(*ausgabe);
+    PROGRAMM programm = 0;
+    switch (ziel) {
+    case AUSGABEZIEL::Bildschirm:
+        programm = StarteAnsehen(start, werte.ansehen, basis);
+        break;
+    case AUSGABEZIEL::Drucker:
+        programm = StarteDrucken(start, werte.drucken, basis);
+        break;
+    case AUSGABEZIEL::Graphikdatei:
+        programm = StarteGraphikExport(start, werte.graphik, basis);
+        break;
+    }
+    BerichteFehlschlag(programm, AlsFenster(fenster), ZielName(ziel));
+}
+
+// Generates the whole score of the selection and runs it through LaTeX, MusiXflx and LaTeX
+// into the chosen output, one program after the other.
+void Ausgabe(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel, bool ausDemBaum) {
+    auto ausgabe = Auswahl(fenster, partitur, ausDemBaum);
+    if (!ausgabe) return;
+    const MUSICTEX musicTeX = LiesMusicTeX(fenster);
+    if (!ZielDialog(fenster, *ausgabe, musicTeX, ziel)) return;
+    ausgabe->ausgabeArt = 1;
+    ausgabe->einheitlich = GemerkteTeXWerte().erzeugen.einheitlich;
+    ausgabe->anhaengen = 0;
+
+    AUSGABEKETTE kette(
+        AlsFenster(fenster), [&] { return Erzeuger()(*ausgabe); },
+        AusgabeSchritte(AlsFenster(fenster), musicTeX, Basispfad(*ausgabe), ziel,
+                        GemerkteTeXWerte()));
+    KETTENDIALOG dialog(fenster, QString("Ausgabe - ") + ZielName(ziel), kette);
+    dialog.exec();
+}
+
+} // namespace
+
+void SetzeTeXErzeuger(TEXERZEUGER erzeuger) {
+    Erzeuger() = erzeuger ? std::move(erzeuger) : ErzeugeMitFortschritt;
+}
+
+bool ClientWndProcTeX(FENSTER hauptfenster, int befehl, MVF& partitur) {
+    QWidget* fenster = AlsWidget(hauptfenster);
+    switch (befehl) {
+    case 163:
+        Editieren(fenster, partitur);
+        return true;
+    case 165:
+    case 166:
+        Setzen(fenster, partitur, 1);
+        return true;
+    case 167:
+    case 168:
+        Setzen(fenster, partitur, 2);
+        return true;
+    case 169:
+    case 170:
+        Setzen(fenster, partitur, 3);
+        return true;
+    case 171:
+        Einzelschritt(fenster, partitur, AUSGABEZIEL::Bildschirm);
+        return true;
+    case 172:
+        Einzelschritt(fenster, partitur, AUSGABEZIEL::Drucker);
+        return true;
+    case 173:
+        Einzelschritt(fenster, partitur, AUSGABEZIEL::Graphikdatei);
+        return true;
+    case 161:
+    case 1040:
+        Erzeugen(fenster, partitur, befehl == 1040);
+        return true;
+    case 137:
+    case 1036:
+        Ausgabe(fenster, partitur, AUSGABEZIEL::Bildschirm, befehl == 1036);
+        return true;
+    case 138:
+    case 1037:
+        Ausgabe(fenster, partitur, AUSGABEZIEL::Drucker, befehl == 1037);
+        return true;
+    case 139:
+    case 1038:
+        Ausgabe(fenster, partitur, AUSGABEZIEL::Graphikdatei, befehl == 1038);
+        return true;
+    }
+    return false;
+}
