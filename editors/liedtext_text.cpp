@@ -4,10 +4,10 @@
 #include "model/brueche.h"
 #include "model/mvf.h"
 #include "platform/cp850.h"
+#include "platform/textfeld.h"
 #include "tools/bearbeit.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -230,26 +230,17 @@ bool Text(int16_t satz, int16_t stimme, const TEXTAUSGABE& parameter,
     return partitur.SetzeNoten(s, st, VerteileSilben(noten, parameter, wortliste));
 }
 
-namespace {
-
-// Record texts are code page 850 and need not end in a zero byte when they fill the field.
-template <size_t N> std::string Anzeige(const char (&feld)[N]) {
-    return AusCp850(std::string(feld, strnlen(feld, N)));
-}
-
-} // namespace
-
 bool TextThread(Bearbeiten& job) {
     const TEXTAUSGABE& parameter = job.Daten<TEXTAUSGABE>();
     const AUSGABE& ausgabe = *parameter.ausgabe;
     MVF& partitur = *ausgabe.partitur;
-    job.SetzeText(feldTitel, Anzeige(partitur.HoleStueck().titel));
-    job.SetzeText(feldKomponist, Anzeige(partitur.HoleStueck().komponist));
+    job.SetzeText(feldTitel, AusCp850(HoleTextfeld(partitur.HoleStueck().titel)));
+    job.SetzeText(feldKomponist, AusCp850(HoleTextfeld(partitur.HoleStueck().komponist)));
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
     for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
          satz = HoleNaechsteSatzNummer(ausgabe, satz)) {
         const auto s = static_cast<uint8_t>(satz);
-        job.SetzeText(feldSatz, Anzeige(partitur.HoleSatz(s)->titel));
+        job.SetzeText(feldSatz, AusCp850(HoleTextfeld(partitur.HoleSatz(s)->titel)));
         const auto& notentext = *partitur.HoleNotentext(s);
         const auto wortliste = BaueWortliste(notentext ? notentext->c_str() : nullptr);
         const int stimmenAnzahl = partitur.HoleStimmenAnzahl(s);
