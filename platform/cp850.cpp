@@ -66,6 +66,10 @@ std::string AusCp850(const std::string& cp850) {
     return ziel;
 }
 
+bool Cp850Darstellbar(char32_t zeichen) {
+    return Cp850Byte(zeichen).has_value();
+}
+
 std::optional<std::string> NachCp850Streng(const std::string& utf8) {
     return Umwandeln(utf8, true);
 }

@@ -7,6 +7,9 @@
 
 std::string AusCp850(const std::string& cp850);
 
+// Whether code page 850 has a place for the character; for checking what a user types.
+bool Cp850Darstellbar(char32_t zeichen);
+
 // UTF-8 to code page 850; nothing when a character has no place in code page 850 (or the
 // input is not valid UTF-8).
 std::optional<std::string> NachCp850Streng(const std::string& utf8);

@@ -6,6 +6,7 @@
 #include "typeset/session.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -19,11 +20,19 @@ const PROG_PAR& Programm(const MUSICTEX& musicTeX, MUSICTEXPROGRAMM welches) {
     return musicTeX.programme[welches];
 }
 
+// A generated environment that has not been written yet (closing the options notebook writes
+// it) has nothing to add to what the program inherits; only a user's own file must exist.
+std::string UmgebungsDatei(const MUSICTEX& musicTeX) {
+    std::string datei = HoleTextfeld(musicTeX.umgebungsDatei);
+    if (!musicTeX.benutzerUmgebung && !QFileInfo::exists(QString::fromStdString(datei))) return {};
+    return datei;
+}
+
 PROGRAMM Starte(const TEXSTART& start, const PROG_PAR& programm, const std::string& zusatz,
                 const std::string& datei, bool programmVerzeichnis) {
     return TeX_Aufrufen(start.fenster, start.benachrichtigen, programm,
-                        HoleTextfeld(start.musicTeX.umgebungsDatei), zusatz, datei,
-                        programmVerzeichnis, start.weise);
+                        UmgebungsDatei(start.musicTeX), zusatz, datei, programmVerzeichnis,
+                        start.weise);
 }
 
 // The graphic file with the extension of its type, so that the TeX Live converters write

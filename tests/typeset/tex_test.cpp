@@ -212,3 +212,20 @@ TEST_F(TEXSTARTTEST, FehlschlagZeigtDasEndeDesProtokolls) {
 }
 
 } // namespace
+
+namespace {
+
+// A fresh installation has not written its generated environment file yet: TeX still starts,
+// with the inherited environment. A user's own file must exist.
+TEST_F(TEXSTARTTEST, FehlendeErzeugteUmgebungsdateiHindertDenStartNicht) {
+    SetzeUtf8Textfeld(musicTeX.umgebungsDatei, Heim() + "/TEX/TEXENV.DAT");
+    musicTeX.benutzerUmgebung = 0;
+    EXPECT_NE(StarteSatzlauf(Start(), 1, basis), 0u);
+    EXPECT_TRUE(meldungen.meldungen.empty());
+
+    musicTeX.benutzerUmgebung = 1;
+    EXPECT_EQ(StarteSatzlauf(Start(), 1, basis), 0u);
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{506});
+}
+
+} // namespace

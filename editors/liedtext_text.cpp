@@ -1,0 +1,261 @@
+#include "editors/liedtext_text.h"
+
+#include "editors/wortliste.h"
+#include "model/brueche.h"
+#include "model/mvf.h"
+#include "platform/cp850.h"
+#include "platform/textfeld.h"
+#include "tools/bearbeit.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int ganzeNote = 384;
+constexpr uint8_t positionUnten = 0;
+constexpr uint8_t positionOben1 = 2;
+constexpr uint8_t ausrichtungRechts = 2;
+
+struct BRUCH {
+    int32_t zaehler = 0;
+    int32_t nenner = 1;
+};
+
+BRUCH AbstandVon(const NOTE& note) {
+    return {note.abstandZaehler(), note.abstandNenner()};
+}
+
+void SetzeAbstand(NOTE& note, BRUCH abstand) {
+    note.abstandZaehler(static_cast<uint16_t>(abstand.zaehler));
+    note.abstandNenner(static_cast<uint16_t>(abstand.nenner));
+}
+
+BRUCH Summe(BRUCH a, BRUCH b) {
+    BRUCH summe;
+    AddiereBrueche(summe.zaehler, summe.nenner, a.zaehler, a.nenner, b.zaehler, b.nenner);
+    return summe;
+}
+
+bool IstAutoSilbe(const NOTE& note) {
+    return note.typ() == TYP_LIEDTEXT && note.textTyp() == TEXT_AUTO;
+}
+
+bool IstFixiert(const NOTE& note, TEXTTYP art) {
+    return note.typ() == TYP_LIEDTEXT && note.textTyp() == art;
+}
+
+int32_t LetztesWort(const NOTE& liedtext) {
+    return int32_t{liedtext.erstesWort()} + liedtext.wortAnzahl() - 1;
+}
+
+// A reference can only name words up to the largest index its field holds; the count goes on
+// past them, but nothing is placed.
+bool Platzierbar(const std::vector<std::string>& wortliste, int32_t wort) {
+    return wort >= 1 && wort < static_cast<int64_t>(wortliste.size()) &&
+           wort <= std::numeric_limits<uint16_t>::max() && !IstPlatzhalterWort(wortliste[wort]);
+}
+
+NOTE AutoSilbe(int32_t wort, uint8_t position, uint8_t ausrichtung, BRUCH abstand) {
+    NOTE silbe = NeuerLiedtext(static_cast<uint16_t>(wort), 1);
+    silbe.textTyp(TEXT_AUTO);
+    silbe.textPosition(position);
+    silbe.textAusrichtung(ausrichtung);
+    SetzeAbstand(silbe, abstand);
+    return silbe;
+}
+
+// Removes the automatic syllables; each one's distance passes to the entry behind it, so every
+// remaining entry keeps its onset.
+std::vector<NOTE> OhneAutoSilben(std::span<const NOTE> noten) {
+    std::vector<NOTE> ergebnis;
+    ergebnis.reserve(noten.size());
+    BRUCH offen;
+    for (const NOTE& note : noten) {
+        if (IstAutoSilbe(note)) {
+            if (note.abstandZaehler() != 0) offen = Summe(offen, AbstandVon(note));
+            continue;
+        }
+        NOTE behalten = note;
+        if (offen.zaehler != 0) SetzeAbstand(behalten, Summe(AbstandVon(note), offen));
+        offen = BRUCH{};
+        ergebnis.push_back(behalten);
+    }
+    return ergebnis;
+}
+
+// One word on every N-th tone: a tone is a time point that holds a note (a chord counts once);
+// the syllable goes behind the time point's last entry.
+class TONVERTEILUNG {
+public:
+    TONVERTEILUNG(int16_t abstand, const std::vector<std::string>& wortliste)
+        : abstand(std::max<int16_t>(abstand, 1)), wortliste(wortliste) {}
+
+    void Vor(const NOTE& note, std::vector<NOTE>& ziel) {
+        if (note.Abstand384() > 0) SchliesseZeitpunkt(ziel);
+        if (note.IstNote()) tonMarke = true;
+        if (IstFixiert(note, TEXT_AUF_NOTE)) {
+            blockMarke = true;
+            position = note.textPosition();
+            ausrichtung = note.textAusrichtung();
+            wort = LetztesWort(note);
+            zaehler = abstand;
+        }
+    }
+
+    void Ende(std::vector<NOTE>& ziel) { SchliesseZeitpunkt(ziel); }
+
+private:
+    void SchliesseZeitpunkt(std::vector<NOTE>& ziel) {
+        if (tonMarke && !blockMarke) {
+            if (zaehler == 1) {
+                ++wort;
+                zaehler = abstand;
+                if (Platzierbar(wortliste, wort))
+                    ziel.push_back(AutoSilbe(wort, position, ausrichtung, BRUCH{}));
+            } else {
+                --zaehler;
+            }
+        }
+        tonMarke = blockMarke = false;
+    }
+
+    const int32_t abstand;
+    const std::vector<std::string>& wortliste;
+    int32_t wort = 0;
+    int32_t zaehler = 1;
+    uint8_t position = positionUnten;
+    uint8_t ausrichtung = ausrichtungRechts;
+    bool tonMarke = false;
+    bool blockMarke = false;
+};
+
+// Beats per whole note under a meter; "C" beats in quarters, alla breve in halves.
+int SchlagNenner(const NOTE& takt) {
+    if (takt.taktZaehler() == TAKT_C || takt.taktNenner() == TAKT_C) return 4;
+    if (takt.taktZaehler() == TAKT_ALLA_BREVE || takt.taktNenner() == TAKT_ALLA_BREVE) return 2;
+    return std::max<int>(takt.taktNenner(), 1);
+}
+
+// One word on every M-th beat, counted from each start of a measure: a beat is any multiple of
+// the beat length, whether a note starts there, is held over it or a rest stands there.
+class SCHLAGVERTEILUNG {
+public:
+    SCHLAGVERTEILUNG(int16_t abstand, const std::vector<std::string>& wortliste)
+        : abstand(std::max<int16_t>(abstand, 1)), wortliste(wortliste) {}
+
+    // Places the beats before the entry's onset in front of it; the entry's distance shrinks
+    // by what the syllables take, so it keeps its onset.
+    void Vor(NOTE& note, std::vector<NOTE>& ziel) {
+        const int64_t dauer = note.Abstand384();
+        const int64_t schlag = std::max(ganzeNote / nenner, 1);
+        int64_t vorige = taktZeit;
+        for (int64_t b = (taktZeit + schlag - 1) / schlag * schlag; b < taktZeit + dauer;
+             b += schlag) {
+            if ((b / schlag) % abstand != 0 || b <= frei) continue;
+            if (!Platzierbar(wortliste, ++wort)) continue;
+            BRUCH abstandSilbe = Summe({static_cast<int32_t>(b - vorige), ganzeNote}, {});
+            ziel.push_back(AutoSilbe(wort, position, ausrichtung, abstandSilbe));
+            if (abstandSilbe.zaehler != 0)
+                SetzeAbstand(note,
+                             Summe(AbstandVon(note), {-abstandSilbe.zaehler, abstandSilbe.nenner}));
+            vorige = b;
+        }
+        taktZeit += dauer;
+        Merke(note);
+    }
+
+private:
+    void Merke(const NOTE& note) {
+        if (note.typ() == TYP_TAKT) {
+            nenner = SchlagNenner(note);
+            NeuerTakt();
+        } else if (note.typ() == TYP_TAKTSTRICH && note.taktstrich() <= 1) {
+            NeuerTakt();
+        } else if (IstFixiert(note, TEXT_AUF_SCHLAG)) {
+            position = note.textPosition();
+            ausrichtung = note.textAusrichtung();
+            wort = LetztesWort(note);
+            // The beat the user's words stand on stays free; the next word goes to a later beat.
+            frei = taktZeit;
+        }
+    }
+
+    void NeuerTakt() {
+        taktZeit = 0;
+        frei = -1;
+    }
+
+    const int32_t abstand;
+    const std::vector<std::string>& wortliste;
+    int64_t taktZeit = 0;
+    int nenner = 1;
+    int64_t frei = -1;
+    int32_t wort = 0;
+    uint8_t position = positionOben1;
+    uint8_t ausrichtung = ausrichtungRechts;
+};
+
+} // namespace
+
+std::vector<NOTE> VerteileSilben(std::span<const NOTE> noten, const TEXTAUSGABE& parameter,
+                                 const std::vector<std::string>& wortliste) {
+    std::vector<NOTE> quelle = parameter.autoTextLoeschen
+                                   ? OhneAutoSilben(noten)
+                                   : std::vector<NOTE>(noten.begin(), noten.end());
+    if (!parameter.autoTextTon && !parameter.autoTextSchlag) return quelle;
+
+    TONVERTEILUNG ton(parameter.tonAbstand, wortliste);
+    SCHLAGVERTEILUNG schlag(parameter.schlagAbstand, wortliste);
+    std::vector<NOTE> ziel;
+    ziel.reserve(quelle.size() + quelle.size() / 2 + 16);
+    for (NOTE note : quelle) {
+        if (parameter.autoTextTon) ton.Vor(note, ziel);
+        if (parameter.autoTextSchlag) schlag.Vor(note, ziel);
+        ziel.push_back(note);
+    }
+    if (parameter.autoTextTon) ton.Ende(ziel);
+    return ziel;
+}
+
+bool Text(int16_t satz, int16_t stimme, const TEXTAUSGABE& parameter,
+          const std::vector<std::string>& wortliste) {
+    if (!parameter.ausgabe || !parameter.ausgabe->partitur) return false;
+    if (satz < 0 || satz >= maxSaetze || stimme < 0 || stimme >= maxStimmen) return false;
+    MVF& partitur = *parameter.ausgabe->partitur;
+    auto s = static_cast<uint8_t>(satz);
+    auto st = static_cast<uint8_t>(stimme);
+    if (!partitur.HoleStimme(s, st)) return false;
+    std::span<const NOTE> noten(partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st));
+    return partitur.SetzeNoten(s, st, VerteileSilben(noten, parameter, wortliste));
+}
+
+bool TextThread(Bearbeiten& job) {
+    const TEXTAUSGABE& parameter = job.Daten<TEXTAUSGABE>();
+    const AUSGABE& ausgabe = *parameter.ausgabe;
+    MVF& partitur = *ausgabe.partitur;
+    job.SetzeText(feldTitel, AusCp850(HoleTextfeld(partitur.HoleStueck().titel)));
+    job.SetzeText(feldKomponist, AusCp850(HoleTextfeld(partitur.HoleStueck().komponist)));
+    job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
+    for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
+         satz = HoleNaechsteSatzNummer(ausgabe, satz)) {
+        const auto s = static_cast<uint8_t>(satz);
+        job.SetzeText(feldSatz, AusCp850(HoleTextfeld(partitur.HoleSatz(s)->titel)));
+        const auto& notentext = *partitur.HoleNotentext(s);
+        const auto wortliste = BaueWortliste(notentext ? notentext->c_str() : nullptr);
+        const int stimmenAnzahl = partitur.HoleStimmenAnzahl(s);
+        for (int16_t stimme = HoleErsteStimmenNummer(ausgabe, satz); stimme >= 0;
+             stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
+            if (job.Abgebrochen()) return false;
+            const auto st = static_cast<uint8_t>(stimme);
+            // Worked out here, handed over where the windows live, so an open editor never
+            // sees a voice half replaced.
+            std::vector<NOTE> neu = VerteileSilben(
+                {partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st)}, parameter, wortliste);
+            job.AufFensterThread([&] { partitur.SetzeNoten(s, st, std::move(neu)); });
+            job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
+        }
+    }
+    job.MeldeFortschritt(100);
+    return true;
+}
