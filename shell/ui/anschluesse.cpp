@@ -1,5 +1,7 @@
 #include "shell/ui/anschluesse.h"
 
+#include "editors/ui/autotexter_dialog.h"
+#include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
 #include "model/ausgabe.h"
 #include "platform/hilfe.h"
@@ -7,6 +9,7 @@
 #include "shell/contain.h"
 #include "shell/ui/hauptfenster.h"
 #include "tools/takt_jobs.h"
+#include "tools/werkzeug.h"
 #include "typeset/ui/texbefehle.h"
 
 #include <memory>
@@ -45,6 +48,33 @@ private:
     EDITORPARAMETER* parameter = nullptr;
 };
 
+// The lyrics editor works on a movement's texts; there is no voice for it to show.
+class LIEDTEXTEDITOR_ANSCHLUSS : public QObject, public EDITOR_ANSCHLUSS {
+public:
+    explicit LIEDTEXTEDITOR_ANSCHLUSS(QWidget* besitzer) : QObject(besitzer), besitzer(besitzer) {}
+
+    bool IstOffen() const override {
+        return parameter && parameter->partitur && parameter->partitur->liedtextEditor;
+    }
+
+    void Oeffne(FENSTER, EDITORPARAMETER& p) override {
+        parameter = &p;
+        if (LIEDTEXTEDITOR* editor = OeffneLiedtextEditor(*p.partitur, p.satz, besitzer))
+            connect(editor, &LIEDTEXTEDITOR::HilfeAngefordert, this,
+                    [](int panel) { HilfeMsg(HILFEMSG::Panel, panel); });
+    }
+
+    void Schliesse() override {
+        if (IstOffen()) SchliesseLiedtextEditor(*parameter->partitur);
+    }
+
+    void ZeigeStimme() override {}
+
+private:
+    QWidget* besitzer;
+    EDITORPARAMETER* parameter = nullptr;
+};
+
 // A voice tool changed the chosen voices: an editor on one of their movements shows its voice
 // again.
 void NachWerkzeug(HAUPTFENSTER& fenster, MVF& partitur) {
@@ -54,6 +84,12 @@ void NachWerkzeug(HAUPTFENSTER& fenster, MVF& partitur) {
     for (int16_t satz = HoleErsteSatzNummer(*ausgabe); satz >= 0;
          satz = HoleNaechsteSatzNummer(*ausgabe, satz))
         fenster.Editoren().SatzGeaendert(static_cast<uint8_t>(satz));
+}
+
+bool LiedtextVerteilenAufAuswahl(FENSTER fenster, MVF& partitur) {
+    auto auswahl = WerkzeugAusgabe(fenster, partitur);
+    return auswahl && LiedtextVerteilen(std::move(auswahl), AlsWidget(fenster),
+                                        [](int panel) { HilfeMsg(HILFEMSG::Panel, panel); });
 }
 
 void RegistriereWerkzeug(HAUPTFENSTER& fenster, int befehl, bool (*werkzeug)(FENSTER, MVF&)) {
@@ -71,6 +107,9 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
         });
     RegistriereEditor(fenster.Befehle(), fenster.Editoren(), EDITORART::Text,
                       *new TEXTEDITOR_ANSCHLUSS(&fenster));
+    RegistriereEditor(fenster.Befehle(), fenster.Editoren(), EDITORART::Liedtext,
+                      *new LIEDTEXTEDITOR_ANSCHLUSS(&fenster));
     RegistriereWerkzeug(fenster, BEFEHL::TakteBerechnen, TaktstricheAusrechnen);
     RegistriereWerkzeug(fenster, BEFEHL::TakteLoeschen, TaktstricheLoeschen);
+    RegistriereWerkzeug(fenster, BEFEHL::LiedtextVerteilen, LiedtextVerteilenAufAuswahl);
 }

@@ -1,4 +1,6 @@
+#include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
+#include "platform/ui/qt_fenster.h"
 #include "shell/ui/menues.h"
 #include "tests/shell/ui/fenster_umgebung.h"
 
@@ -56,8 +58,20 @@ TEST_F(AnschluesseTest, TexteditorBleibtBeiSeinerStimme) {
     EXPECT_FALSE(OffenerTextEditor(Partitur()));
 }
 
+TEST_F(AnschluesseTest, LiedtexteditorAufDemSatzDerAuswahl) {
+    Baue({1, 2});
+    Baum()->Ansicht()->setCurrentItem(Baum()->Eintrag({1, 1}));
+    QTest::keyClick(&Fenster(), Qt::Key_F11, Qt::ShiftModifier);
+    auto* editor = qobject_cast<LIEDTEXTEDITOR*>(AlsWidget(Partitur().liedtextEditor));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->HoleSatz(), 1);
+    QTest::keyClick(&Fenster(), Qt::Key_F11); // the text editor takes its place
+    EXPECT_FALSE(Partitur().liedtextEditor);
+    EXPECT_TRUE(OffenerTextEditor(Partitur()));
+}
+
 TEST_F(AnschluesseTest, TaktwerkzeugeBrauchenStimmenUndEineAuswahl) {
-    for (int befehl : {BEFEHL::TakteBerechnen, BEFEHL::TakteLoeschen})
+    for (int befehl : {BEFEHL::TakteBerechnen, BEFEHL::TakteLoeschen, BEFEHL::LiedtextVerteilen})
         EXPECT_TRUE(Fenster().Menues()->Eintraege(befehl).front()->isEnabled()) << befehl;
     EXPECT_TRUE(Fenster().Menues()->Untermenue(BEFEHL::Werkzeuge)->menuAction()->isEnabled());
     Fenster().Befehl(BEFEHL::TakteBerechnen);
