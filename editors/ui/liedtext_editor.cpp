@@ -176,8 +176,10 @@ LIEDTEXTEDITOR::LIEDTEXTEDITOR(MVF& partitur, uint8_t satz, QWidget* besitzer)
 }
 
 LIEDTEXTEDITOR::~LIEDTEXTEDITOR() {
-    // A window destroyed without closing (its owner went first) must not stay recorded.
-    if (partitur.liedtextEditor == AlsFenster(this)) partitur.liedtextEditor = nullptr;
+    // A window destroyed without closing (its owner went first) must not stay recorded. One
+    // that was closed has left the score already, which may be gone by now (a new score
+    // replaces the old one before the closed window is deleted).
+    if (!beendet && partitur.liedtextEditor == AlsFenster(this)) partitur.liedtextEditor = nullptr;
 }
 
 void LIEDTEXTEDITOR::Beenden() {
