@@ -68,6 +68,14 @@ TEST_F(AnschluesseTest, LiedtexteditorAufDemSatzDerAuswahl) {
     QTest::keyClick(&Fenster(), Qt::Key_F11); // the text editor takes its place
     EXPECT_FALSE(Partitur().liedtextEditor);
     EXPECT_TRUE(OffenerTextEditor(Partitur()));
+
+    // a new score replaces the old one while the closed editor still waits to be deleted
+    QTest::keyClick(&Fenster(), Qt::Key_F11, Qt::ShiftModifier);
+    ASSERT_TRUE(Partitur().liedtextEditor);
+    Fenster().Befehl(BEFEHL::Neu);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Partitur().liedtextEditor);
+    EXPECT_TRUE(Partitur().StandardDateiName());
 }
 
 TEST_F(AnschluesseTest, TaktwerkzeugeBrauchenStimmenUndEineAuswahl) {
