@@ -14,4 +14,5 @@ else
 fi
 export QT_QPA_PLATFORM=offscreen
 cd "$ordner"
-ctest --output-on-failure -j2
+# A test that waits on a dialog nobody answers fails instead of hanging the run.
+ctest --output-on-failure -j2 --timeout 300

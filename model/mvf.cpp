@@ -75,7 +75,9 @@ void MVF::SetzeVeraendert() {
     SICHERN sichern = StandardSichern();
     HoleIniSichern(fenster, sichern);
     if (sichern.autoSichern && sicht)
-        sicht->StarteTimer(autoSichernTimer, uint32_t{sichern.minuten} * 60000u);
+        // A damaged profile could hold 0 minutes, which would save without pause.
+        sicht->StarteTimer(autoSichernTimer,
+                           uint32_t{std::clamp<uint8_t>(sichern.minuten, 1, 240)} * 60000u);
 }
 
 void MVF::LoescheVeraendert() {

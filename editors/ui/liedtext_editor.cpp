@@ -5,6 +5,7 @@
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/ui/qt_fenster.h"
+#include "settings/ui/fensterposition.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -153,6 +154,10 @@ bool LIEDTEXTSEITE::Speichern(std::optional<std::string>& ziel) {
     return UebernimmSeitenText(ziel, SeitenText());
 }
 
+namespace {
+constexpr const char* positionsSchluessel = "POSITION LIEDTEXTEDIT NOTEBOOK 2.0";
+} // namespace
+
 LIEDTEXTEDITOR::LIEDTEXTEDITOR(MVF& partitur, uint8_t satz, QWidget* besitzer)
     : QDialog(besitzer), partitur(partitur), satz(satz), notizbuch(new QTabWidget(this)) {
     WARTEZEIGER warten;
@@ -173,6 +178,7 @@ LIEDTEXTEDITOR::LIEDTEXTEDITOR(MVF& partitur, uint8_t satz, QWidget* besitzer)
     layout->setContentsMargins(5, 5, 5, 5);
     layout->addWidget(notizbuch);
     resize(640, 420);
+    HoleIniFenster(AlsFenster(this), positionsSchluessel);
 }
 
 LIEDTEXTEDITOR::~LIEDTEXTEDITOR() {
@@ -205,6 +211,7 @@ void LIEDTEXTEDITOR::Beenden() {
         if (geaendert) partitur.SetzeVeraendert();
         partitur.liedtextEditor = nullptr;
         partitur.SetzeSatzOffen(partitur.HoleFenster(), satz, false);
+        SchreibeIniFenster(AlsFenster(this), positionsSchluessel);
     }
     hide();
     deleteLater();

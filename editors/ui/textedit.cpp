@@ -3,10 +3,15 @@
 #include "editors/ui/textedit_bilder.h"
 #include "editors/ui/textedit_seite.h"
 #include "platform/ui/qt_fenster.h"
+#include "settings/ui/fensterposition.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+constexpr const char* positionsSchluessel = "POSITION TEXTEDIT NOTEBOOK 2.0";
+} // namespace
 
 TEXTEDIT::TEXTEDIT(MVF& partitur, uint8_t satz, uint8_t stimme, QWidget* besitzer)
     : QDialog(besitzer), partitur(partitur), satz(satz), tabs(new QTabWidget(this)) {
@@ -30,6 +35,7 @@ TEXTEDIT::TEXTEDIT(MVF& partitur, uint8_t satz, uint8_t stimme, QWidget* besitze
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    HoleIniFenster(AlsFenster(this), positionsSchluessel);
 }
 
 void TEXTEDIT::TabGewechselt(int tab) {
@@ -57,6 +63,7 @@ void TEXTEDIT::reject() {
 // through reject().
 void TEXTEDIT::closeEvent(QCloseEvent* ereignis) {
     seite->Schliesse();
+    SchreibeIniFenster(AlsFenster(this), positionsSchluessel);
     partitur.textEditor = nullptr;
     ereignis->accept();
 }

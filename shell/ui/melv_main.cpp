@@ -1,11 +1,13 @@
 #include "platform/ui/deutsch.h"
 #include "platform/ui/qt_dateiwahl.h"
 #include "platform/ui/qt_meldung.h"
+#include "platform/ui/qt_zwischenablage.h"
 #include "settings/ui/fensterposition.h"
 #include "settings/ui/inipfad_dlg.h"
 #include "shell/musik.h"
 #include "shell/ui/hauptfenster.h"
 #include "shell/ui/produktinfo.h"
+#include "tools/ui/bearbeit_dialog.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,6 +40,10 @@ int main(int argc, char** argv) {
     SetzeIniPfadFrage(&pfadFrage);
     QT_DATEIWAHL dateiWahl;
     SetzeDateiWahl(&dateiWahl);
+    QT_BEARBEITUNGSDIALOGE bearbeitungsDialoge;
+    SetzeBearbeitungsDialoge(&bearbeitungsDialoge);
+    QT_ZWISCHENABLAGE zwischenablage;
+    SetzeZwischenablage(&zwischenablage);
 
     ZeigeProduktinfo(nullptr);
     std::vector<std::string> argumente(argv + 1, argv + argc);
@@ -48,6 +54,8 @@ int main(int argc, char** argv) {
         fenster.show();
         ergebnis = app.exec();
     }
+    SetzeZwischenablage(nullptr);
+    SetzeBearbeitungsDialoge(nullptr);
     SetzeDateiWahl(nullptr);
     SetzeIniPfadFrage(nullptr);
     SetzeMeldungsAnzeige(nullptr);

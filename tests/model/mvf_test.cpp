@@ -163,6 +163,14 @@ TEST_F(MvfTest, AutosichernStartetNurBeiDerErstenAenderung) {
     EXPECT_EQ(sicht.timerStarts, 2);
 }
 
+TEST_F(MvfTest, NullMinutenWerdenZuEinerMinute) {
+    SICHERN sichern = StandardSichern();
+    sichern.minuten = 0;
+    ASSERT_TRUE(SchreibeIniSichern(nullptr, sichern));
+    Saetze(1);
+    EXPECT_EQ(sicht.timer_.at(autoSichernTimer), 60000u);
+}
+
 TEST_F(MvfTest, OhneAutosichernKeinTimer) {
     SICHERN sichern = StandardSichern();
     sichern.autoSichern = 0;

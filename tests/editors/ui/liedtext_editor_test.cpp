@@ -1,6 +1,7 @@
 #include "editors/ui/liedtext_editor.h"
 
 #include "model/mvf.h"
+#include "settings/inifile.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/sicht_rekorder.h"
 
@@ -90,6 +91,17 @@ TEST_F(LiedtextEditorTest, ZeigtBeideTexteUndSpeichertSieBeimSchliessen) {
     EXPECT_EQ(partitur.liedtextEditor, nullptr);
     EXPECT_FALSE(sicht.baum[1].offen);
     EXPECT_TRUE(editor.isNull());
+}
+
+TEST_F(LiedtextEditorTest, MerktSichGroesseUndLageDesFensters) {
+    QPointer<LIEDTEXTEDITOR> editor = Oeffne();
+    editor->resize(500, 333);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "POSITION LIEDTEXTEDIT NOTEBOOK 2.0"));
+    editor = Oeffne();
+    EXPECT_EQ(editor->size(), QSize(500, 333));
+    editor->Beenden();
 }
 
 TEST_F(LiedtextEditorTest, GeaendertIstNurWasSichWirklichAendert) {

@@ -5,6 +5,7 @@
 #include "editors/ui/werte_drehfeld.h"
 #include "editors/zwischenablage.h"
 #include "platform/ui/qt_zwischenablage.h"
+#include "settings/inifile.h"
 #include "tests/editors/textedit_beispiel.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/sicht_rekorder.h"
@@ -380,6 +381,16 @@ TEST_F(TextEditorTest, SchliessenUndStimmeZeigen) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
     EXPECT_EQ(partitur->textEditor, nullptr);
     EXPECT_FALSE(sicht.baum[0].offen);
+}
+
+TEST_F(TextEditorTest, MerktSichGroesseUndLageDesFensters) {
+    Oeffne();
+    editor->resize(900, 700);
+    editor->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "POSITION TEXTEDIT NOTEBOOK 2.0"));
+    Oeffne();
+    EXPECT_EQ(editor->size(), QSize(900, 700));
 }
 
 TEST_F(TextEditorTest, EinNeuerEditorSchliesstDenAlten) {
