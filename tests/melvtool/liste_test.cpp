@@ -1,29 +1,13 @@
 #include "editors/t_edit_zeile.h"
+#include "tests/support/melvtool_lauf.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 namespace {
 
-struct LAUF {
-    int status = -1;
-    std::string aus, fehler;
-};
-
 LAUF Liste(const QStringList& argumente) {
-    QProcess prozess;
-    prozess.start(MELV_BIN_PFAD "/melvtool", QStringList{"liste"} + argumente);
-    LAUF lauf;
-    if (!prozess.waitForFinished(60000)) {
-        prozess.kill();
-        return lauf;
-    }
-    lauf.status = prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1;
-    lauf.aus = prozess.readAllStandardOutput().toStdString();
-    lauf.fehler = prozess.readAllStandardError().toStdString();
-    return lauf;
+    return Melvtool(QStringList{"liste"} + argumente);
 }
 
 QString Datei(const char* name) {
