@@ -72,8 +72,11 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (PruefeErstenStart(AlsFenster()) == ERSTSTART::ErsterAufruf)
+            if (PruefeErstenStart(AlsFenster()) != ERSTSTART::ErsterAufruf) return;
+            if (Befehle().Vorhanden(BEFEHL::Optionen))
                 Befehl(BEFEHL::Optionen);
+            else
+                SchreibeErsteEinstellungen(AlsFenster());
         },
         Qt::QueuedConnection);
 }

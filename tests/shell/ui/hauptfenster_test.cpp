@@ -26,6 +26,19 @@ TEST_F(ErsterStartTest, Meldung605UndDannDieEinstellungen) {
     EXPECT_EQ(fenster.windowTitle(), "Melvora - Keinname.Mvf");
 }
 
+TEST_F(ErsterStartTest, OhneEinstellungsbuchNurEinmal) {
+    {
+        HAUPTFENSTER fenster;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(meldungen.Nummern(), std::vector<int>{605});
+    }
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "MUSICTEX 2.5"));
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "RTMIDI 2.5"));
+    HAUPTFENSTER wieder;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{605});
+}
+
 class HauptfensterTest : public FENSTER_TEST {};
 
 TEST_F(HauptfensterTest, EingerichtetFragtNichts) {
