@@ -7,6 +7,7 @@
 #include "typeset/texoptio.h"
 
 #include <QEventLoop>
+#include <QString>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,12 +30,15 @@ MUSICTEX PdfProgramme() {
 }
 
 int Pdf(const std::vector<std::string>& argumente) {
-    const auto auftrag = LiesTeXAuftrag(argumente);
+    auto auftrag = LiesTeXAuftrag(argumente);
     if (!auftrag) {
-        std::fprintf(stderr, "Aufruf: melvtool pdf DATEI [-o BASIS] [--einzelstimmen] "
+        std::fprintf(stderr, "Aufruf: melvtool pdf DATEI [-o AUSGABE.pdf] [--einzelstimmen] "
                              "[--anhaengen] [--einheitlich]\n");
         return 2;
     }
+    // "-o NAME.pdf" names the PDF itself; the TeX files beside it take its base name.
+    if (QString::fromStdString(auftrag->basis).endsWith(".pdf", Qt::CaseInsensitive))
+        auftrag->basis.resize(auftrag->basis.size() - 4);
     const std::string basis = TeXBasis(*auftrag);
     TEXWERTE werte;
     werte.graphik.seite = 0; // every page
@@ -53,11 +57,11 @@ int Pdf(const std::vector<std::string>& argumente) {
     return 0;
 }
 
-BEFEHLS_EINTRAG eintrag({"pdf",
-                         "pdf DATEI [-o BASIS] [--einzelstimmen] [--anhaengen] [--einheitlich]",
-                         "setzt die Partitur wie tex, dann mit LaTeX, MusiXflx, LaTeX und "
-                         "dvipdfmx zur PDF-Datei BASIS.pdf, und nennt sie; bei einem Fehler "
-                         "zeigt es das Ende des Protokolls",
-                         &Pdf});
+BEFEHLS_EINTRAG
+    eintrag({"pdf", "pdf DATEI [-o AUSGABE.pdf] [--einzelstimmen] [--anhaengen] [--einheitlich]",
+             "setzt die Partitur wie tex, dann mit LaTeX, MusiXflx, LaTeX und "
+             "dvipdfmx zur PDF-Datei AUSGABE.pdf, und nennt sie; bei einem Fehler "
+             "zeigt es das Ende des Protokolls",
+             &Pdf});
 
 } // namespace

@@ -39,6 +39,14 @@ TEST_F(PdfTest, SetztDiePartiturZurPdfDatei) {
     EXPECT_TRUE(Existiert(Basis() + "-dvipdfmx.log"));
 }
 
+TEST_F(PdfTest, AusgabeMitEndungIstDiePdfDatei) {
+    const LAUF lauf = Melvtool({"pdf", QString::fromStdString(Testdatei("lied.MVF")), "-o",
+                                QString::fromStdString(Basis() + ".PDF")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, Basis() + ".pdf\n");
+    EXPECT_TRUE(Existiert(Basis() + ".TeX"));
+}
+
 TEST_F(PdfTest, EinScheiterndesProgrammZeigtSeinProtokoll) {
     PROGRAMM_ORDNER programme;
     programme.Lege("latex");
