@@ -8,6 +8,7 @@
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_zeichen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -47,7 +48,8 @@ std::string InstrumentKopf(SATZ_ZUSTAND& satz, int instrument) {
         text += "\\setname" + k + "{" + HoleTextfeld(unten.stimme->name) + "}%\n";
     int prozent = 100;
     if (!satz.erzeugung.einheitlich) {
-        prozent = satz.systeme.systemGroesse[unten.stimme->system - 1];
+        // A damaged record may hold any byte; "0.%d" only reads as a scale for 10..99.
+        prozent = std::clamp<int>(satz.systeme.systemGroesse[unten.stimme->system - 1], 60, 100);
         if (prozent != 100) text += "\\setsize" + k + "{0." + std::to_string(prozent) + "}%\n";
     }
     satz.instrumente[instrument].dynamikSchrift = DynamikSchrift(satz.systeme.groesse, prozent);

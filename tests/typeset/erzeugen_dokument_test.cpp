@@ -145,6 +145,11 @@ TEST_F(DokumentTest, SatzAnfangNachDenEinstellungen) {
                                "\\elemskip=2.5mm%\n\\startpiece%\n%"))
         << text;
 
+    // a damaged size stays a scale MusiXTeX can use
+    Systeme().systemGroesse[1] = 16;
+    EXPECT_TRUE(Enthaelt(Erzeuge(), "\\setsize1{0.60}%\n"));
+    Systeme().systemGroesse[1] = 80;
+
     // names off, uniform size, other music sizes
     Systeme().namenDrucken = 0;
     ausgabe->einheitlich = 1;
