@@ -35,7 +35,7 @@ TEST_F(TexTest, ErzeugtDieDateiMitDenEinstellungenDesStuecks) {
     const std::string anfang = "\\documentclass[a4paper,12pt]{report}\n";
     EXPECT_EQ(text.substr(0, anfang.size()), anfang);
     EXPECT_NE(text.find("\\centerline{\\Large\\bf Fr\x81hlingslied}"), std::string::npos);
-    EXPECT_NE(text.find("\\setname1{Ba\xE1}%\n\\setsize1{0.16}%\n\\setstaffs1{2}%\n"),
+    EXPECT_NE(text.find("\\setname1{Ba\xE1}%\n\\setsize1{0.60}%\n\\setstaffs1{2}%\n"),
               std::string::npos);
     EXPECT_NE(text.find("\\elemskip=2.5mm%\n"), std::string::npos);
     EXPECT_NE(text.find("\\pause|\\fermatadown {!c}\\qu{!^c}\\enotes"), std::string::npos);
