@@ -19,30 +19,6 @@ TEDIT_FORMULAR Formular(const AENDERUNG& aendern) {
     return f;
 }
 
-NOTE Mit(NOTE n, int zaehler, int nenner) {
-    n.abstandZaehler(static_cast<uint16_t>(zaehler));
-    n.abstandNenner(static_cast<uint16_t>(nenner));
-    return n;
-}
-
-NOTE Note(uint8_t typ, uint8_t laenge, uint8_t oktave, int8_t versetzung, uint8_t punkte,
-          uint8_t bindung, uint8_t dynamik, uint8_t ornament) {
-    NOTE n = NeueNote(typ, laenge, oktave, versetzung);
-    n.punktierung(punkte);
-    n.bindung(bindung);
-    n.dynamik(dynamik);
-    n.ornament(ornament);
-    return n;
-}
-
-NOTE Liedtext(uint8_t typ, uint8_t position, uint8_t ausrichtung, uint16_t erstes, uint8_t anzahl) {
-    NOTE n = NeuerLiedtext(erstes, anzahl);
-    n.textTyp(typ);
-    n.textPosition(position);
-    n.textAusrichtung(ausrichtung);
-    return n;
-}
-
 struct LESE_FALL {
     const char* name;
     AENDERUNG aendern;

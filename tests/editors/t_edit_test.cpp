@@ -25,12 +25,6 @@ public:
     std::optional<std::string> daten;
 };
 
-NOTE Mit(NOTE n, int zaehler, int nenner) {
-    n.abstandZaehler(static_cast<uint16_t>(zaehler));
-    n.abstandNenner(static_cast<uint16_t>(nenner));
-    return n;
-}
-
 // The opening entries followed by notes at the given distances (in quarters).
 std::vector<NOTE> Stimme(std::initializer_list<int> viertel) {
     std::vector<NOTE> noten = {NeuerSchluessel(0), NeueVorzeichen(0), NeuesTempo(4, 120)};

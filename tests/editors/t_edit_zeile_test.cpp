@@ -1,5 +1,7 @@
 #include "editors/t_edit_zeile.h"
 
+#include "tests/editors/textedit_beispiel.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -10,31 +12,6 @@
 namespace {
 
 const std::vector<std::string> woerter = {" ", "H\x84n-", "schen", "klein"};
-
-NOTE Mit(NOTE n, int zaehler, int nenner) {
-    n.abstandZaehler(static_cast<uint16_t>(zaehler));
-    n.abstandNenner(static_cast<uint16_t>(nenner));
-    return n;
-}
-
-NOTE Note(uint8_t typ, uint8_t laenge, uint8_t oktave, int8_t versetzung, uint8_t punkte,
-          uint8_t bindung, uint8_t dynamik, uint8_t ornament, bool vMarke = false) {
-    NOTE n = NeueNote(typ, laenge, oktave, versetzung);
-    n.punktierung(punkte);
-    n.bindung(bindung);
-    n.dynamik(dynamik);
-    n.ornament(ornament);
-    n.vMarke(vMarke ? 1 : 0);
-    return n;
-}
-
-NOTE Liedtext(uint8_t typ, uint8_t position, uint8_t ausrichtung, uint16_t erstes, uint8_t anzahl) {
-    NOTE n = NeuerLiedtext(erstes, anzahl);
-    n.textTyp(typ);
-    n.textPosition(position);
-    n.textAusrichtung(ausrichtung);
-    return n;
-}
 
 NOTE Typ(uint8_t typ) {
     NOTE n;

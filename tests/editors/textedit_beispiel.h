@@ -6,14 +6,36 @@
 #include <cstring>
 #include <vector>
 
+// Builders for entries with the fields the editor shows.
+inline NOTE Mit(NOTE n, int zaehler, int nenner) {
+    n.abstandZaehler(static_cast<uint16_t>(zaehler));
+    n.abstandNenner(static_cast<uint16_t>(nenner));
+    return n;
+}
+
+inline NOTE Note(uint8_t typ, uint8_t laenge, uint8_t oktave, int8_t versetzung, uint8_t punkte,
+                 uint8_t bindung, uint8_t dynamik, uint8_t ornament, bool vMarke = false) {
+    NOTE n = NeueNote(typ, laenge, oktave, versetzung);
+    n.punktierung(punkte);
+    n.bindung(bindung);
+    n.dynamik(dynamik);
+    n.ornament(ornament);
+    n.vMarke(vMarke ? 1 : 0);
+    return n;
+}
+
+inline NOTE Liedtext(uint8_t typ, uint8_t position, uint8_t ausrichtung, uint16_t erstes,
+                     uint8_t anzahl) {
+    NOTE n = NeuerLiedtext(erstes, anzahl);
+    n.textTyp(typ);
+    n.textPosition(position);
+    n.textAusrichtung(ausrichtung);
+    return n;
+}
+
 // A voice with a bit of everything the text note editor lists: the opening entries, meter,
 // notes with marks, a chord, rests, every bar-line style and lyric references.
 inline std::vector<NOTE> BeispielNoten() {
-    auto mit = [](NOTE n, int zaehler, int nenner) {
-        n.abstandZaehler(static_cast<uint16_t>(zaehler));
-        n.abstandNenner(static_cast<uint16_t>(nenner));
-        return n;
-    };
     auto anfang = AnfangsNoten();
     std::vector<NOTE> noten(anfang.begin(), anfang.end());
     NOTE fis = NeueNote(TYP_F, 4, 7, 1);
@@ -23,16 +45,16 @@ inline std::vector<NOTE> BeispielNoten() {
     fis.ornament(1);
     noten.push_back(fis);
     noten.push_back(NeuerLiedtext(1, 1));
-    noten.push_back(mit(NeueNote(TYP_G, 8, 7), 3, 8));
-    noten.push_back(mit(NeueNote(TYP_H, 8, 6, -1), 0, 1)); // chord with the g1
-    noten.push_back(mit(NeuerLiedtext(2, 2), 0, 1));
-    noten.push_back(mit(NeuerTaktstrich(1), 1, 8));
+    noten.push_back(Mit(NeueNote(TYP_G, 8, 7), 3, 8));
+    noten.push_back(Mit(NeueNote(TYP_H, 8, 6, -1), 0, 1)); // chord with the g1
+    noten.push_back(Mit(NeuerLiedtext(2, 2), 0, 1));
+    noten.push_back(Mit(NeuerTaktstrich(1), 1, 8));
     NOTE pause = NeuePause(2);
     pause.bindung(BINDUNG_KEINE);
     pause.dynamik(DYNAMIK_KEINE);
     noten.push_back(pause);
     for (uint8_t stil = 0; stil <= 9; ++stil)
-        noten.push_back(mit(NeuerTaktstrich(stil), stil ? 0 : 1, stil ? 1 : 2));
+        noten.push_back(Mit(NeuerTaktstrich(stil), stil ? 0 : 1, stil ? 1 : 2));
     noten.push_back(NeuerTakt(TAKT_C, TAKT_C));
     noten.push_back(NeuesTempo(8, 66));
     NOTE es = NeueNote(TYP_E, 12, 5, -1);

@@ -1,6 +1,7 @@
 #include "tests/typeset/erzeugen_umgebung.h"
 
 #include "model/notenname.h"
+#include "platform/textfeld.h"
 
 #include <fstream>
 #include <sstream>
@@ -121,6 +122,19 @@ STIMMBAU& STIMMBAU::Bindung(uint8_t wert) {
     return *this;
 }
 
+void FuegeStimmenEin(MVF& partitur, uint8_t satz, const std::vector<STIMM_ANGABE>& stimmen) {
+    for (std::size_t v = 0; v < stimmen.size(); ++v) {
+        const auto nummer = static_cast<uint8_t>(v);
+        partitur.NeueStimme(nullptr, satz, nummer);
+        STIMME& stimme = *partitur.HoleStimme(satz, nummer);
+        stimme.system = stimmen[v].system;
+        stimme.untersystem = stimmen[v].untersystem;
+        stimme.halsRichtung = stimmen[v].halsRichtung;
+        SetzeTextfeld(stimme.name, stimmen[v].name);
+        partitur.SetzeNoten(satz, nummer, stimmen[v].noten);
+    }
+}
+
 ERZEUGEN_TEST::ERZEUGEN_TEST() : partitur(nullptr, nullptr) {
     ausgabe->partitur = &partitur;
     ausgabe->name = Basis();
@@ -132,16 +146,7 @@ uint8_t ERZEUGEN_TEST::Satz(const std::vector<STIMM_ANGABE>& stimmen, const std:
     const uint8_t satz = partitur.HoleStueck().satzAnzahl;
     partitur.NeuerSatz(nullptr, satz);
     titel.copy(partitur.HoleSatz(satz)->titel, 127);
-    for (std::size_t v = 0; v < stimmen.size(); ++v) {
-        const auto nummer = static_cast<uint8_t>(v);
-        partitur.NeueStimme(nullptr, satz, nummer);
-        STIMME& stimme = *partitur.HoleStimme(satz, nummer);
-        stimme.system = stimmen[v].system;
-        stimme.untersystem = stimmen[v].untersystem;
-        stimme.halsRichtung = stimmen[v].halsRichtung;
-        stimmen[v].name.copy(stimme.name, 127);
-        partitur.SetzeNoten(satz, nummer, stimmen[v].noten);
-    }
+    FuegeStimmenEin(partitur, satz, stimmen);
     return satz;
 }
 

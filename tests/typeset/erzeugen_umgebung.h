@@ -65,6 +65,9 @@ struct STIMM_ANGABE {
     std::string name;
 };
 
+// Appends the voices to movement `satz` with their staff places, names and entries.
+void FuegeStimmenEin(MVF& partitur, uint8_t satz, const std::vector<STIMM_ANGABE>& stimmen);
+
 // A score made in the test, a request choosing all of it and the generated file.
 class ERZEUGEN_TEST : public PROFIL_TEST {
 protected:

@@ -16,16 +16,7 @@ void NeuerSatz(MVF& partitur, const std::string& titel, uint8_t groesse,
     SetzeTextfeld(daten.komponist, "Satzkomponist");
     daten.stueckSysteme = 0;
     daten.systeme.groesse = groesse;
-    for (std::size_t v = 0; v < stimmen.size(); ++v) {
-        const auto nummer = static_cast<uint8_t>(v);
-        partitur.NeueStimme(nullptr, satz, nummer);
-        STIMME& stimme = *partitur.HoleStimme(satz, nummer);
-        stimme.system = stimmen[v].system;
-        stimme.untersystem = stimmen[v].untersystem;
-        stimme.halsRichtung = stimmen[v].halsRichtung;
-        SetzeTextfeld(stimme.name, stimmen[v].name);
-        partitur.SetzeNoten(satz, nummer, stimmen[v].noten);
-    }
+    FuegeStimmenEin(partitur, satz, stimmen);
 }
 
 STIMMBAU Sopran() {
