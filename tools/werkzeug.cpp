@@ -34,9 +34,15 @@ bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION 
     return job.bearbeite(besitzer);
 }
 
-namespace {
+void MeldeUnveraendert(const AUSGABE& ausgabe, uint8_t satz, uint8_t stimme,
+                       const std::string& grund) {
+    MeldungText(ausgabe.fenster,
+                "Satz " + std::to_string(satz + 1) + ", Stimme " + std::to_string(stimme + 1) +
+                    " bleibt unverändert: " + grund,
+                MELDUNGSART::Warnung, KNOEPFE::Ok);
+}
 
-using UMBAU = std::vector<NOTE> (*)(std::span<const NOTE>);
+namespace {
 
 // One movement's selected voices; false once the job is cancelled.
 bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU umbau) {
@@ -47,9 +53,13 @@ bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU 
          stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
         if (job.Abgebrochen()) return false;
         auto s = static_cast<uint8_t>(stimme);
-        std::vector<NOTE> neu =
-            umbau({partitur.HoleNoten(satz, s), partitur.HoleNotenAnzahl(satz, s)});
-        job.AufFensterThread([&] { partitur.SetzeNoten(satz, s, std::move(neu)); });
+        UMBAUERGEBNIS neu =
+            umbau({partitur.HoleNoten(satz, s), partitur.HoleNotenAnzahl(satz, s)}, job);
+        if (job.Abgebrochen()) return false;
+        if (neu.fehler.empty())
+            job.AufFensterThread([&] { partitur.SetzeNoten(satz, s, std::move(neu.noten)); });
+        else
+            job.AufFensterThread([&] { MeldeUnveraendert(ausgabe, satz, s, neu.fehler); });
         job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
     }
     return true;
