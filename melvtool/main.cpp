@@ -1,4 +1,5 @@
 #include "melvtool/befehle.h"
+#include "platform/schreibgrenze.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ void ZeigeHilfe(FILE* ziel) {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoriereDateigroessenSignal();
     QCoreApplication app(argc, argv);
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
         ZeigeHilfe(argc < 2 ? stderr : stdout);

@@ -32,11 +32,15 @@ SCHREIBEN SchreibeDatei(const std::string& name, const char* daten, qint64 laeng
 
 // The backup carries the score's own permissions: a private score keeps a private backup.
 // A missing score is no error, nor is a backup that cannot be written: the save goes on.
+// A score opened through a link has its backup beside the file it belongs to, where the save
+// itself goes, not beside the link.
 void LegeSicherungskopieAn(const std::string& dateiName) {
-    QFile alt(Pfad(dateiName));
-    if (!alt.open(QIODevice::ReadOnly)) return;
+    const QString echt = QFileInfo(Pfad(dateiName)).canonicalFilePath();
+    QFile alt(echt);
+    if (echt.isEmpty() || !alt.open(QIODevice::ReadOnly)) return;
     QByteArray inhalt = alt.readAll();
-    SchreibeDatei(SicherungsName(dateiName), inhalt.constData(), inhalt.size(), alt.permissions());
+    SchreibeDatei(SicherungsName(echt.toStdString()), inhalt.constData(), inhalt.size(),
+                  alt.permissions());
 }
 
 } // namespace

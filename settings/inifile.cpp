@@ -1,5 +1,6 @@
 #include "settings/inifile.h"
 
+#include "platform/dateiart.h"
 #include "platform/inipfad.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
@@ -32,6 +33,29 @@ bool DateiBenutzbar(const QString& datei) {
     if (!info.absoluteDir().exists()) return false;
     if (info.exists()) return info.isFile() && info.isReadable() && info.isWritable();
     return QFileInfo(info.absolutePath()).isWritable();
+}
+
+// A real profile holds a few dozen records of a few kilobytes at most.
+constexpr std::int64_t maxProfilGroesse = 4 << 20;
+
+// QSettings reads the whole file as soon as it is made: a FIFO would block it for ever, a
+// device or a huge file would fill the memory. Such a file is refused before it is opened.
+bool ProfilLesbar(FENSTER fenster, const std::string& datei) {
+    std::int64_t groesse = 0;
+    const DATEIART art = HoleDateiArt(datei, &groesse);
+    if (art == DATEIART::Sonderdatei) {
+        MeldungText(fenster, SonderdateiText("Die Ini-Datei", datei), MELDUNGSART::Warnung,
+                    KNOEPFE::Abbruch);
+        return false;
+    }
+    if (art == DATEIART::Datei && groesse > maxProfilGroesse) {
+        MeldungText(fenster,
+                    "Die Ini-Datei „" + datei + "“ ist mit " + std::to_string(groesse >> 20) +
+                        " MB weit größer als jede echte Ini-Datei und wird nicht gelesen.",
+                    MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return false;
+    }
+    return true;
 }
 
 QString Schluessel(const char* schluessel) {
@@ -72,6 +96,7 @@ INIPROFIL* OeffneIni(FENSTER fenster) {
     std::string ordner = GespeicherterIniPfad();
     if (ordner.empty()) IniPfadDlg(fenster, &ordner);
     QString datei = QString::fromStdString(ordner) + "/MELV.INI";
+    if (!ordner.empty() && !ProfilLesbar(fenster, datei.toStdString())) return nullptr;
     auto einstellungen = std::make_unique<QSettings>(datei, QSettings::IniFormat);
     if (ordner.empty() || !DateiBenutzbar(datei) || einstellungen->status() != QSettings::NoError) {
         Meldung(fenster, 4400, MELDUNGSART::Warnung, KNOEPFE::Abbruch);

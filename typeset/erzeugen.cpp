@@ -65,6 +65,10 @@ bool Schliesse(TEXDATEI& datei, FENSTER fenster) {
     return false;
 }
 
+std::string Basisname(const AUSGABE& ausgabe) {
+    return ausgabe.name.empty() ? ausgabe.partitur->HoleAusgabeName() : ausgabe.name;
+}
+
 int AnzahlSaetze(const AUSGABE& ausgabe) {
     int anzahl = 0;
     for (int16_t s = HoleErsteSatzNummer(ausgabe); s >= 0; s = HoleNaechsteSatzNummer(ausgabe, s))
@@ -88,61 +92,85 @@ void ErzeugeSatz(ERZEUGUNG& erzeugung, TEXDATEI& datei, const AUSGABE& ausgabe, 
     SchreibeSatzEnde(satz, partitur.HoleStrophentext(nummer), NaechsterSatz(ausgabe, nummer));
 }
 
-} // namespace
-
-int ErzeugeTeX(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitung) {
-    const MVF& partitur = *ausgabe.partitur;
-    const std::string name =
-        (ausgabe.name.empty() ? partitur.HoleAusgabeName() : ausgabe.name) + ".TeX";
-    ERZEUGUNG erzeugung = NeueErzeugung(ausgabe);
+// The output file, new with its preamble or, in append mode, continued after a page break.
+bool OeffneTeXDatei(const AUSGABE& ausgabe, const LAYOUT& layout, TEXDATEI& datei) {
+    const std::string name = Basisname(ausgabe) + ".TeX";
     const auto bisher = ausgabe.anhaengen ? LiesBisDokumentende(name) : std::nullopt;
     ErstelleStandardOrdner(name);
-    TEXDATEI datei;
     if (!datei.Oeffne(name)) {
         Meldung(ausgabe.fenster, meldungTeXDatei, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
-        return 0;
+        return false;
     }
     if (bisher)
         datei << *bisher << "\\pagebreak\n\n";
     else
-        datei << Praeambel(erzeugung.layout);
-    if (Abgebrochen(begleitung)) {
-        Schliesse(datei, ausgabe.fenster);
-        return 0;
-    }
-    const STUECK& stueck = partitur.HoleStueck();
+        datei << Praeambel(layout);
+    return true;
+}
+
+// The piece header and the chosen movements, from a fresh state; false once the job is
+// cancelled.
+bool SchreibeStueck(ERZEUGUNG erzeugung, const AUSGABE& ausgabe, TEXDATEI& datei,
+                    const ERZEUGEN_BEGLEITUNG& begleitung) {
+    if (Abgebrochen(begleitung)) return false;
+    const STUECK& stueck = ausgabe.partitur->HoleStueck();
     ZeigeText(begleitung, fortschrittTitel, HoleTextfeld(stueck.titel));
     ZeigeText(begleitung, fortschrittKomponist, HoleTextfeld(stueck.komponist));
     datei << Stueckkopf(stueck);
     const int saetze = AnzahlSaetze(ausgabe);
     int fertig = 0;
     for (int16_t s = HoleErsteSatzNummer(ausgabe); s >= 0; s = HoleNaechsteSatzNummer(ausgabe, s)) {
-        if (Abgebrochen(begleitung)) {
-            Schliesse(datei, ausgabe.fenster);
-            return 0;
-        }
+        if (Abgebrochen(begleitung)) return false;
         ErzeugeSatz(erzeugung, datei, ausgabe, static_cast<uint8_t>(s), begleitung);
         if (begleitung.zeigeFortschritt) begleitung.zeigeFortschritt(++fertig * 100 / saetze);
     }
+    return true;
+}
+
+int SchliesseDokument(TEXDATEI& datei, const AUSGABE& ausgabe,
+                      const ERZEUGEN_BEGLEITUNG& begleitung) {
     datei << "\\end{document}\n";
     return Schliesse(datei, ausgabe.fenster) && !Abgebrochen(begleitung) ? 1 : 0;
 }
 
+} // namespace
+
+int ErzeugeTeX(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitung) {
+    const ERZEUGUNG anfang = NeueErzeugung(ausgabe);
+    TEXDATEI datei;
+    if (!OeffneTeXDatei(ausgabe, anfang.layout, datei)) return 0;
+    if (!SchreibeStueck(anfang, ausgabe, datei, begleitung)) {
+        Schliesse(datei, ausgabe.fenster);
+        return 0;
+    }
+    return SchliesseDokument(datei, ausgabe, begleitung);
+}
+
+// All parts go into one open file: continuing it part by part would read and write the whole
+// growing file again for every voice.
 int EinzelstimmenErzeugen(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitung) {
     const MVF& partitur = *ausgabe.partitur;
     int stimmen = 0;
     for (int s = 0; s < partitur.HoleStueck().satzAnzahl; ++s)
         stimmen = std::max<int>(stimmen, partitur.HoleStimmenAnzahl(static_cast<uint8_t>(s)));
     ausgabe.anhaengen = 0;
+    if (stimmen == 0) return 0;
+    const ERZEUGUNG anfang = NeueErzeugung(ausgabe);
+    TEXDATEI datei;
+    if (!OeffneTeXDatei(ausgabe, anfang.layout, datei)) return 0;
     for (int v = 0; v < stimmen; ++v) {
         for (auto& zeile : ausgabe.markiert) {
             zeile.fill(0);
             zeile[v] = 1;
         }
-        if (!ErzeugeTeX(ausgabe, begleitung)) return 0;
+        if (v > 0) datei << "\\pagebreak\n\n";
+        if (!SchreibeStueck(anfang, ausgabe, datei, begleitung)) {
+            Schliesse(datei, ausgabe.fenster);
+            return 0;
+        }
         ausgabe.anhaengen = 1;
     }
-    return stimmen > 0 ? 1 : 0;
+    return SchliesseDokument(datei, ausgabe, begleitung);
 }
 
 std::string TeXMakroOrdner() {

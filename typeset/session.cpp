@@ -63,6 +63,13 @@ std::string ProtokollDatei(const std::string& datei, const std::string& programm
     return QFileInfo(QString::fromStdString(dokument)).absoluteFilePath().toStdString();
 }
 
+// A file argument that begins like an option ("-shell-escape") or like a TeX format
+// ("&plain") would be read as one; "./" in front keeps it the same file and plainly a file.
+std::string AlsDateiArgument(const std::string& datei) {
+    if (!datei.empty() && (datei.front() == '-' || datei.front() == '&')) return "./" + datei;
+    return datei;
+}
+
 } // namespace
 
 PROGRAMM TeX_Aufrufen(FENSTER eigner, PROGRAMMENDE* benachrichtigen, const PROG_PAR& programm,
@@ -85,7 +92,8 @@ PROGRAMM TeX_Aufrufen(FENSTER eigner, PROGRAMMENDE* benachrichtigen, const PROG_
             Trenne_Pfad(auftrag.startVerzeichnis);
         }
     }
-    auftrag.argumente = BaueArgumente(HoleTextfeld(programm.parameter) + zusatz, dateiArgument);
+    auftrag.argumente =
+        BaueArgumente(HoleTextfeld(programm.parameter) + zusatz, AlsDateiArgument(dateiArgument));
 
     std::vector<std::string> variablen;
     if (!umgebungsDatei.empty()) {

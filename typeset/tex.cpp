@@ -4,6 +4,7 @@
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
 #include "typeset/session.h"
+#include "typeset/texname.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -91,6 +92,10 @@ std::string Basispfad(const AUSGABE& ausgabe) {
 }
 
 PROGRAMM StarteSatzlauf(const TEXSTART& start, int lauf, const std::string& basis) {
+    if (const std::string fehler = TeXNamensFehler(basis); !fehler.empty()) {
+        MeldungText(start.fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+        return 0;
+    }
     if (lauf == 1)
         for (const char* ext : {".mx1", ".mx2"}) QFile::remove(QString::fromStdString(basis + ext));
     const PROG_PAR& programm =

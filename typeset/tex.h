@@ -57,7 +57,8 @@ struct TEXSTART {
 };
 
 // Runs 1 and 3 start LaTeX, run 2 MusiXflx, in the folder of `basis` with its name. Run 1
-// first removes what MusiXflx left of an earlier pass (".mx1", ".mx2").
+// first removes what MusiXflx left of an earlier pass (".mx1", ".mx2"). A name TeX cannot
+// read as a file name starts nothing: the message says why.
 PROGRAMM StarteSatzlauf(const TEXSTART& start, int lauf, const std::string& basis);
 PROGRAMM StarteAnsehen(const TEXSTART& start, const ANSEHEN_WERTE& werte, const std::string& datei);
 PROGRAMM StarteDrucken(const TEXSTART& start, const DRUCKEN_WERTE& werte, const std::string& datei);

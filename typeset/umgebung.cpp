@@ -1,9 +1,9 @@
 #include "typeset/umgebung.h"
 
+#include "platform/dateiart.h"
 #include "platform/meldung.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -46,9 +46,21 @@ std::nullopt_t Fehler(FENSTER eigner, int nummer) {
 
 std::optional<std::vector<std::string>> LiesUmgebungsDatei(FENSTER eigner,
                                                            const std::string& datei) {
+    std::int64_t groesse = 0;
+    switch (HoleDateiArt(datei, &groesse)) {
+    case DATEIART::Fehlt:
+    case DATEIART::Ordner:
+        return Fehler(eigner, 506);
+    case DATEIART::Sonderdatei:
+        MeldungText(eigner, SonderdateiText("Die Umgebungsdatei", datei), MELDUNGSART::Warnung,
+                    KNOEPFE::Abbruch);
+        return std::nullopt;
+    case DATEIART::Datei:
+        break;
+    }
+    if (groesse > maxDateiGroesse) return Fehler(eigner, 507);
     QFile file(QString::fromStdString(datei));
-    if (QFileInfo(file).isDir() || !file.open(QIODevice::ReadOnly)) return Fehler(eigner, 506);
-    if (file.size() > maxDateiGroesse) return Fehler(eigner, 507);
+    if (!file.open(QIODevice::ReadOnly)) return Fehler(eigner, 506);
     const QByteArray inhalt = file.read(maxDateiGroesse + 1);
     if (inhalt.size() > maxDateiGroesse) return Fehler(eigner, 507);
 

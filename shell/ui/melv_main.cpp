@@ -1,3 +1,4 @@
+#include "platform/schreibgrenze.h"
 #include "platform/ui/deutsch.h"
 #include "platform/ui/qt_dateiwahl.h"
 #include "platform/ui/qt_meldung.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
                      "melv: Keine grafische Anzeige gefunden (DISPLAY ist nicht gesetzt).\n");
         return 1;
     }
+    IgnoriereDateigroessenSignal();
     QApplication app(argc, argv);
     app.setApplicationName("Melvora");
     app.setWindowIcon(ProgrammSymbol());

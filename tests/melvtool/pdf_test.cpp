@@ -76,4 +76,50 @@ TEST_F(PdfTest, OhneLesbarePartiturLaeuftKeinProgramm) {
     EXPECT_EQ(Melvtool({"pdf"}).status, 2);
 }
 
+// Score names that look like options or TeX code are typeset as plain file names by the real
+// TeX programs, and nothing of them is run.
+TEST_F(PdfTest, FeindlicheNamenWerdenNurAlsDateinamenGesetzt) {
+    const struct {
+        std::string partitur, basis; // score file, base name of what is generated
+    } faelle[] = {
+        {"-shell-escape.mvf", "-shell-escape"},
+        {"&plain.mvf", "&plain"},
+        {"Lied für Anna's Öl #1 & {2} $3_4^5.mvf", "Lied_für_Anna's_Öl_#1_&_{2}_$3_4^5"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.partitur);
+        SchreibeBytes(Pfad(fall.partitur), LiesBytes(Testdatei("lied.MVF")));
+        const LAUF lauf = Melvtool({"pdf", QString::fromStdString(Pfad(fall.partitur))});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+        const std::string basis = Pfad(fall.basis);
+        EXPECT_EQ(lauf.aus, basis + ".pdf\n");
+        EXPECT_EQ(LiesBytes(basis + ".pdf").substr(0, 5), "%PDF-");
+        EXPECT_TRUE(Existiert(basis + ".mx2"));
+        // LaTeX took the name as its file and kept shell escape as restricted as ever
+        const std::string log = LiesBytes(basis + ".log");
+        EXPECT_NE(log.find("restricted \\write18 enabled."), std::string::npos) << log;
+    }
+    // a blank inside a name given with -o stays one name
+    const LAUF mitBlank = Melvtool({"pdf", QString::fromStdString(Testdatei("lied.MVF")), "-o",
+                                    QString::fromStdString(Pfad("Mein Lied"))});
+    ASSERT_EQ(mitBlank.status, 0) << mitBlank.fehler;
+    EXPECT_EQ(LiesBytes(Pfad("Mein Lied.pdf")).substr(0, 5), "%PDF-");
+}
+
+// Names TeX would read as code, a comment or a quote stop the chain before any program runs.
+TEST_F(PdfTest, NamenDieTeXNichtLesenKannStartenKeinProgramm) {
+    for (const std::string name :
+         {"\\message{X}\\relax", "50%", "\"Lied\"", "a~b", "zwei  Blanks"}) {
+        SCOPED_TRACE(name);
+        const LAUF lauf = Melvtool({"pdf", QString::fromStdString(Testdatei("lied.MVF")), "-o",
+                                    QString::fromStdString(Pfad(name))});
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_NE(lauf.fehler.find("Der Dateiname „" + name + ".TeX“ enthält"), std::string::npos)
+            << lauf.fehler;
+        EXPECT_FALSE(Existiert(Pfad(name) + "-latex.log"));
+        EXPECT_FALSE(Existiert(Pfad(name) + ".log"));
+        EXPECT_FALSE(Existiert(Pfad("texput.log")));
+    }
+}
+
 } // namespace

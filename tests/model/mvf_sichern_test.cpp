@@ -152,6 +152,28 @@ TEST_F(SichernTest, RechteUndVerknuepfungenBleiben) {
     EXPECT_EQ(fs::status(Pfad("echt.MVF")).permissions(), rechte);
 }
 
+// The backup belongs to the file the link points to, in its folder and with its name; the
+// folder of the link gets nothing.
+TEST_F(SichernTest, SicherungskopieLiegtBeiDerEchtenDatei) {
+    Sicherungskopie(true);
+    const std::string echt = Heim() + "/ablage/echt.MVF";
+    fs::create_directories(Heim() + "/ablage");
+    SchreibeBytes(echt, "alter Stand");
+    fs::create_symlink(echt, Pfad("link.MVF"));
+
+    MVF& p = GeaendertePartitur("link.MVF");
+    ASSERT_TRUE(p.Sichern());
+    EXPECT_EQ(LiesBytes(Heim() + "/ablage/echt.BAK"), "alter Stand");
+    EXPECT_EQ(LiesBytes(echt), PartiturBytes(p));
+    EXPECT_EQ(Dateien(), std::vector<std::string>{"link.MVF"});
+
+    // a link that leads nowhere has no old contents to keep
+    fs::create_symlink(Heim() + "/ablage/neu.MVF", Pfad("neu.MVF"));
+    EXPECT_TRUE(GeaendertePartitur("neu.MVF").Sichern());
+    EXPECT_FALSE(fs::exists(Heim() + "/ablage/neu.BAK"));
+    EXPECT_FALSE(fs::exists(Pfad("neu.BAK")));
+}
+
 TEST_F(SichernTest, SichernAlsFragtVorDemUeberschreiben) {
     SchreibeBytes(Pfad("da.MVF"), "fremd");
     MVF& p = GeaendertePartitur("erst.MVF");

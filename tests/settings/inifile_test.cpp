@@ -8,8 +8,14 @@
 #include <QSettings>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using IniTest = PROFIL_TEST;
 
@@ -137,6 +143,44 @@ TEST_F(IniTest, RtMidiUndGeraeteSchluessel) {
     PLAYINI anderes{};
     ASSERT_TRUE(HoleIniPlayINI(nullptr, anderes, 3));
     EXPECT_EQ(std::memcmp(&anderes, &play, sizeof play) == 0, false);
+}
+
+// What stands in place of the profile is looked at before it is opened: a FIFO would wait for
+// a writer for ever, a device or a huge file would be read into memory.
+TEST_F(IniTest, PipeGeraetUndRiesigeDateiWerdenNichtGeoeffnet) {
+    const std::string datei = ProfilDatei();
+    const struct {
+        const char* fall;
+        std::function<void()> lege;
+        std::string text;
+    } faelle[] = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(datei.c_str(), 0600), 0); },
+         "Die Ini-Datei „" + datei + "“ ist keine gewöhnliche Datei"},
+        {"Gerät", [&] { fs::create_symlink("/dev/zero", datei); },
+         "Die Ini-Datei „" + datei + "“ ist keine gewöhnliche Datei"},
+        {"riesig",
+         [&] {
+             std::ofstream{datei};
+             fs::resize_file(datei, 300u << 20);
+         },
+         "Die Ini-Datei „" + datei + "“ ist mit 300 MB weit größer als jede echte Ini-Datei"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        fs::remove(datei);
+        fall.lege();
+        meldungen.meldungen.clear();
+        SICHERN sichern{9, 9, 9, 9};
+        EXPECT_FALSE(HoleIniSichern(nullptr, sichern));
+        EXPECT_EQ(sichern.minuten, 9);
+        EXPECT_FALSE(SchreibeIniSichern(nullptr, StandardSichern()));
+        ASSERT_EQ(meldungen.meldungen.size(), 2u);
+        EXPECT_EQ(meldungen.meldungen[0].text.rfind(fall.text, 0), 0u)
+            << meldungen.meldungen[0].text;
+        EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
+    }
+    // the huge file is left as it was, not replaced by an empty profile
+    EXPECT_EQ(fs::file_size(datei), 300u << 20);
 }
 
 } // namespace

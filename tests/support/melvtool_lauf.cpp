@@ -2,8 +2,17 @@
 
 #include <QProcess>
 
-LAUF Melvtool(const QStringList& argumente) {
+#include <sys/resource.h>
+
+LAUF Melvtool(const QStringList& argumente, unsigned long dateiGrenze) {
     QProcess prozess;
+    if (dateiGrenze != 0)
+        prozess.setChildProcessModifier([dateiGrenze] {
+            rlimit grenze{};
+            getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = dateiGrenze;
+            setrlimit(RLIMIT_FSIZE, &grenze);
+        });
     prozess.start(MELV_BIN_PFAD "/melvtool", argumente);
     LAUF lauf;
     if (!prozess.waitForFinished(60000)) {

@@ -11,5 +11,5 @@ struct LAUF {
 };
 
 // Runs melvtool with these arguments; the test's own home keeps it away from the user's
-// profile.
-LAUF Melvtool(const QStringList& argumente);
+// profile. A `dateiGrenze` other than 0 is the largest file it may write, in bytes (ulimit -f).
+LAUF Melvtool(const QStringList& argumente, unsigned long dateiGrenze = 0);

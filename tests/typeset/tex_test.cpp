@@ -229,3 +229,67 @@ TEST_F(TEXSTARTTEST, FehlendeErzeugteUmgebungsdateiHindertDenStartNicht) {
 }
 
 } // namespace
+
+namespace {
+
+// A file name is never taken for an option or a TeX format by the program it is given to.
+TEST_F(TEXSTARTTEST, DateinameWirdNieZurOption) {
+    const struct {
+        std::string name;
+        bool programmVerzeichnis;
+        LISTE argumente;
+    } faelle[] = {
+        {"-shell-escape", false, {"-interaction=nonstopmode", "./-shell-escape"}},
+        {"&plain", false, {"-interaction=nonstopmode", "./&plain"}},
+        {"LIED-2", false, {"-interaction=nonstopmode", "LIED-2"}},
+        {"-o", true, {"-interaction=nonstopmode", "./-o"}}, // a relative path as given
+    };
+    for (const auto& fall : faelle) {
+        const std::string datei = fall.programmVerzeichnis ? fall.name : ordner + "/" + fall.name;
+        ASSERT_NE(TeX_Aufrufen(nullptr, nullptr, musicTeX.programme[programmLaTeX], "", "", datei,
+                               fall.programmVerzeichnis),
+                  0u);
+        EXPECT_EQ(Letzter().argumente, fall.argumente) << fall.name;
+    }
+    // inside a parameter line's own argument the name still begins it
+    PROG_PAR dvi = musicTeX.programme[programmAnsehen];
+    SetzeUtf8Textfeld(dvi.parameter, "%1.dvi");
+    ASSERT_NE(TeX_Aufrufen(nullptr, nullptr, dvi, "", "", "-x", true), 0u);
+    EXPECT_EQ(Letzter().argumente, LISTE{"./-x.dvi"});
+}
+
+// Names TeX would run as code or read as another file start no program; what an earlier run
+// left stays untouched.
+TEST_F(TEXSTARTTEST, NamenDieTeXNichtLesenKannStartenNichts) {
+    const struct {
+        std::string name, grund;
+    } faelle[] = {
+        {"\\message{X}\\relax", "das Zeichen „\\“"},
+        {"50%", "das Zeichen „%“"},
+        {"\"Lied\"", "das Zeichen „\"“"},
+        {"a~b", "das Zeichen „~“"},
+        {"a^^41b", "„^^“"},
+        {"zwei  Blanks", "zwei Leerzeichen hintereinander"},
+        {"Zeile\nneu", "ein Steuerzeichen"},
+    };
+    for (const auto& fall : faelle) {
+        const std::string name = ordner + "/" + fall.name;
+        std::ofstream(name + ".mx1") << "alt";
+        meldungen.meldungen.clear();
+        for (int lauf : {1, 2, 3}) EXPECT_EQ(StarteSatzlauf(Start(), lauf, name), 0u) << fall.name;
+        ASSERT_EQ(meldungen.meldungen.size(), 3u) << fall.name;
+        const std::string& text = meldungen.meldungen[0].text;
+        EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Fehler);
+        EXPECT_EQ(text.rfind("Der Dateiname „" + fall.name + ".TeX“ enthält " + fall.grund, 0), 0u)
+            << text;
+        EXPECT_NE(text.find("es wurde kein Programm gestartet"), std::string::npos);
+        EXPECT_TRUE(Existiert(name + ".mx1")) << fall.name;
+    }
+    EXPECT_TRUE(starter.auftraege.empty());
+    // a single blank, umlauts and TeX's other special characters are plain file names to it
+    for (const char* gut : {"Mein Lied", "Lied für Öl", "a#b&c$d_e^f{g}h'i", " x"})
+        EXPECT_NE(StarteSatzlauf(Start(), 1, ordner + "/" + gut), 0u) << gut;
+    EXPECT_EQ(meldungen.meldungen.size(), 3u);
+}
+
+} // namespace

@@ -5,7 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,6 +68,29 @@ TEST_F(UMGEBUNGSTEST, FehlendeDateiUndOrdnerGebenMeldung506) {
         ASSERT_EQ(meldungen.Nummern(), std::vector<int>{506});
         EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
     }
+}
+
+// A FIFO would block the reader for ever and a device never end: neither is opened. A huge
+// file is refused by its size, without being read.
+TEST_F(UMGEBUNGSTEST, PipeGeraetUndRiesigeDateiWerdenNichtGelesen) {
+    const std::string fifo = ordner.path().toStdString() + "/FIFO.DAT";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& datei : {fifo, std::string("/dev/zero")}) {
+        meldungen.meldungen.clear();
+        EXPECT_FALSE(LiesUmgebungsDatei(nullptr, datei));
+        ASSERT_EQ(meldungen.meldungen.size(), 1u);
+        EXPECT_EQ(meldungen.meldungen[0].text,
+                  "Die Umgebungsdatei „" + datei +
+                      "“ ist keine gewöhnliche Datei (etwa eine Pipe oder ein Gerät) und wird "
+                      "nicht gelesen.");
+        EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
+    }
+
+    const std::string riesig = Datei("");
+    std::filesystem::resize_file(riesig, 800u << 20);
+    meldungen.meldungen.clear();
+    EXPECT_FALSE(LiesUmgebungsDatei(nullptr, riesig));
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{507});
 }
 
 } // namespace
