@@ -222,7 +222,7 @@ TEST_F(BaumTest, NeuerSatzAusDemStueckPopupOeffnetSeinNotizbuch) {
     QString titel;
     ImNaechstenDialog<NOTIZBUCH>([&](NOTIZBUCH* buch) {
         titel = buch->windowTitle();
-        buch->findChild<SEITE_SATZ*>()->titel->setText("Vorspiel");
+        buch->findChild<SEITE_TITEL*>()->titel->setText("Vorspiel");
         QTest::keyClick(buch, Qt::Key_Escape);
     });
     Klicke(PopupAuf(LeererBereich()), BEFEHL::Erstellen);
