@@ -23,7 +23,8 @@ template <class SEITE> void VerbindeGruppen(SEITE* seite, NOTIZBUCH& buch, QLine
     QObject::connect(seite, &SEITE::GruppeGeschaltet, &buch, &NOTIZBUCH::SetzeGruppeAktiv);
     seite->MeldeGruppen();
     // Once the notebook is up: it gives the focus to its tabs while it opens.
-    QMetaObject::invokeMethod(name, [name] { name->setFocus(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        name, [name] { name->setFocus(); }, Qt::QueuedConnection);
 }
 
 // The notebook of the context record, with the record marked as in use meanwhile.
