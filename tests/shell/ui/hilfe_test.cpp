@@ -39,7 +39,8 @@ TEST_F(HilfeTest, MenueZeigtDieDreiPanelsUndDenIndex) {
         EXPECT_EQ(hilfe->Index()->currentItem()->text(), ueberschrift);
     }
     Fenster().Befehl(BEFEHL::HilfeIndex);
-    EXPECT_EQ(hilfe->Index()->count(), 11);
+    EXPECT_EQ(hilfe->Index()->count(),
+              static_cast<int>(LiesHilfeDatei(MELV_QUELLPFAD "/resources/melv.hlp")->size()));
     EXPECT_TRUE(hilfe->isVisible());
 }
 
