@@ -3,7 +3,6 @@
 #include "model/dateileser.h"
 #include "model/mvf1.h"
 #include "model/mvf1_stimmendatei.h"
-#include "platform/meldung.h"
 
 #include <cstring>
 #include <set>
@@ -104,19 +103,10 @@ bool IstMvf1Kennung(std::string_view anfang) {
     return anfang == mvf1KennungMitLayout || anfang == mvf1KennungOhneLayout;
 }
 
+// The window keeps "Keinname.Mvf": the first save asks for a name.
 LESEERGEBNIS Lade_MVF1(MVF& partitur, FENSTER fenster, const std::string& dateiName) {
     DATEILESER leser;
     LESEERGEBNIS ergebnis = LESEERGEBNIS::NichtGeoeffnet;
-    if (!leser.Oeffne(dateiName)) {
-        Meldung(fenster, 502, MELDUNGSART::Information, KNOEPFE::Ok, {dateiName});
-    } else {
-        ergebnis = MVF1_IMPORT(partitur, dateiName).Lies(leser);
-        if (ergebnis == LESEERGEBNIS::FalscheKennung)
-            Meldung(fenster, 515, MELDUNGSART::Fehler, KNOEPFE::Ok);
-        else if (ergebnis == LESEERGEBNIS::Unvollstaendig)
-            Meldung(fenster, 509, MELDUNGSART::Fehler, KNOEPFE::Ok);
-    }
-    // the window keeps "Keinname.Mvf": the first save asks for a name
-    if (partitur.HoleSicht()) partitur.HoleSicht()->BaumSetzeTitel(partitur.HoleStueck().titel);
-    return ergebnis;
+    if (leser.Oeffne(dateiName)) ergebnis = MVF1_IMPORT(partitur, dateiName).Lies(leser);
+    return MeldeLeseergebnis(partitur, fenster, dateiName, ergebnis);
 }

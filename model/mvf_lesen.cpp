@@ -122,18 +122,31 @@ LESEERGEBNIS LiesInhalt(DATEILESER& leser, MVF& partitur) {
 
 } // namespace
 
-LESEERGEBNIS LiesPartitur(MVF& partitur, FENSTER fenster, const std::string& dateiName) {
-    DATEILESER leser;
-    if (!leser.Oeffne(dateiName)) {
+LESEERGEBNIS MeldeLeseergebnis(MVF& partitur, FENSTER fenster, const std::string& dateiName,
+                               LESEERGEBNIS ergebnis) {
+    switch (ergebnis) {
+    case LESEERGEBNIS::NichtGeoeffnet:
         Meldung(fenster, 502, MELDUNGSART::Information, KNOEPFE::Ok, {dateiName});
-        return LESEERGEBNIS::NichtGeoeffnet;
-    }
-    partitur.SetzeDateiName(dateiName);
-    LESEERGEBNIS ergebnis = LiesInhalt(leser, partitur);
-    if (ergebnis == LESEERGEBNIS::FalscheKennung)
+        break;
+    case LESEERGEBNIS::FalscheKennung:
         Meldung(fenster, 515, MELDUNGSART::Fehler, KNOEPFE::Ok);
-    else if (ergebnis == LESEERGEBNIS::Unvollstaendig)
+        break;
+    case LESEERGEBNIS::Unvollstaendig:
         Meldung(fenster, 509, MELDUNGSART::Fehler, KNOEPFE::Ok);
+        break;
+    case LESEERGEBNIS::Gelesen:
+        break;
+    }
     if (partitur.HoleSicht()) partitur.HoleSicht()->BaumSetzeTitel(partitur.HoleStueck().titel);
     return ergebnis;
+}
+
+LESEERGEBNIS LiesPartitur(MVF& partitur, FENSTER fenster, const std::string& dateiName) {
+    DATEILESER leser;
+    LESEERGEBNIS ergebnis = LESEERGEBNIS::NichtGeoeffnet;
+    if (leser.Oeffne(dateiName)) {
+        partitur.SetzeDateiName(dateiName);
+        ergebnis = LiesInhalt(leser, partitur);
+    }
+    return MeldeLeseergebnis(partitur, fenster, dateiName, ergebnis);
 }

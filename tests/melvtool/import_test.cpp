@@ -29,9 +29,9 @@ protected:
         Lade_MVF1(p, nullptr, haupt);
         return PartiturBytes(p);
     }
-    std::string Gelesen(const std::string& datei, LESEERGEBNIS erwartet = LESEERGEBNIS::Gelesen) {
+    std::string Gelesen(const std::string& datei) {
         MVF& p = NeuePartitur();
-        EXPECT_EQ(LiesPartitur(p, nullptr, datei), erwartet);
+        EXPECT_EQ(LiesPartitur(p, nullptr, datei), LESEERGEBNIS::Gelesen);
         return PartiturBytes(p);
     }
 };
@@ -44,7 +44,7 @@ TEST_F(ImportBefehlTest, WandeltInDieGenannteDatei) {
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         EXPECT_EQ(lauf.aus, ziel + "\n");
         EXPECT_EQ(lauf.fehler, "");
-        EXPECT_EQ(Gelesen(ziel), Erwartet(quelle));
+        EXPECT_TRUE(Gelesen(ziel) == Erwartet(quelle));
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(ImportBefehlTest, OhneAusgabeInDenNotenordner) {
     const LAUF lauf = Melvtool({"import", Q(quelle)});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, ziel + "\n");
-    EXPECT_EQ(Gelesen(ziel), Erwartet(quelle));
+    EXPECT_TRUE(Gelesen(ziel) == Erwartet(quelle));
 
     // the score folder is where the 1.x files lie: the main file is not overwritten
     const std::string vorher = LiesBytes(quelle);
@@ -80,11 +80,11 @@ TEST_F(ImportBefehlTest, FehlerUndBeschaedigteDateien) {
          1,
          "Melvora: 515 ",
          false},
-        // what was read before the damage is kept, but the run fails
-        {{"import", Q(Pfad("kaputt.MVF")), "-o", Q(Pfad("x.MVF"))}, 1, "Melvora: 509 ", true},
         {{"import"}, 2, "Aufruf: melvtool import", false},
         {{"import", Q(quelle), "-o"}, 2, "Aufruf: melvtool import", false},
         {{"import", Q(quelle), "--midi"}, 2, "Aufruf: melvtool import", false},
+        // what was read before the damage is kept, but the run fails
+        {{"import", Q(Pfad("kaputt.MVF")), "-o", Q(Pfad("x.MVF"))}, 1, "Melvora: 509 ", true},
     };
     for (const FALL& fall : faelle) {
         SCOPED_TRACE(fall.argumente.join(" ").toStdString());
@@ -94,7 +94,7 @@ TEST_F(ImportBefehlTest, FehlerUndBeschaedigteDateien) {
         EXPECT_EQ(lauf.fehler.rfind(fall.meldung, 0), 0u) << lauf.fehler;
         EXPECT_EQ(QFile::exists(Q(Pfad("x.MVF"))), fall.geschrieben);
     }
-    EXPECT_EQ(Gelesen(Pfad("x.MVF")), Erwartet(Pfad("kaputt.MVF")));
+    EXPECT_TRUE(Gelesen(Pfad("x.MVF")) == Erwartet(Pfad("kaputt.MVF")));
 }
 
 // The imported score typeset through LaTeX, MusiXflx and LaTeX again without an error.

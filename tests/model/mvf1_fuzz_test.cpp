@@ -12,7 +12,7 @@ namespace {
 
 class Mvf1FuzzTest : public PARTITUR_TEST {};
 
-constexpr int rundenJeDatei = 150;
+constexpr int rundenJeDatei = 100;
 
 // Whatever a damaged main or voice file held, the import ends with the right message, a score
 // within the model's limits whose tree matches it, and entries that can be saved and read

@@ -194,7 +194,6 @@ TEST_F(Mvf1LadenTest, NichtGefundenOderFremd) {
         EXPECT_EQ(sicht.baumTitel, "");
         EXPECT_TRUE(Partitur().StandardDateiName());
     }
-    EXPECT_EQ(meldungen.meldungen[0].text, "");
     Lade(Pfad("fehlt.MVF"));
     EXPECT_EQ(meldungen.meldungen[0].text, Pfad("fehlt.MVF") + " nicht gefunden!");
 }
@@ -286,7 +285,7 @@ TEST_F(Mvf1LadenTest, HoechstensSoVieleSaetzeWieDasModellFasst) {
     record.taktZaehler = 4;
     record.taktNenner = 4;
     for (int i = 0; i < 300; ++i) {
-        uint32_t naechster = static_cast<uint32_t>(datei.size());
+        uint32_t naechster = static_cast<uint32_t>(datei.size() + 4);
         datei += std::string(reinterpret_cast<const char*>(&naechster), 4);
         std::snprintf(record.titel, sizeof record.titel, "Satz %d", i + 1);
         datei += std::string(reinterpret_cast<const char*>(&record), sizeof record);

@@ -46,7 +46,7 @@ TEST_F(ImportAltTest, AusDemMenueInDenBaumUndErstesSichernFragtNachDemNamen) {
     EXPECT_EQ(Partitur().HoleDateiName(), ziel);
     MVF wieder(nullptr, nullptr);
     ASSERT_EQ(LiesPartitur(wieder, nullptr, ziel), LESEERGEBNIS::Gelesen);
-    EXPECT_EQ(PartiturBytes(wieder), PartiturBytes(Partitur()));
+    EXPECT_TRUE(PartiturBytes(wieder) == PartiturBytes(Partitur()));
 
     // the next import starts where the last one came from
     wahl.antworten = {std::nullopt};
