@@ -74,9 +74,9 @@ def layoutblock():
     roh = text("a4paper", 50) + text("article", 9) + text("plain", 14)
     roh += struct.pack("<Bi", 1, 4)             # 11pt, a bar number every 4 bars
     roh += b"\x5a"                              # not read
-    roh += struct.pack("<Bi", 1, 150)           # line spacing
+    roh += struct.pack("<Bi", 1, 12)            # line spacing, mm at music size 10
     roh += struct.pack("<BB", 1, 0)             # new page after a movement, no tempo
-    roh += struct.pack("<10i", 0, 0, 1600, 0, 0, 0, 0, 2300, 0, 0)
+    roh += struct.pack("<10i", 0, 0, 160, 0, 0, 0, 0, 230, 0, 0)  # mm
     roh += struct.pack("<H", 0x0084)            # text width and text height are written
     assert len(roh) == 128
     return roh

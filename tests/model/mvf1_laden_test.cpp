@@ -68,13 +68,13 @@ TEST_F(Mvf1LadenTest, SonateMitLayoutUndZweiSaetzen) {
     EXPECT_EQ(s.layout.schriftGroesse, 1);
     EXPECT_EQ(s.layout.taktnummernAlle, 4);
     EXPECT_EQ(s.layout.zeilenabstandAn, 1);
-    EXPECT_EQ(s.layout.zeilenabstand, 150);
+    EXPECT_EQ(s.layout.zeilenabstand, 12);
     EXPECT_EQ(s.layout.systemabstandAn, 0);
     EXPECT_EQ(s.layout.systemabstand, 0);
     EXPECT_EQ(s.layout.neueSeiteNachSatz, 1);
     EXPECT_EQ(s.layout.geschwindigkeitAusgeben, 0);
-    EXPECT_EQ(s.layout.textbreite, 1600);
-    EXPECT_EQ(s.layout.texthoehe, 2300);
+    EXPECT_EQ(s.layout.textbreite, 160);
+    EXPECT_EQ(s.layout.texthoehe, 230);
     EXPECT_EQ(s.layout.randAn, 0x84);
 
     // movements in the order of the chain, not of the file
