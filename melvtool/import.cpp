@@ -1,4 +1,5 @@
 #include "melvtool/befehle.h"
+#include "melvtool/dateiaufruf.h"
 #include "model/mvf.h"
 #include "model/mvf1_laden.h"
 #include "model/mvf_datei.h"
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <optional>
 
 namespace {
 
@@ -24,26 +24,6 @@ constexpr IMPORTART importArten[] = {
     {IstMvf1Kennung, Lade_MVF1},
 };
 
-struct IMPORTAUFRUF {
-    std::string datei;
-    std::string ziel;
-};
-
-std::optional<IMPORTAUFRUF> LiesAufruf(const std::vector<std::string>& argumente) {
-    IMPORTAUFRUF aufruf;
-    for (size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& a = argumente[i];
-        if (a == "-o" && i + 1 < argumente.size() && aufruf.ziel.empty())
-            aufruf.ziel = argumente[++i];
-        else if (a.empty() || a[0] == '-' || !aufruf.datei.empty())
-            return std::nullopt;
-        else
-            aufruf.datei = a;
-    }
-    if (aufruf.datei.empty()) return std::nullopt;
-    return aufruf;
-}
-
 std::string Anfang(const std::string& datei) {
     char anfang[8] = {};
     std::ifstream f(datei, std::ios::binary);
@@ -53,7 +33,7 @@ std::string Anfang(const std::string& datei) {
 
 // Without -o the score goes where the "Datei" menu would save it: into the score folder,
 // under the name of the imported file.
-std::string Ziel(const IMPORTAUFRUF& aufruf) {
+std::string Ziel(const DATEIAUFRUF& aufruf) {
     if (!aufruf.ziel.empty()) return aufruf.ziel;
     VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
     HoleIniVerzeichnisse(nullptr, verzeichnisse);
@@ -71,7 +51,7 @@ bool GleicheDatei(const std::string& a, const std::string& b) {
 // What survived a damaged file is still written, since it may be all that is left of the
 // score; the status tells that it is not complete.
 int Import(const std::vector<std::string>& argumente) {
-    auto aufruf = LiesAufruf(argumente);
+    auto aufruf = LiesDateiAufruf(argumente);
     if (!aufruf) {
         std::fprintf(stderr, "Aufruf: melvtool import DATEI [-o AUSGABE.MVF]\n");
         return 2;
