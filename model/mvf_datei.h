@@ -20,6 +20,11 @@ enum class LESEERGEBNIS {
 // spacing, file name and titles. Does not mark the score modified.
 LESEERGEBNIS LiesPartitur(MVF& partitur, FENSTER fenster, const std::string& dateiName);
 
+// Shows the message of an outcome that is not Gelesen (502 with the file name, 515, 509) and
+// gives the score tree the piece's title, as every way of reading a file ends.
+LESEERGEBNIS MeldeLeseergebnis(MVF& partitur, FENSTER fenster, const std::string& dateiName,
+                               LESEERGEBNIS ergebnis);
+
 // The complete contents of the score file as Sichern writes them.
 std::string PartiturBytes(const MVF& partitur);
 

@@ -1,11 +1,11 @@
 #include "model/mvf_datei.h"
 
+#include "model/dateileser.h"
+#include "model/textfelder.h"
 #include "platform/meldung.h"
 
 #include <bit>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -14,47 +14,6 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-// Reads a file front to back and knows how much of it is left, so that no count or length
-// taken from a damaged file can make us allocate more than the file holds.
-class DATEILESER {
-public:
-    // Only regular files: a directory fails to read, a FIFO or device would block or never end.
-    bool Oeffne(const std::string& name) {
-        std::error_code fehler;
-        if (!std::filesystem::is_regular_file(name, fehler)) return false;
-        uint64_t groesse = std::filesystem::file_size(name, fehler);
-        if (fehler) return false;
-        datei.open(name, std::ios::binary);
-        rest = groesse;
-        return datei.is_open();
-    }
-
-    bool Lies(void* ziel, uint64_t laenge) {
-        if (laenge > rest) return false;
-        datei.read(static_cast<char*>(ziel), static_cast<std::streamsize>(laenge));
-        if (datei.gcount() != static_cast<std::streamsize>(laenge)) {
-            rest = 0; // the file shrank while we read it
-            return false;
-        }
-        rest -= laenge;
-        return true;
-    }
-
-    template <class RECORD> bool Lies(RECORD& record) { return Lies(&record, sizeof record); }
-
-    uint64_t Rest() const { return rest; }
-
-private:
-    std::ifstream datei;
-    uint64_t rest = 0;
-};
-
-// Every consumer treats the fixed text fields as C strings; a damaged file must not make them
-// read past the field.
-template <size_t N> void Terminiere(char (&text)[N]) {
-    text[N - 1] = '\0';
-}
-
 void TerminiereTexte(KANAL_EINST& kanaele) {
     for (auto& bezeichnung : kanaele.bezeichnungen) Terminiere(bezeichnung);
 }
@@ -62,9 +21,7 @@ void TerminiereTexte(KANAL_EINST& kanaele) {
 void TerminiereTexte(STUECK& stueck) {
     Terminiere(stueck.titel);
     Terminiere(stueck.komponist);
-    Terminiere(stueck.layout.format);
-    Terminiere(stueck.layout.stil);
-    Terminiere(stueck.layout.seitenStil);
+    TerminiereTexte(stueck.layout);
     TerminiereTexte(stueck.kanaele);
 }
 
@@ -165,18 +122,31 @@ LESEERGEBNIS LiesInhalt(DATEILESER& leser, MVF& partitur) {
 
 } // namespace
 
-LESEERGEBNIS LiesPartitur(MVF& partitur, FENSTER fenster, const std::string& dateiName) {
-    DATEILESER leser;
-    if (!leser.Oeffne(dateiName)) {
+LESEERGEBNIS MeldeLeseergebnis(MVF& partitur, FENSTER fenster, const std::string& dateiName,
+                               LESEERGEBNIS ergebnis) {
+    switch (ergebnis) {
+    case LESEERGEBNIS::NichtGeoeffnet:
         Meldung(fenster, 502, MELDUNGSART::Information, KNOEPFE::Ok, {dateiName});
-        return LESEERGEBNIS::NichtGeoeffnet;
-    }
-    partitur.SetzeDateiName(dateiName);
-    LESEERGEBNIS ergebnis = LiesInhalt(leser, partitur);
-    if (ergebnis == LESEERGEBNIS::FalscheKennung)
+        break;
+    case LESEERGEBNIS::FalscheKennung:
         Meldung(fenster, 515, MELDUNGSART::Fehler, KNOEPFE::Ok);
-    else if (ergebnis == LESEERGEBNIS::Unvollstaendig)
+        break;
+    case LESEERGEBNIS::Unvollstaendig:
         Meldung(fenster, 509, MELDUNGSART::Fehler, KNOEPFE::Ok);
+        break;
+    case LESEERGEBNIS::Gelesen:
+        break;
+    }
     if (partitur.HoleSicht()) partitur.HoleSicht()->BaumSetzeTitel(partitur.HoleStueck().titel);
     return ergebnis;
+}
+
+LESEERGEBNIS LiesPartitur(MVF& partitur, FENSTER fenster, const std::string& dateiName) {
+    DATEILESER leser;
+    LESEERGEBNIS ergebnis = LESEERGEBNIS::NichtGeoeffnet;
+    if (leser.Oeffne(dateiName)) {
+        partitur.SetzeDateiName(dateiName);
+        ergebnis = LiesInhalt(leser, partitur);
+    }
+    return MeldeLeseergebnis(partitur, fenster, dateiName, ergebnis);
 }

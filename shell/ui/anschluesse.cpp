@@ -4,6 +4,7 @@
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
 #include "model/ausgabe.h"
+#include "model/mvf1_laden.h"
 #include "platform/hilfe.h"
 #include "platform/ui/qt_fenster.h"
 #include "shell/contain.h"
@@ -112,4 +113,7 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
     RegistriereWerkzeug(fenster, BEFEHL::TakteBerechnen, TaktstricheAusrechnen);
     RegistriereWerkzeug(fenster, BEFEHL::TakteLoeschen, TaktstricheLoeschen);
     RegistriereWerkzeug(fenster, BEFEHL::LiedtextVerteilen, LiedtextVerteilenAufAuswahl);
+    fenster.Datei().SetzeImport(
+        fenster.Befehle(), DATEIART::AltePartitur,
+        [](MVF& p, FENSTER f, const std::string& d) { Lade_MVF1(p, f, d); });
 }

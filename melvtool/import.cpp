@@ -1,0 +1,99 @@
+#include "melvtool/befehle.h"
+#include "melvtool/dateiaufruf.h"
+#include "model/mvf.h"
+#include "model/mvf1_laden.h"
+#include "model/mvf_datei.h"
+#include "platform/meldung.h"
+#include "platform/pfade.h"
+#include "settings/inirecords.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+// Each importable kind of file is known by its first bytes.
+struct IMPORTART {
+    bool (*erkennt)(std::string_view anfang);
+    LESEERGEBNIS (*lesen)(MVF& partitur, FENSTER fenster, const std::string& datei);
+};
+
+constexpr IMPORTART importArten[] = {
+    {IstMvf1Kennung, Lade_MVF1},
+};
+
+std::string Anfang(const std::string& datei) {
+    char anfang[8] = {};
+    std::ifstream f(datei, std::ios::binary);
+    f.read(anfang, sizeof anfang);
+    return std::string(anfang, static_cast<size_t>(f.gcount()));
+}
+
+// Without -o the score goes where the "Datei" menu would save it: into the score folder,
+// under the name of the imported file.
+std::string Ziel(const DATEIAUFRUF& aufruf) {
+    if (!aufruf.ziel.empty()) return aufruf.ziel;
+    VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+    HoleIniVerzeichnisse(nullptr, verzeichnisse);
+    ErstelleOrdner(verzeichnisse.notenPfad);
+    QFileInfo info(QString::fromStdString(aufruf.datei));
+    return std::string(verzeichnisse.notenPfad) + "/" + info.completeBaseName().toStdString() +
+           ".MVF";
+}
+
+bool GleicheDatei(const std::string& a, const std::string& b) {
+    QFileInfo x(QString::fromStdString(a)), y(QString::fromStdString(b));
+    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+}
+
+// What survived a damaged file is still written, since it may be all that is left of the
+// score; the status tells that it is not complete.
+int Import(const std::vector<std::string>& argumente) {
+    auto aufruf = LiesDateiAufruf(argumente);
+    if (!aufruf) {
+        std::fprintf(stderr, "Aufruf: melvtool import DATEI [-o AUSGABE.MVF]\n");
+        return 2;
+    }
+    // a FIFO or device would block reading its first bytes
+    if (!QFileInfo(QString::fromStdString(aufruf->datei)).isFile()) {
+        Meldung(nullptr, 502, MELDUNGSART::Information, KNOEPFE::Ok, {aufruf->datei});
+        return 1;
+    }
+    const std::string anfang = Anfang(aufruf->datei);
+    const IMPORTART* art = nullptr;
+    for (const IMPORTART& a : importArten)
+        if (a.erkennt(anfang)) art = &a;
+    if (!art) {
+        Meldung(nullptr, 515, MELDUNGSART::Fehler, KNOEPFE::Ok);
+        return 1;
+    }
+    const std::string ziel = Ziel(*aufruf);
+    if (GleicheDatei(ziel, aufruf->datei)) {
+        std::fprintf(stderr,
+                     "melvtool: %s ist die importierte Datei selbst; bitte mit -o eine "
+                     "andere Ausgabedatei nennen\n",
+                     ziel.c_str());
+        return 2;
+    }
+
+    MVF partitur(nullptr, nullptr);
+    LESEERGEBNIS ergebnis = art->lesen(partitur, nullptr, aufruf->datei);
+    if (ergebnis != LESEERGEBNIS::Gelesen && ergebnis != LESEERGEBNIS::Unvollstaendig) return 1;
+    partitur.SetzeDateiName(ziel);
+    if (!partitur.Sichern()) {
+        Meldung(nullptr, 558, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+        return 1;
+    }
+    std::printf("%s\n", ziel.c_str());
+    return ergebnis == LESEERGEBNIS::Gelesen ? 0 : 1;
+}
+
+BEFEHLS_EINTRAG eintrag({"import", "import DATEI [-o AUSGABE.MVF]",
+                         "wandelt eine Partitur von Melvora 1.x (Hauptdatei, die Stimmendateien "
+                         "liegen daneben) in eine Partiturdatei, ohne -o in den Notenordner; "
+                         "Status 1, wenn sie beschädigt ist",
+                         &Import});
+
+} // namespace
