@@ -45,7 +45,7 @@ std::string InstrumentKopf(SATZ_ZUSTAND& satz, int instrument) {
     const std::string k = std::to_string(instrument + 1);
     std::string text;
     if (satz.systeme.namenDrucken)
-        text += "\\setname" + k + "{" + HoleTextfeld(unten.stimme->name) + "}%\n";
+        text += "\\setname" + k + "{" + TeXText(HoleTextfeld(unten.stimme->name)) + "}%\n";
     int prozent = 100;
     if (!satz.erzeugung.einheitlich) {
         // A damaged record may hold any byte; "0.%d" only reads as a scale for 10..99.
@@ -165,8 +165,8 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
 void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
     TEXDATEI& datei = satz.datei;
     datei << "{\\parindent" + std::to_string(satz.systeme.einrueckung) + "mm\n";
-    datei << "\\rule{0cm}{0cm}{" + HoleTextfeld(daten.titel) + "}\\hfill{" +
-                 HoleTextfeld(daten.komponist) + "}\\rule{0cm}{0cm}\n\\nopagebreak\n\n";
+    datei << "\\rule{0cm}{0cm}{" + TeXText(HoleTextfeld(daten.titel)) + "}\\hfill{" +
+                 TeXText(HoleTextfeld(daten.komponist)) + "}\\rule{0cm}{0cm}\n\\nopagebreak\n\n";
     datei << "\\begin{music}\n" << Abstaende(satz);
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k)

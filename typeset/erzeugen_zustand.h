@@ -29,6 +29,7 @@ struct SLOT {
     int volta = keinWert;      // volta waiting for the next common bar line
     uint8_t schluessel = 0;
     int8_t oktavVerschiebung = 0;
+    int8_t gezeigteVerschiebung = 0; // the shift the staff's clef symbol shows
     uint8_t taktZaehler = 0;
     uint8_t taktNenner = 0;
     bool taktGelesen = false; // a meter entry was handled in the current group
@@ -88,6 +89,7 @@ struct SATZ_ZUSTAND {
     std::vector<SLOT> alleSlots;
     std::vector<INSTRUMENT> instrumente;
     bool schlussstrich = false; // the piece ends with a bar line of its own
+    bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
 
     TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
     SLOT& Slot(int instrument, int system) {
