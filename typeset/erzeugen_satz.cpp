@@ -1,6 +1,7 @@
 #include "typeset/erzeugen_satz.h"
 
 #include "platform/textfeld.h"
+#include "tools/takt.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
 #include "typeset/erzeugen_musik.h"
@@ -29,11 +30,30 @@ const char* MusikGroesse(uint8_t groesse) {
     }
 }
 
+// Whether some bar line of the voice stands before its last note or rest.
+bool HatTaktstriche(const NOTE* noten, uint32_t anzahl) {
+    uint32_t letzte = anzahl;
+    while (letzte > 0 && !noten[letzte - 1].IstNoteOderPause()) --letzte;
+    return std::any_of(noten, noten + letzte, [](const NOTE& n) {
+        return n.typ() == TYP_TAKTSTRICH && n.taktstrich() <= 6;
+    });
+}
+
 SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument) {
     SLOT slot;
     slot.stimme = partitur.HoleStimme(satz, stimme);
     slot.noten = partitur.HoleNoten(satz, stimme);
     slot.anzahl = partitur.HoleNotenAnzahl(satz, stimme);
+    if (slot.anzahl > 0 && !HatTaktstriche(slot.noten, slot.anzahl)) {
+        auto kopie = std::make_shared<const std::vector<NOTE>>(
+            NotenMitTaktstrichen(std::span<const NOTE>(slot.noten, slot.anzahl)));
+        // A voice shorter than a bar keeps its own entries, its closing line included.
+        if (HatTaktstriche(kopie->data(), static_cast<uint32_t>(kopie->size()))) {
+            slot.mitTaktstrichen = std::move(kopie);
+            slot.noten = slot.mitTaktstrichen->data();
+            slot.anzahl = static_cast<uint32_t>(slot.mitTaktstrichen->size());
+        }
+    }
     slot.instrument = instrument;
     slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
     return slot;

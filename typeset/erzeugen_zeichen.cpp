@@ -121,7 +121,9 @@ bool BalkenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint32_t index, std::
     text += "\\I" + std::string(linien, 'b') + (auf ? "u" : "l") + std::to_string(nummer);
     text += TonhoeheText(auf ? mass.ersteHoechste : mass.ersteTiefste);
     text += TonhoeheText(auf ? mass.spaetereHoechste : mass.spaetereTiefste);
-    text += std::to_string(mass.schritte);
+    // TeX reads one digit as the argument; a longer count needs its braces.
+    const std::string schritte = std::to_string(mass.schritte);
+    text += mass.schritte < 10 ? schritte : "{" + schritte + "}";
     return true;
 }
 

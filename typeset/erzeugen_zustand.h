@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ constexpr int keinWert = -1;
 struct SLOT {
     const STIMME* stimme = nullptr;
     const NOTE* noten = nullptr;
+    // A copy of the entries with computed bar lines when the voice has none of its own: MusiXTeX
+    // breaks lines only at bar lines. The stored voice stays untouched.
+    std::shared_ptr<const std::vector<NOTE>> mitTaktstrichen;
     uint32_t anzahl = 0;
     uint32_t position = 0;     // next entry to handle
     int32_t countdown = 0;     // time units until that entry is due

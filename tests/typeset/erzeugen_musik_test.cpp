@@ -229,9 +229,23 @@ TEST_F(MusikTest, OktavierteSchluesselZeigenIhreAchtUndStehenWieIhreLinien) {
 TEST_F(MusikTest, LangeBalkenGruppenHoherNotenHabenHaelseAbwaerts) {
     STIMMBAU stimme;
     for (int i = 0; i < 16; ++i) stimme.N("a3", 16);
-    const std::string text = EinStimmig(stimme.N("a3", 4));
-    EXPECT_EQ(text.substr(0, 35), Gruppe("}{3", "\\Ibbl0{!v}{!v}16").substr(0, 35));
+    const std::string text = EinStimmig(stimme.Strich().N("a3", 4));
+    EXPECT_EQ(text.substr(0, 37), Gruppe("}{3", "\\Ibbl0{!v}{!v}{16}").substr(0, 37));
     EXPECT_EQ(text.find("\\Ibbu"), std::string::npos);
+}
+
+TEST_F(MusikTest, StimmeOhneTaktstricheWirdInTakteGeteilt) {
+    // MusiXTeX breaks lines only at bar lines: the page gets computed ones, the score keeps
+    // the voice as it was
+    STIMMBAU stimme(0, 0, 3, 4);
+    for (const char* ton : {"c1", "d1", "e1", "f1", "g1", "a1", "h1"}) stimme.N(ton, 4);
+    EXPECT_EQ(EinStimmig(stimme),
+              Gruppe("}{4", "\\qu{!c}") + Gruppe("}{4", "\\qu{!d}") + Gruppe("}{4", "\\qu{!e}") +
+                  "\\changecontext" + Gruppe("}{4", "\\qu{!f}") + Gruppe("}{4", "\\qu{!g}") +
+                  Gruppe("}{4", "\\qu{!h}") + "\\changecontext" + Gruppe("}{3", "\\ql{!i}"));
+    EXPECT_EQ(partitur.HoleNotenAnzahl(0, 0), stimme.noten.size());
+    // a voice shorter than a bar stays as it is
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 2)), Gruppe("}{3", "\\hu{!c}"));
 }
 
 TEST_F(MusikTest, TempoWirdNurAufWunschGesetzt) {
