@@ -257,13 +257,22 @@ float Viertel(const NOTE& note) {
            static_cast<float>(note.abstandNenner());
 }
 
-// Length in quarter notes that a hairpin beginning at `index` covers: up to the next entry,
-// and on over the entries that carry the same mark.
+// Length in quarter notes that a hairpin beginning at `index` covers: as long as the first
+// note lasts, and on to the last note of the run that carries the same mark. Bar lines, lyrics
+// and the like carry no mark of their own and do not end the run.
 int GabelLaenge(const SLOT& slot, uint32_t index) {
-    float laenge = index + 1 < slot.anzahl ? Viertel(slot.noten[index + 1]) : 0.0f;
     const uint8_t dynamik = slot.noten[index].dynamik();
-    for (uint32_t i = index + 1; i < slot.anzahl && slot.noten[i].dynamik() == dynamik; ++i)
-        laenge += Viertel(slot.noten[i]);
+    float zeit = 0.0f, bisLetzte = 0.0f;
+    std::optional<float> erste;
+    for (uint32_t i = index + 1; i < slot.anzahl; ++i) {
+        const NOTE& n = slot.noten[i];
+        zeit += Viertel(n);
+        if (!n.IstNoteOderPause()) continue;
+        if (!erste) erste = zeit;
+        if (n.dynamik() != dynamik) break;
+        bisLetzte = zeit;
+    }
+    const float laenge = erste.value_or(zeit) + bisLetzte;
     return static_cast<int>(std::min(laenge, 1.0e6f));
 }
 

@@ -314,6 +314,13 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
               std::string::npos);
     EXPECT_EQ(KoerperVon(text), "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
                                     Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}"));
+    // the voice left out is named, so that its music does not vanish without a word
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.meldungen[0].text,
+              "Satz 1: Diese Stimmen stehen auf einem schon belegten Notensystem und werden nicht "
+              "gedruckt:\nStimme 4 „Zweiter Sopran“ (dort steht Stimme 1 „Sopran“)\nBitte jeder "
+              "Stimme ein eigenes System oder Untersystem geben.");
+    EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
 }
 
 } // namespace
