@@ -138,8 +138,8 @@ STIMMBAU Tonarten() {
     t.Tonart(0).N("fis1", 4).N("f1", 4).N("g1", 2).Tonart(-1).Strich();
     t.N("b1", 4).N("h1", 4).N("c2", 2).Strich();
     t.Takt(3, 4).N("a1", 4).N("g1", 4).N("f1", 4).Takt(2, 4).Strich();
-    t.N("e1", 4).N("fis1", 4).Strich();
-    t.Tonart(2).N("d1", 2).Strich(3);
+    t.N("e1", 4).N("fis1", 4).Strich(4);
+    t.Tonart(2).N("d1", 2).Strich(5);
     return t;
 }
 
