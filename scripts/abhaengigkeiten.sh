@@ -8,7 +8,7 @@ PAKETE=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
-  texlive-binaries dvipng dvisvgm
+  texlive-binaries dvipng dvisvgm lmodern
 )
 
 fehlend=()

@@ -1,6 +1,7 @@
 #include "typeset/erzeugen_dokument.h"
 
 #include "platform/textfeld.h"
+#include "typeset/erzeugen_text.h"
 
 #include <string_view>
 
@@ -56,7 +57,7 @@ std::string Praeambel(const LAYOUT& layout) {
 }
 
 std::string Stueckkopf(const STUECK& stueck) {
-    return "\\centerline{\\Large\\bf " + HoleTextfeld(stueck.titel) +
-           "}\n\n \\rule{0cm}{0cm}\\hfill{" + HoleTextfeld(stueck.komponist) +
+    return "\\centerline{\\Large\\bf " + TeXText(HoleTextfeld(stueck.titel)) +
+           "}\n\n \\rule{0cm}{0cm}\\hfill{" + TeXText(HoleTextfeld(stueck.komponist)) +
            "}\n\\nopagebreak\n\n";
 }

@@ -9,8 +9,22 @@
 
 namespace {
 
-bool NaechsterIstTaktstrich(const SLOT& slot) {
-    return slot.HatNoten() && slot.Aktuell().typ() == TYP_TAKTSTRICH;
+bool IstWechsel(const NOTE& eintrag) {
+    return eintrag.typ() == TYP_SCHLUESSEL || eintrag.typ() == TYP_VORZEICHEN ||
+           eintrag.typ() == TYP_TAKT;
+}
+
+// The next entry is a bar line, or a clef, key or meter change that stands right before one
+// (at the end of its bar): both are taken at once after the entry before them, so that the
+// change shows at that bar line and the bar gets no empty group of its own.
+bool NaechsterGehoertZumTakt(const SLOT& slot) {
+    for (uint32_t i = slot.position; i < slot.anzahl; ++i) {
+        const NOTE& eintrag = slot.noten[i];
+        const bool gleichzeitig = i == slot.position || eintrag.Abstand384() == 0;
+        if (eintrag.typ() == TYP_TAKTSTRICH) return gleichzeitig;
+        if (!IstWechsel(eintrag) || !gleichzeitig) return false;
+    }
+    return false;
 }
 
 void StelleSchluessel(SLOT& slot, const NOTE& eintrag) {
@@ -18,14 +32,18 @@ void StelleSchluessel(SLOT& slot, const NOTE& eintrag) {
     slot.oktavVerschiebung = eintrag.oktavVerschiebung();
 }
 
+// A new key signature states every letter afresh, also those it no longer alters: after
+// G major and then C major an F sharp needs its sign again. It holds for every staff of the
+// instrument, as MusiXTeX prints it on all of them.
 void StelleTonart(SATZ_ZUSTAND& satz, SLOT& slot, const NOTE& eintrag) {
     TONART& tonart = satz.Tonart(slot);
     tonart.vorzeichen = eintrag.vorzeichen();
     tonart.versetzungen = TonartVersetzungen(tonart.vorzeichen);
-    for (int buchstabe = 0; buchstabe < 7; ++buchstabe)
-        if (tonart.versetzungen[buchstabe] != 0)
-            slot.versetzungen.takt[buchstabe] = slot.versetzungen.letzte[buchstabe] =
-                tonart.versetzungen[buchstabe];
+    const INSTRUMENT& ins = satz.instrumente[slot.instrument];
+    for (int s = 0; s < ins.slotAnzahl; ++s) {
+        VERSETZUNGS_STAND& stand = satz.Slot(slot.instrument, s).versetzungen;
+        stand.takt = stand.letzte = tonart.versetzungen;
+    }
 }
 
 // State changes of the control entries, shared by the lead-in and the music.
@@ -67,8 +85,11 @@ void BehandleTaktstrich(SLOT& slot, const TONART& tonart) {
     }
 }
 
+// A key or clef change that comes before its time belongs to the coming bar line: it follows
+// the group's notes and is shown with that bar line.
 void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
     const NOTE& eintrag = slot.Aktuell();
+    const bool amTaktende = slot.countdown > 0;
     switch (eintrag.typ()) {
     case TYP_C:
     case TYP_D:
@@ -82,17 +103,28 @@ void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
         break;
     case TYP_SCHLUESSEL:
         StelleSchluessel(slot, eintrag);
-        satz.datei << SchluesselListe(satz, slot.instrument);
-        gruppe.schluesselNeu = true;
+        if (amTaktende) {
+            gruppe.anhang += SchluesselListe(satz, slot.instrument);
+            satz.wechselAmTakt = true;
+        } else {
+            satz.datei << SchluesselListe(satz, slot.instrument);
+            gruppe.schluesselNeu = true;
+        }
         break;
     case TYP_VORZEICHEN:
         StelleTonart(satz, slot, eintrag);
-        satz.datei << VorzeichenText(slot.instrument, eintrag.vorzeichen());
-        gruppe.tonartNeu = true;
+        if (amTaktende) {
+            gruppe.anhang += VorzeichenText(slot.instrument, eintrag.vorzeichen());
+            satz.wechselAmTakt = true;
+        } else {
+            satz.datei << VorzeichenText(slot.instrument, eintrag.vorzeichen());
+            gruppe.tonartNeu = true;
+        }
         break;
     case TYP_TAKT:
         StelleEin(satz, slot, eintrag);
         slot.taktGelesen = true;
+        satz.wechselAmTakt |= amTaktende;
         break;
     case TYP_TAKTSTRICH:
         BehandleTaktstrich(slot, satz.Tonart(slot));
@@ -112,7 +144,7 @@ void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
 // Handles the entries of one staff that are due in this group. A bar line is taken at once
 // after the entry before it, and the staff then waits until every staff has reached its bar.
 void BehandleSlot(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
-    if (slot.countdown <= 0 || NaechsterIstTaktstrich(slot)) {
+    if (slot.countdown <= 0 || NaechsterGehoertZumTakt(slot)) {
         for (;;) {
             if (!slot.HatNoten()) {
                 slot.countdown = 0;
@@ -123,7 +155,7 @@ void BehandleSlot(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
             ++slot.position;
             slot.countdown =
                 slot.HatNoten() ? std::max(slot.countdown, 0) + slot.Aktuell().Abstand384() : 0;
-            if (slot.countdown > 0 && !NaechsterIstTaktstrich(slot)) break;
+            if (slot.countdown > 0 && !NaechsterGehoertZumTakt(slot)) break;
         }
     }
     if (!slot.HatNoten()) return;
@@ -158,9 +190,48 @@ bool AlleAmTakt(const SATZ_ZUSTAND& satz) {
                        [](const SLOT& s) { return !s.HatNoten() || s.taktstrich != keinWert; });
 }
 
+// Clef, key and meter changes that open the next bar belong to the bar line every staff has
+// reached: they are read now and shown by it, not one bar late.
+void LiesTaktanfang(SATZ_ZUSTAND& satz) {
+    for (SLOT& slot : satz.alleSlots) {
+        slot.taktGelesen = false;
+        while (slot.HatNoten() && IstWechsel(slot.Aktuell()) && slot.Aktuell().Abstand384() == 0) {
+            const NOTE& eintrag = slot.Aktuell();
+            if (eintrag.typ() == TYP_TAKT) {
+                StelleEin(satz, slot, eintrag);
+                slot.taktGelesen = true;
+            } else if (eintrag.typ() == TYP_SCHLUESSEL) {
+                StelleSchluessel(slot, eintrag);
+                satz.datei << SchluesselListe(satz, slot.instrument);
+            } else {
+                StelleTonart(satz, slot, eintrag);
+                satz.datei << VorzeichenText(slot.instrument, eintrag.vorzeichen());
+            }
+            satz.wechselAmTakt = true;
+            ++slot.position;
+            slot.countdown =
+                slot.HatNoten() ? std::max(slot.countdown, 0) + slot.Aktuell().Abstand384() : 0;
+        }
+    }
+    const int instrumente = static_cast<int>(satz.instrumente.size());
+    for (int k = 0; k < instrumente; ++k) {
+        GRUPPE takt;
+        HaengeTaktwechselAn(satz, k, takt);
+        satz.datei << takt.anhang;
+    }
+    for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
+}
+
+// Bar lines that draw no new context (repeats, an invisible bar) leave a pending change to be
+// shown right after them.
+bool ZeigtWechsel(int stil) {
+    return stil >= 0 && stil <= 3;
+}
+
 // The bar line every staff has reached; the volta comes from the first staff that has one,
 // the style from the top staff of the first instrument.
 void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
+    if (mehr) LiesTaktanfang(satz);
     for (const SLOT& slot : satz.alleSlots) {
         if (slot.volta == keinWert || !slot.HatNoten()) continue;
         if (slot.volta == 7) satz.datei << "\\setvolta1";
@@ -194,6 +265,9 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     default:
         break;
     }
+    if (mehr && satz.wechselAmTakt && !ZeigtWechsel(satz.alleSlots.front().taktstrich))
+        satz.datei << "\\zchangecontext";
+    satz.wechselAmTakt = false;
 }
 
 void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
@@ -210,8 +284,7 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
         if (k + 1 < instrumente) gruppe.noten += '&';
     }
     const bool amTakt = AlleAmTakt(satz);
-    if (gruppe.tonartNeu && (!amTakt || satz.alleSlots.front().taktstrich >= 3))
-        satz.datei << "\\changesignature";
+    if (gruppe.tonartNeu) satz.datei << "\\changesignature";
     if (gruppe.schluesselNeu) satz.datei << "\\changeclefs";
     gruppe.abstand += AbstandsFaktor(gruppe.kleinsterCountdown);
     if (gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);

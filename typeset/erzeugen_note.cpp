@@ -18,11 +18,15 @@ struct AKKORDTON {
 // of `toene` but still belong to the chord's entries.
 struct AKKORD {
     uint32_t eintraege = 0;
-    std::vector<AKKORDTON> toene; // in the order heads are written: from the stemmed note across
+    // In the order heads are written: from the end of the stem (the highest note of an upward
+    // stem, the lowest of a downward one) towards its root.
+    std::vector<AKKORDTON> toene;
+    std::vector<bool> versetzt; // head on the far side of the stem, beside its second
+    std::size_t haupt = 0;      // the stemmed note
     bool halsAuf = false;
     bool imBalken = false;
 
-    const AKKORDTON& Haupt() const { return toene.front(); }
+    const AKKORDTON& Haupt() const { return toene[haupt]; }
     // Marks sit below an upward chord and above a downward one.
     int Anker() const {
         auto [tief, hoch] = std::minmax(toene.front().position, toene.back().position);
@@ -107,7 +111,7 @@ bool HalsAuf(const SLOT& slot, const AKKORD& akkord) {
     int summe = 0;
     for (const AKKORDTON& ton : akkord.toene) summe += ton.position;
     const int mittel = summe / static_cast<int>(akkord.toene.size());
-    return mittel < MittelLinie(slot.schluessel) + 7 * slot.oktavVerschiebung;
+    return mittel < MittelLinie(slot.schluessel);
 }
 
 // The pitch of a written note, with its accidental when the staff's bar needs it.
@@ -123,17 +127,31 @@ char KopfArt(uint8_t laenge) {
     return laenge == 1 ? 'w' : laenge == 2 || laenge == 3 ? 'h' : 'q';
 }
 
-// Stemless heads of every chord member; heads a second apart go to the other side of the stem.
+// Of two heads a second apart, engravers put the one nearer the stem's root on the usual side
+// and the other beside it on the far side of the stem: right of an upward stem, left of a
+// downward one, so the upper note of a second always stands to the right. The stemmed note is
+// the head nearest the end of the stem that stays on the usual side, so that no head is drawn
+// twice.
+void OrdneKoepfe(AKKORD& akkord) {
+    if (akkord.halsAuf) std::reverse(akkord.toene.begin(), akkord.toene.end());
+    const std::size_t anzahl = akkord.toene.size();
+    akkord.versetzt.assign(anzahl, false);
+    for (std::size_t i = anzahl - 1; i-- > 0;)
+        akkord.versetzt[i] =
+            std::abs(akkord.toene[i].position - akkord.toene[i + 1].position) <= 1 &&
+            !akkord.versetzt[i + 1];
+    akkord.haupt = 0;
+    while (akkord.versetzt[akkord.haupt]) ++akkord.haupt;
+}
+
+// Stemless heads of every chord member.
 void SchreibeKoepfe(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, const NOTE& erste,
                     std::string& text) {
-    bool versetzt = false;
     for (std::size_t i = 0; i < akkord.toene.size(); ++i) {
         const AKKORDTON& ton = akkord.toene[i];
-        if (i > 0)
-            versetzt = std::abs(ton.position - akkord.toene[i - 1].position) <= 1 && !versetzt;
         if (const char* punkte = Punkte(erste.punktierung()))
             text += punkte + TonhoeheText(ton.position);
-        text += versetzt ? (akkord.halsAuf ? "\\r" : "\\l") : "\\z";
+        text += akkord.versetzt[i] ? (akkord.halsAuf ? "\\r" : "\\l") : "\\z";
         text += KopfArt(erste.laenge());
         text += TonText(satz, slot, ton);
     }
@@ -209,7 +227,7 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
     akkord.halsAuf = HalsAuf(slot, akkord);
     for (uint32_t i = index; i < index + akkord.eintraege && slot.balkenZustand > 0; ++i)
         BalkenEnde(slot, i, text);
-    if (akkord.halsAuf) std::reverse(akkord.toene.begin(), akkord.toene.end());
+    OrdneKoepfe(akkord);
     if (akkord.toene.size() > 1) SchreibeKoepfe(satz, slot, akkord, erste, text);
     SchreibeZeichen(satz, slot, akkord, text);
     const std::string makro = HalsNote(slot, akkord, erste.laenge());

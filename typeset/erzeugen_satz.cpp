@@ -1,6 +1,9 @@
 #include "typeset/erzeugen_satz.h"
 
+#include "platform/cp850.h"
+#include "platform/meldung.h"
 #include "platform/textfeld.h"
+#include "tools/takt.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
 #include "typeset/erzeugen_musik.h"
@@ -29,14 +32,62 @@ const char* MusikGroesse(uint8_t groesse) {
     }
 }
 
+// Whether some bar line of the voice stands before its last note or rest.
+bool HatTaktstriche(const NOTE* noten, uint32_t anzahl) {
+    uint32_t letzte = anzahl;
+    while (letzte > 0 && !noten[letzte - 1].IstNoteOderPause()) --letzte;
+    return std::any_of(noten, noten + letzte, [](const NOTE& n) {
+        return n.typ() == TYP_TAKTSTRICH && n.taktstrich() <= 6;
+    });
+}
+
+// Bar lines are computed only for a voice made of what the editors write: entries no longer
+// than two whole notes and meters whose bars last at least a sixteenth. Damaged entries could
+// ask for millions of bars.
+bool TakteBerechenbar(const NOTE* noten, uint32_t anzahl) {
+    constexpr int ganzeNote = 384;
+    return std::all_of(noten, noten + anzahl, [](const NOTE& n) {
+        if (n.Abstand384() > 2 * ganzeNote) return false;
+        if (n.typ() != TYP_TAKT || n.IstTaktCOderAllaBreve()) return true;
+        return n.taktNenner() != 0 && n.taktZaehler() * 16 >= n.taktNenner();
+    });
+}
+
 SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument) {
     SLOT slot;
     slot.stimme = partitur.HoleStimme(satz, stimme);
     slot.noten = partitur.HoleNoten(satz, stimme);
     slot.anzahl = partitur.HoleNotenAnzahl(satz, stimme);
+    if (slot.anzahl > 0 && !HatTaktstriche(slot.noten, slot.anzahl) &&
+        TakteBerechenbar(slot.noten, slot.anzahl)) {
+        auto kopie = std::make_shared<const std::vector<NOTE>>(
+            NotenMitTaktstrichen(std::span<const NOTE>(slot.noten, slot.anzahl)));
+        // A voice shorter than a bar keeps its own entries, its closing line included.
+        if (HatTaktstriche(kopie->data(), static_cast<uint32_t>(kopie->size()))) {
+            slot.mitTaktstrichen = std::move(kopie);
+            slot.noten = slot.mitTaktstrichen->data();
+            slot.anzahl = static_cast<uint32_t>(slot.mitTaktstrichen->size());
+        }
+    }
     slot.instrument = instrument;
     slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
     return slot;
+}
+
+// Whether a voice holds anything to print beyond its opening clef, key and meter.
+bool HatMusik(const MVF& partitur, uint8_t satz, int stimme) {
+    const NOTE* noten = partitur.HoleNoten(satz, static_cast<uint8_t>(stimme));
+    const uint32_t anzahl = partitur.HoleNotenAnzahl(satz, static_cast<uint8_t>(stimme));
+    return std::any_of(noten, noten + anzahl, [](const NOTE& n) {
+        return n.IstNoteOderPause() || n.typ() == TYP_LIEDTEXT;
+    });
+}
+
+// "Stimme 2 „Alt“" for a message (UTF-8).
+std::string StimmenName(const MVF& partitur, uint8_t satz, int stimme) {
+    const std::string name =
+        AusCp850(HoleTextfeld(partitur.HoleStimme(satz, static_cast<uint8_t>(stimme))->name));
+    return "Stimme " + std::to_string(stimme + 1) + (name.empty() ? "" : " „" + name + "“");
 }
 
 // Name, size and dynamics font of an instrument, taken from the voice on its lowest staff.
@@ -45,7 +96,7 @@ std::string InstrumentKopf(SATZ_ZUSTAND& satz, int instrument) {
     const std::string k = std::to_string(instrument + 1);
     std::string text;
     if (satz.systeme.namenDrucken)
-        text += "\\setname" + k + "{" + HoleTextfeld(unten.stimme->name) + "}%\n";
+        text += "\\setname" + k + "{" + TeXText(HoleTextfeld(unten.stimme->name)) + "}%\n";
     int prozent = 100;
     if (!satz.erzeugung.einheitlich) {
         // A damaged record may hold any byte; "0.%d" only reads as a scale for 10..99.
@@ -140,14 +191,28 @@ std::string DynamikSchrift(uint8_t groesse, int prozent) {
 void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, uint8_t nummer) {
     std::array<std::array<int, maxSystemeProInstrument>, maxInstrumente> zelle;
     for (auto& zeile : zelle) zeile.fill(keinWert);
+    std::string ausgelassen;
     for (int16_t v = HoleLetzteStimmenNummer(ausgabe, nummer); v >= 0;
          v = HoleVorigeStimmenNummer(ausgabe, nummer, v)) {
         const STIMME* stimme = partitur.HoleStimme(nummer, static_cast<uint8_t>(v));
         if (!stimme || stimme->system < 1 || stimme->system > maxInstrumente ||
             stimme->untersystem < 1 || stimme->untersystem > maxSystemeProInstrument)
             continue;
-        zelle[stimme->system - 1][stimme->untersystem - 1] = v;
+        int& platz = zelle[stimme->system - 1][stimme->untersystem - 1];
+        if (platz != keinWert && HatMusik(partitur, nummer, platz))
+            ausgelassen += StimmenName(partitur, nummer, platz) + " (dort steht " +
+                           StimmenName(partitur, nummer, v) + ")\n";
+        platz = v;
     }
+    // A staff holds one voice; the music of the others must not vanish without a word.
+    if (!ausgelassen.empty())
+        MeldungText(ausgabe.fenster,
+                    "Satz " + std::to_string(nummer + 1) +
+                        ": Diese Stimmen stehen auf einem schon belegten Notensystem und werden "
+                        "nicht gedruckt:\n" +
+                        ausgelassen +
+                        "Bitte jeder Stimme ein eigenes System oder Untersystem geben.",
+                    MELDUNGSART::Warnung, KNOEPFE::Ok);
     for (int system = maxInstrumente; system-- > 0;) {
         INSTRUMENT ins;
         ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
@@ -165,8 +230,8 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
 void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
     TEXDATEI& datei = satz.datei;
     datei << "{\\parindent" + std::to_string(satz.systeme.einrueckung) + "mm\n";
-    datei << "\\rule{0cm}{0cm}{" + HoleTextfeld(daten.titel) + "}\\hfill{" +
-                 HoleTextfeld(daten.komponist) + "}\\rule{0cm}{0cm}\n\\nopagebreak\n\n";
+    datei << "\\rule{0cm}{0cm}{" + TeXText(HoleTextfeld(daten.titel)) + "}\\hfill{" +
+                 TeXText(HoleTextfeld(daten.komponist)) + "}\\rule{0cm}{0cm}\n\\nopagebreak\n\n";
     datei << "\\begin{music}\n" << Abstaende(satz);
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k)

@@ -32,7 +32,16 @@ std::string SchluesselListe(SATZ_ZUSTAND& satz, int instrument) {
     std::string text = "\\setclef" + Nummer(instrument) + "{";
     for (int s = 0; s < maxSystemeProInstrument; ++s)
         text += "{" + std::to_string(s < systeme ? satz.Slot(instrument, s).schluessel : 0) + "}";
-    return text + "}";
+    text += "}";
+    // A transposing clef shows its 8 or 15 until a clef without shift replaces it.
+    for (int s = 0; s < systeme; ++s) {
+        SLOT& slot = satz.Slot(instrument, s);
+        if (slot.oktavVerschiebung == slot.gezeigteVerschiebung) continue;
+        slot.gezeigteVerschiebung = slot.oktavVerschiebung;
+        text += "\\mvoktavklef{" + Nummer(instrument) + "}{" + std::to_string(s + 1) + "}{" +
+                std::to_string(slot.oktavVerschiebung) + "}";
+    }
+    return text;
 }
 
 std::string VorzeichenText(int instrument, int8_t vorzeichen) {

@@ -2,6 +2,37 @@
 
 #include <algorithm>
 
+std::string TeXText(std::string_view text) {
+    std::string ergebnis;
+    ergebnis.reserve(text.size());
+    for (char zeichen : text) {
+        switch (zeichen) {
+        case '&':
+        case '%':
+        case '#':
+        case '$':
+        case '_':
+        case '{':
+        case '}':
+            ergebnis += '\\';
+            ergebnis += zeichen;
+            break;
+        case '~':
+            ergebnis += "\\textasciitilde{}";
+            break;
+        case '^':
+            ergebnis += "\\textasciicircum{}";
+            break;
+        case '\\':
+            ergebnis += "\\textbackslash{}";
+            break;
+        default:
+            ergebnis += zeichen;
+        }
+    }
+    return ergebnis;
+}
+
 std::string LiedText(const std::vector<std::string>& woerter, const NOTE& verweis) {
     const int anzahl = static_cast<int>(woerter.size());
     int erstes = verweis.erstesWort();
@@ -15,7 +46,7 @@ std::string LiedText(const std::vector<std::string>& woerter, const NOTE& verwei
 
 void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verweis,
                       GRUPPE& gruppe) {
-    const std::string text = LiedText(woerter, verweis);
+    const std::string text = TeXText(LiedText(woerter, verweis));
     switch (verweis.textPosition()) {
     case 2:
         gruppe.noten += "\\Uptext{" + text + "}";
@@ -31,7 +62,8 @@ void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verwe
     gruppe.abstand += "\\spacetext{" + text + " }";
 }
 
-std::string StrophenText(const std::string& text) {
+std::string StrophenText(const std::string& roh) {
+    const std::string text = TeXText(roh);
     std::string ergebnis;
     ergebnis.reserve(text.size() + text.size() / 8);
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -42,7 +42,7 @@ int8_t BalkenLinien(uint8_t laenge) {
 }
 
 struct BALKEN_MASS {
-    int8_t richtung = 0;
+    int richtung = 0; // sum of the distances from the middle line; negative: stems up
     int schritte = 0; // time steps of the run, the step to the entry after it included
     int ersteTiefste = hoechstePosition, ersteHoechste = 0;
     int spaetereTiefste = hoechstePosition, spaetereHoechste = 0;
@@ -53,7 +53,6 @@ BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
     const NOTE& erste = slot.noten[index];
     const uint8_t hals = slot.stimme->halsRichtung;
     const int mitte = MittelLinie(slot.schluessel);
-    const int t = slot.oktavVerschiebung;
     BALKEN_MASS mass;
     mass.richtung = hals == 1 ? -1 : 0;
     for (uint32_t i = index;;) {
@@ -65,8 +64,7 @@ BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
         int& hoechste = mass.schritte == 0 ? mass.ersteHoechste : mass.spaetereHoechste;
         tiefste = std::min(tiefste, position);
         hoechste = std::max(hoechste, position);
-        if (hals == 0)
-            mass.richtung = static_cast<int8_t>(mass.richtung + position - mitte + 7 * t);
+        if (hals == 0) mass.richtung += position - mitte;
         bool schritt = false;
         for (++i; i < slot.anzahl && slot.noten[i].typ() == TYP_LIEDTEXT; ++i)
             schritt |= slot.noten[i].abstandZaehler() != 0;
@@ -118,12 +116,14 @@ bool BalkenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint32_t index, std::
     if (nummer == keinWert) return false;
     slot.balkenNummer = nummer;
     slot.balkenZustand = linien;
-    slot.balkenRichtung = mass.richtung;
     const bool auf = mass.richtung < 0;
+    slot.balkenRichtung = auf ? -1 : 1;
     text += "\\I" + std::string(linien, 'b') + (auf ? "u" : "l") + std::to_string(nummer);
     text += TonhoeheText(auf ? mass.ersteHoechste : mass.ersteTiefste);
     text += TonhoeheText(auf ? mass.spaetereHoechste : mass.spaetereTiefste);
-    text += std::to_string(mass.schritte);
+    // TeX reads one digit as the argument; a longer count needs its braces.
+    const std::string schritte = std::to_string(mass.schritte);
+    text += mass.schritte < 10 ? schritte : "{" + schritte + "}";
     return true;
 }
 
@@ -257,13 +257,22 @@ float Viertel(const NOTE& note) {
            static_cast<float>(note.abstandNenner());
 }
 
-// Length in quarter notes that a hairpin beginning at `index` covers: up to the next entry,
-// and on over the entries that carry the same mark.
+// Length in quarter notes that a hairpin beginning at `index` covers: as long as the first
+// note lasts, and on to the last note of the run that carries the same mark. Bar lines, lyrics
+// and the like carry no mark of their own and do not end the run.
 int GabelLaenge(const SLOT& slot, uint32_t index) {
-    float laenge = index + 1 < slot.anzahl ? Viertel(slot.noten[index + 1]) : 0.0f;
     const uint8_t dynamik = slot.noten[index].dynamik();
-    for (uint32_t i = index + 1; i < slot.anzahl && slot.noten[i].dynamik() == dynamik; ++i)
-        laenge += Viertel(slot.noten[i]);
+    float zeit = 0.0f, bisLetzte = 0.0f;
+    std::optional<float> erste;
+    for (uint32_t i = index + 1; i < slot.anzahl; ++i) {
+        const NOTE& n = slot.noten[i];
+        zeit += Viertel(n);
+        if (!n.IstNoteOderPause()) continue;
+        if (!erste) erste = zeit;
+        if (n.dynamik() != dynamik) break;
+        bisLetzte = zeit;
+    }
+    const float laenge = erste.value_or(zeit) + bisLetzte;
     return static_cast<int>(std::min(laenge, 1.0e6f));
 }
 
@@ -274,7 +283,7 @@ void DynamikRegel(SLOT& slot, uint32_t index, uint8_t dynamik, int anker,
     static const char* const zeichen[] = {"{\\ppp}", "{\\pp}", "{\\p}", "{\\mp}", nullptr,  nullptr,
                                           nullptr,   "{\\mf}", "{\\f}", "{\\ff}", "{\\fff}"};
     const int mitte = MittelLinie(slot.schluessel);
-    const int position = std::max(0, std::min(mitte + 8 * slot.oktavVerschiebung - 10, anker - 5));
+    const int position = std::max(0, std::min(mitte - 10, anker - 5));
     const bool gabel = dynamik == 4 || dynamik == 6;
     if (dynamik < std::size(zeichen) && zeichen[dynamik]) {
         text += "\\zcharnote " + TonhoeheText(position) + zeichen[dynamik];

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ constexpr int keinWert = -1;
 struct SLOT {
     const STIMME* stimme = nullptr;
     const NOTE* noten = nullptr;
+    // A copy of the entries with computed bar lines when the voice has none of its own: MusiXTeX
+    // breaks lines only at bar lines. The stored voice stays untouched.
+    std::shared_ptr<const std::vector<NOTE>> mitTaktstrichen;
     uint32_t anzahl = 0;
     uint32_t position = 0;     // next entry to handle
     int32_t countdown = 0;     // time units until that entry is due
@@ -29,6 +33,7 @@ struct SLOT {
     int volta = keinWert;      // volta waiting for the next common bar line
     uint8_t schluessel = 0;
     int8_t oktavVerschiebung = 0;
+    int8_t gezeigteVerschiebung = 0; // the shift the staff's clef symbol shows
     uint8_t taktZaehler = 0;
     uint8_t taktNenner = 0;
     bool taktGelesen = false; // a meter entry was handled in the current group
@@ -88,6 +93,7 @@ struct SATZ_ZUSTAND {
     std::vector<SLOT> alleSlots;
     std::vector<INSTRUMENT> instrumente;
     bool schlussstrich = false; // the piece ends with a bar line of its own
+    bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
 
     TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
     SLOT& Slot(int instrument, int system) {

@@ -230,6 +230,24 @@ TEST_F(DokumentTest, SatzEndeStrophenUndSeitenwechsel) {
     EXPECT_FALSE(Enthaelt(Erzeuge(), "\\pagebreak"));
 }
 
+TEST_F(DokumentTest, TexteDruckenLaTeXZeichenWieSieSind) {
+    std::strcpy(partitur.HoleStueck().titel, "Gr\x81\xE1"
+                                             "e & 100% #1");
+    std::strcpy(partitur.HoleStueck().komponist, "A_B {x} ~^\\");
+    Satz({{STIMMBAU().N("c1", 4).Text(1).noten, 1, 1, 0, "Fl$te"}}, "50% Satz");
+    partitur.SetzeNotentext(0, "a&b");
+    partitur.SetzeStrophentext(0, "20% Rabatt\n{Ende}");
+    const std::string text = Erzeuge();
+    EXPECT_TRUE(Enthaelt(text, "\\centerline{\\Large\\bf Gr\x81\xE1"
+                               "e \\& 100\\% \\#1}\n"));
+    EXPECT_TRUE(Enthaelt(text, "\\hfill{A\\_B \\{x\\} \\textasciitilde{}\\textasciicircum{}"
+                               "\\textbackslash{}}\n"));
+    EXPECT_TRUE(Enthaelt(text, "\\rule{0cm}{0cm}{50\\% Satz}\\hfill{}"));
+    EXPECT_TRUE(Enthaelt(text, "\\setname1{Fl\\$te}%\n"));
+    EXPECT_TRUE(Enthaelt(text, "\\spacetextcount{\\spacetext{a\\&b }}{3}\\csong{a\\&b}"));
+    EXPECT_TRUE(Enthaelt(text, "\n\\begin{verse}\n20\\% Rabatt\\\\\n\\{Ende\\}\\end{verse}\n"));
+}
+
 TEST_F(DokumentTest, AnhaengenErsetztDasDokumentende) {
     Satz(STIMMBAU().N("c1", 4));
     std::strcpy(partitur.HoleStueck().titel, "Zwei");

@@ -64,11 +64,15 @@ TEST_F(MusikTest, Akkorde) {
     };
     const FALL faelle[] = {
         {STIMMBAU().N("c1", 4).A("e1").A("g1"), 0, "\\zq{!g}\\zq{!e}\\zq{!c}\\qu{!g}"},
-        {STIMMBAU().N("c1", 4).A("d1"), 0, "\\zq{!d}\\rq{!c}\\qu{!d}"},
-        {STIMMBAU().N("c1", 4).A("d1"), 2, "\\zq{!c}\\lq{!d}\\ql{!c}"},
+        // of a second the upper head stands right: beside an upward stem, or on the usual
+        // side of a downward one with the lower head moved to the left
+        {STIMMBAU().N("c1", 4).A("d1"), 0, "\\rq{!d}\\zq{!c}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).A("d1"), 2, "\\lq{!c}\\zq{!d}\\ql{!d}"},
         {STIMMBAU().N("c1", 4).A("d1").A("e1"), 0, "\\zq{!e}\\rq{!d}\\zq{!c}\\qu{!e}"},
         {STIMMBAU().N("e1", 1).A("c1"), 0, "\\zw{!e}\\zw{!c}\\wh{!e}"},
-        {STIMMBAU().N("d1", 2).A("c1"), 0, "\\zh{!d}\\rh{!c}\\hu{!d}"},
+        {STIMMBAU().N("d1", 2).A("c1"), 0, "\\rh{!d}\\zh{!c}\\hu{!c}"},
+        {STIMMBAU().N("c1", 4).A("d1").A("e1").A("f1"), 2,
+         "\\lq{!c}\\zq{!d}\\lq{!e}\\zq{!f}\\ql{!d}"},
         {STIMMBAU().N("c1", 4, 1).A("e1"), 0, "\\pt{!e}\\zq{!e}\\pt{!c}\\zq{!c}\\pt{!e}\\qu{!e}"},
         {STIMMBAU().N("c1", 4).A("e1").A("gis1"), 0, "\\zq{!^g}\\zq{!e}\\zq{!c}\\qu{!g}"},
         {STIMMBAU().N("c2", 4).A("e2"), 0, "\\zq{!j}\\zq{!l}\\ql{!j}"},
@@ -144,27 +148,104 @@ TEST_F(MusikTest, StimmeWartetAmTaktstrichAufDieAnderen) {
 }
 
 TEST_F(MusikTest, SchluesselTonartUndTaktWechsel) {
+    // changes that open a bar are shown by its bar line
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich().Schluessel(6).N("c", 4)),
-              Gruppe("}{4", "\\qu{!c}") + "\\changecontext\\setclef1{{6}{0}{0}{0}}\\changeclefs" +
+              Gruppe("}{4", "\\qu{!c}") + "\\setclef1{{6}{0}{0}{0}}\\changecontext" +
                   Gruppe("}{3", "\\qu{!J}"));
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich().Tonart(-2).N("b1", 4).N("es1", 4)),
-              Gruppe("}{4", "\\qu{!c}") + "\\changecontext\\setsign1{-2}\\changesignature" +
+              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{-2}\\changecontext" +
                   Gruppe("}{4", "\\ql{!i}") + Gruppe("}{3", "\\qu{!e}"));
-    // a key change just before a final bar line is shown by \changesignature, before a plain
-    // one by the bar's \changecontext
+    // so do changes entered at the end of the bar before it, without an empty group
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Tonart(3).Strich(3).N("d1", 4)),
-              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{3}\\changesignature" + Gruppe("}{3", "") +
-                  "\\setdoubleBAR\\changecontext" + Gruppe("}{3", "\\qu{!d}"));
+              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{3}\\setdoubleBAR\\changecontext" +
+                  Gruppe("}{3", "\\qu{!d}"));
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Tonart(3).Strich(1).N("d1", 4)),
-              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{3}" + Gruppe("}{3", "") + "\\changecontext" +
+              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{3}\\changecontext" +
+                  Gruppe("}{3", "\\qu{!d}"));
+    // a key change inside a bar shows before the note that follows it, even when that note
+    // fills the bar
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Tonart(1).N("f1", 2, 1).Strich().N("c1", 4)),
+              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{1}\\changesignature" +
+                  Gruppe("}{5.5", "\\pt{!f}\\hu{!=f}") + "\\changecontext" +
+                  Gruppe("}{3", "\\qu{!c}"));
+    // after a repeat sign, which draws no new context, the change is shown on its own
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich(4).Tonart(2).N("d1", 4)),
+              Gruppe("}{4", "\\qu{!c}") + "\\setsign1{2}\\leftrepeat\\zchangecontext" +
                   Gruppe("}{3", "\\qu{!d}"));
     const std::pair<std::pair<uint8_t, uint8_t>, const char*> takte[] = {
         {{3, 4}, "{\\meterfrac{3}{4}}"}, {{254, 254}, "{\\meterC}"}, {{255, 255}, "{\\allabreve}"}};
-    for (const auto& [takt, text] : takte)
+    for (const auto& [takt, text] : takte) {
+        const std::string wechsel = "\\setmeter1{" + std::string(text) + "{}{}{}}";
         EXPECT_EQ(
             EinStimmig(STIMMBAU().N("c1", 4).Strich().Takt(takt.first, takt.second).N("d1", 4)),
-            Gruppe("}{4", "\\qu{!c}") + "\\changecontext" + Gruppe("}{3", "\\qu{!d}") +
-                "\\setmeter1{" + text + "{}{}{}}");
+            Gruppe("}{4", "\\qu{!c}") + wechsel + "\\changecontext" + Gruppe("}{3", "\\qu{!d}"));
+        EXPECT_EQ(
+            EinStimmig(STIMMBAU().N("c1", 4).Takt(takt.first, takt.second).Strich().N("d1", 4)),
+            Gruppe("}{4", "\\qu{!c}") + wechsel + "\\changecontext" + Gruppe("}{3", "\\qu{!d}"));
+    }
+}
+
+TEST_F(MusikTest, NeueTonartGiltFuerAlleBuchstaben) {
+    // G major, then no key: an F sharp needs its sign again, an F none
+    EXPECT_EQ(EinStimmig(STIMMBAU(0, 1).N("fis1", 4).Strich().Tonart(0).N("fis1", 4).N("f1", 4)),
+              Gruppe("}{4", "\\qu{!f}") + "\\setsign1{0}\\changecontext" +
+                  Gruppe("}{4", "\\qu{!^f}") + Gruppe("}{3", "\\qu{!=f}"));
+    // the key holds for every staff of the instrument
+    partitur.LoescheSatz(nullptr, 0);
+    Satz({{STIMMBAU(0, 1).N("c1", 4).Strich().Tonart(0).N("c1", 4).noten, 1, 1},
+          {STIMMBAU(0, 1).N("fis1", 4).Strich().N("fis1", 4).noten, 1, 2}});
+    EXPECT_EQ(Koerper(), Gruppe("}{4", "\\qu{!f}|\\qu{!c}") + "\\setsign1{0}\\changecontext" +
+                             Gruppe("}{3", "\\qu{!^f}|\\qu{!c}"));
+}
+
+TEST_F(MusikTest, OktavierteSchluesselZeigenIhreAchtUndStehenWieIhreLinien) {
+    // treble clef an octave down: the small g sits on the second line, stem up; the mark goes
+    // below the staff as in any treble clef
+    const std::string text = KoerperVon((EinStimmig(STIMMBAU::Leer()
+                                                        .Schluessel(0, -1)
+                                                        .Takt(4, 4)
+                                                        .N("g", 4)
+                                                        .Dynamik(8)
+                                                        .Strich()
+                                                        .Schluessel(0)
+                                                        .N("g1", 4)),
+                                         LiesDatei()));
+    EXPECT_EQ(text, Gruppe("}{4", "\\zcharnote {!M}{\\f}\\qu{!g}") +
+                        "\\setclef1{{0}{0}{0}{0}}\\mvoktavklef{1}{1}{0}\\changecontext" +
+                        Gruppe("}{3", "\\qu{!g}"));
+    EXPECT_NE(LiesDatei().find("\\setclef1{{0}{0}{0}{0}}\\mvoktavklef{1}{1}{-1}%\n"),
+              std::string::npos);
+    // bass clef an octave up, on the lower of two staffs: notes just below its middle line
+    // take stems up
+    partitur.LoescheSatz(nullptr, 0);
+    Satz({{STIMMBAU().N("c2", 8).N("h1", 8).N("a1", 4).noten, 1, 1},
+          {STIMMBAU::Leer().Schluessel(6, 1).N("c1", 8).N("h", 8).N("a", 4).noten, 1, 2}});
+    EXPECT_NE(Erzeuge().find("\\setclef1{{6}{0}{0}{0}}\\mvoktavklef{1}{1}{1}%\n"),
+              std::string::npos);
+    EXPECT_EQ(KoerperVon(LiesDatei()).substr(0, 60),
+              Gruppe("}{3", "\\Ibu0{!J}{!I}2\\qb0{!J}|\\Ibl1{!j}{!i}2\\qb1{!j}").substr(0, 60));
+}
+
+TEST_F(MusikTest, LangeBalkenGruppenHoherNotenHabenHaelseAbwaerts) {
+    STIMMBAU stimme;
+    for (int i = 0; i < 16; ++i) stimme.N("a3", 16);
+    const std::string text = EinStimmig(stimme.Strich().N("a3", 4));
+    EXPECT_EQ(text.substr(0, 37), Gruppe("}{3", "\\Ibbl0{!v}{!v}{16}").substr(0, 37));
+    EXPECT_EQ(text.find("\\Ibbu"), std::string::npos);
+}
+
+TEST_F(MusikTest, StimmeOhneTaktstricheWirdInTakteGeteilt) {
+    // MusiXTeX breaks lines only at bar lines: the page gets computed ones, the score keeps
+    // the voice as it was
+    STIMMBAU stimme(0, 0, 3, 4);
+    for (const char* ton : {"c1", "d1", "e1", "f1", "g1", "a1", "h1"}) stimme.N(ton, 4);
+    EXPECT_EQ(EinStimmig(stimme),
+              Gruppe("}{4", "\\qu{!c}") + Gruppe("}{4", "\\qu{!d}") + Gruppe("}{4", "\\qu{!e}") +
+                  "\\changecontext" + Gruppe("}{4", "\\qu{!f}") + Gruppe("}{4", "\\qu{!g}") +
+                  Gruppe("}{4", "\\qu{!h}") + "\\changecontext" + Gruppe("}{3", "\\ql{!i}"));
+    EXPECT_EQ(partitur.HoleNotenAnzahl(0, 0), stimme.noten.size());
+    // a voice shorter than a bar stays as it is
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 2)), Gruppe("}{3", "\\hu{!c}"));
 }
 
 TEST_F(MusikTest, TempoWirdNurAufWunschGesetzt) {
@@ -233,6 +314,13 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
               std::string::npos);
     EXPECT_EQ(KoerperVon(text), "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
                                     Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}"));
+    // the voice left out is named, so that its music does not vanish without a word
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.meldungen[0].text,
+              "Satz 1: Diese Stimmen stehen auf einem schon belegten Notensystem und werden nicht "
+              "gedruckt:\nStimme 4 „Zweiter Sopran“ (dort steht Stimme 1 „Sopran“)\nBitte jeder "
+              "Stimme ein eigenes System oder Untersystem geben.");
+    EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
 }
 
 } // namespace

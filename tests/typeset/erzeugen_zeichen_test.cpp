@@ -196,9 +196,10 @@ TEST_F(ZeichenTest, GabelnFolgenDemLaufGleicherZeichen) {
             "f1", 4)),
         Gruppe("4", "\\zcharnote {!L}{\\crescendo{12\\elemskip}}\\qu{!c}") +
             Gruppe("4", "\\qu{!d}") + Gruppe("4", "\\qu{!e}") + Gruppe("3", "\\qu{!f}"));
+    // the whole note fills a bar, so the page gets a bar line after it
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 1).Dynamik(4).N("d1", 4)),
               Gruppe("6", "\\zcharnote {!L}{\\decrescendo{16\\elemskip}}\\wh{!c}") +
-                  Gruppe("3", "\\qu{!d}"));
+                  "\\changecontext" + Gruppe("3", "\\qu{!d}"));
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Dynamik(6)),
               Gruppe("3", "\\zcharnote {!L}{\\crescendo{4\\elemskip}}\\qu{!c}"));
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Dynamik(6).N("d1", 4)),
@@ -212,6 +213,11 @@ TEST_F(ZeichenTest, GabelnFolgenDemLaufGleicherZeichen) {
     for (const char* ton : {"c1", "d1", "e1", "f1", "g1"}) lang.N(ton, 4).Dynamik(6);
     EXPECT_NE(EinStimmig(lang).find("\\zcharnote {!L}{\\ppfftwenty cres.}\\qu{!c}"),
               std::string::npos);
+    // a bar line inside the run does not cut it short
+    STIMMBAU ueberTakt(0, 0, 2, 4);
+    for (const char* ton : {"c1", "d1"}) ueberTakt.N(ton, 4).Dynamik(6);
+    ueberTakt.Strich().N("e1", 4).Dynamik(6).N("f1", 4);
+    EXPECT_NE(EinStimmig(ueberTakt).find("{\\crescendo{12\\elemskip}}\\qu{!c}"), std::string::npos);
     // a hairpin starts again after another mark
     const std::string zweimal = EinStimmig(
         STIMMBAU().N("c1", 4).Dynamik(4).N("d1", 4).Dynamik(8).N("e1", 4).Dynamik(4).N("f1", 4));

@@ -129,3 +129,95 @@ void FuelleKurzesStueck(MVF& partitur) {
     NeuerSatz(partitur, "Nachtrag", 20,
               {{STIMMBAU().N("c1", 4).N("e1", 4).N("g1", 2).Strich(3).noten, 1, 1, 0, "Fl\x94te"}});
 }
+
+namespace {
+
+STIMMBAU Tonarten() {
+    STIMMBAU t(0, 1);
+    t.N("fis1", 4).N("g1", 4).N("a1", 2).Strich();
+    t.Tonart(0).N("fis1", 4).N("f1", 4).N("g1", 2).Tonart(-1).Strich();
+    t.N("b1", 4).N("h1", 4).N("c2", 2).Strich();
+    t.Takt(3, 4).N("a1", 4).N("g1", 4).N("f1", 4).Takt(2, 4).Strich();
+    t.N("e1", 4).N("fis1", 4).Strich(4);
+    t.Tonart(2).N("d1", 2).Strich(5);
+    return t;
+}
+
+STIMMBAU Tenor() {
+    STIMMBAU t(0, 0);
+    t.noten[0] = NeuerSchluessel(0, -1);
+    t.N("g", 8).N("a", 8).N("h", 8).N("c1", 8).N("d1", 4).Dynamik(8).N("g", 4).Strich();
+    t.N("c1", 2).Dynamik(6).N("e1", 4).N("g1", 4).Strich(3);
+    return t;
+}
+
+STIMMBAU BassOktaviert() {
+    STIMMBAU b(6, 0);
+    b.noten[0] = NeuerSchluessel(6, 1);
+    b.N("c1", 8).N("h", 8).N("a", 8).N("g", 8).N("f", 2).Strich();
+    b.Schluessel(6).N("C", 2).N("G", 2).Strich(3);
+    return b;
+}
+
+STIMMBAU HoheSechzehntel() {
+    STIMMBAU h;
+    for (int i = 0; i < 16; ++i) h.N(i % 2 ? "a2" : "c3", 16);
+    h.Strich().N("c3", 1).Strich(3);
+    return h;
+}
+
+STIMMBAU Sekunden() {
+    STIMMBAU s;
+    s.N("c1", 4).A("d1").N("f1", 4).A("g1").A("a1").N("h1", 4).A("c2").N("d2", 4).A("e2").Strich();
+    s.N("e1", 2).A("f1").A("a1").N("c2", 2).A("d2").A("f2").Strich(3);
+    return s;
+}
+
+STIMMBAU OhneTaktstriche() {
+    STIMMBAU o;
+    const char* toene[] = {"c1", "d1", "e1", "f1", "g1", "a1", "h1", "c2"};
+    for (int i = 0; i < 240; ++i) o.N(toene[i % 8], i % 3 ? 4 : 8);
+    return o;
+}
+
+STIMMBAU Oberstimme() {
+    STIMMBAU o(0, -1, 3, 4);
+    for (int takt = 0; takt < 8; ++takt) {
+        o.N("f2", 4).Text(1 + takt % 4).N("e2", 8).N("d2", 8).N("c2", 4);
+        o.Strich(takt == 7 ? 3 : 1);
+    }
+    return o;
+}
+
+STIMMBAU Unterstimme() {
+    STIMMBAU u(6, -1, 3, 4);
+    for (int takt = 0; takt < 8; ++takt) {
+        u.N("F", 4).Dynamik(takt == 0 ? 2 : 5).N("c", 4).A("f").N("a", 4).A("c1");
+        u.Strich(takt == 7 ? 3 : 1);
+    }
+    return u;
+}
+
+} // namespace
+
+void FuelleMaengelStueck(MVF& partitur) {
+    STUECK& stueck = partitur.HoleStueck();
+    SetzeTextfeld(stueck.titel, "Gr\x81\xE1"
+                                "e & 100% #1");
+    SetzeTextfeld(stueck.komponist, "M_ller {2024} ~^\\");
+    stueck.standardLayout = 0;
+    stueck.standardSysteme = 0;
+
+    NeuerSatz(partitur, "Tonarten & Takte", 20, {{Tonarten().noten, 1, 1, 0, "Fl\x94te"}});
+    partitur.SetzeNotentext(0, "a&b 50% #1 x_y");
+    partitur.SetzeStrophentext(0, "20% Rabatt & mehr\n{Ende} $5");
+    NeuerSatz(partitur, "Oktavschl\x81ssel", 20,
+              {{Tenor().noten, 1, 1, 0, "Tenor"}, {BassOktaviert().noten, 2, 1, 0, "Bass 8va"}});
+    NeuerSatz(
+        partitur, "Balken und Sekunden", 20,
+        {{HoheSechzehntel().noten, 1, 1, 0, "Geige"}, {Sekunden().noten, 2, 1, 0, "Klavier"}});
+    NeuerSatz(partitur, "Ohne Taktstriche", 20, {{OhneTaktstriche().noten, 1, 1, 0, "Lang"}});
+    NeuerSatz(partitur, "Zwei Systeme", 20,
+              {{Oberstimme().noten, 1, 1, 0, "Klavier"}, {Unterstimme().noten, 1, 2, 0, ""}});
+    partitur.SetzeNotentext(4, "La- la- lei, lu");
+}

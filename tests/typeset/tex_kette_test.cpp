@@ -95,4 +95,28 @@ TEST_F(TexKetteTest, PartiturEinzelstimmenUndAnhang) {
     PruefeSatz("anhang");
 }
 
+TEST_F(TexKetteTest, BehobeneMaengelSetzenFehlerfreiUndDerTitelIstSuchbar) {
+    MVF partitur(nullptr, nullptr);
+    FuelleMaengelStueck(partitur);
+    auto ausgabe = Anfrage(partitur, "maengel");
+    ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
+    PruefeSatz("maengel");
+
+    for (const char* programm : {"dvipdfmx", "pdftotext"})
+        if (QStandardPaths::findExecutable(programm).isEmpty())
+            GTEST_SKIP() << programm << " ist nicht installiert";
+    QProcess pdf;
+    pdf.setWorkingDirectory(ordner);
+    pdf.start("dvipdfmx", {"-q", "maengel"});
+    ASSERT_TRUE(pdf.waitForFinished(120000) && pdf.exitCode() == 0);
+    QProcess text;
+    text.start("pdftotext", {"-enc", "UTF-8", ordner + "/maengel.pdf", "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString seiten = QString::fromUtf8(text.readAllStandardOutput());
+    // the title as typed, with its umlauts and the LaTeX characters, and the verse unabridged
+    EXPECT_TRUE(seiten.contains(QString::fromUtf8("Grüße & 100% #1"))) << seiten.toStdString();
+    EXPECT_TRUE(seiten.contains("20% Rabatt & mehr")) << seiten.toStdString();
+    EXPECT_TRUE(seiten.contains("{Ende} $5")) << seiten.toStdString();
+}
+
 } // namespace
