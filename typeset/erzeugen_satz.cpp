@@ -60,10 +60,12 @@ SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument
     slot.anzahl = partitur.HoleNotenAnzahl(satz, stimme);
     if (slot.anzahl > 0 && !HatTaktstriche(slot.noten, slot.anzahl) &&
         TakteBerechenbar(slot.noten, slot.anzahl)) {
-        auto kopie = std::make_shared<const std::vector<NOTE>>(
-            NotenMitTaktstrichen(std::span<const NOTE>(slot.noten, slot.anzahl)));
+        TAKTERGEBNIS ergebnis =
+            NotenMitTaktstrichen(std::span<const NOTE>(slot.noten, slot.anzahl));
+        auto kopie = std::make_shared<const std::vector<NOTE>>(std::move(ergebnis.noten));
         // A voice shorter than a bar keeps its own entries, its closing line included.
-        if (HatTaktstriche(kopie->data(), static_cast<uint32_t>(kopie->size()))) {
+        if (ergebnis.fehler == TAKTFEHLER::Keiner &&
+            HatTaktstriche(kopie->data(), static_cast<uint32_t>(kopie->size()))) {
             slot.mitTaktstrichen = std::move(kopie);
             slot.noten = slot.mitTaktstrichen->data();
             slot.anzahl = static_cast<uint32_t>(slot.mitTaktstrichen->size());
