@@ -1,5 +1,6 @@
 #include "melvtool/texauftrag.h"
 
+#include "midi/midi_imp.h"
 #include "model/ausgabe.h"
 #include "model/leerzeichen.h"
 #include "model/mvf.h"
@@ -43,7 +44,12 @@ std::string TeXBasis(const TEX_AUFTRAG& auftrag) {
 
 bool ErzeugeTeXDatei(const TEX_AUFTRAG& auftrag) {
     MVF partitur(nullptr, nullptr);
-    if (LiesPartitur(partitur, nullptr, auftrag.datei) != LESEERGEBNIS::Gelesen) return false;
+    if (IstMidiDatei(auftrag.datei)) {
+        if (LadeMidiMitProfil(partitur, nullptr, auftrag.datei) != MIDIERGEBNIS::Gelesen)
+            return false;
+    } else if (LiesPartitur(partitur, nullptr, auftrag.datei) != LESEERGEBNIS::Gelesen) {
+        return false;
+    }
     if (!StimmeExistiert(partitur)) {
         Meldung(nullptr, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
         return false;

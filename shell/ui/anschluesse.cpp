@@ -3,6 +3,7 @@
 #include "editors/ui/autotexter_dialog.h"
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
+#include "midi/midi_imp.h"
 #include "model/ausgabe.h"
 #include "platform/hilfe.h"
 #include "platform/ui/qt_fenster.h"
@@ -112,4 +113,8 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
     RegistriereWerkzeug(fenster, BEFEHL::TakteBerechnen, TaktstricheAusrechnen);
     RegistriereWerkzeug(fenster, BEFEHL::TakteLoeschen, TaktstricheLoeschen);
     RegistriereWerkzeug(fenster, BEFEHL::LiedtextVerteilen, LiedtextVerteilenAufAuswahl);
+    fenster.Datei().SetzeImport(fenster.Befehle(), DATEIART::Midi,
+                                [](MVF& partitur, FENSTER f, const std::string& datei) {
+                                    LadeMidiMitProfil(partitur, f, datei);
+                                });
 }
