@@ -56,10 +56,14 @@ void SetzeText(char (&ziel)[128], const std::string& text) {
 
 class MIDI_IMPORT {
 public:
-    MIDI_IMPORT(MVF& partitur, FENSTER fenster, const MIDI_DATEI& datei, const MIDIIMPORT& optionen)
+    MIDI_IMPORT(MVF& partitur, FENSTER fenster, const MIDI_DATEI& datei, std::size_t dateiGroesse,
+                const MIDIIMPORT& optionen)
         : partitur(partitur), fenster(fenster), datei(datei) {
         q.q = datei.teilung;
         q.optionen = GueltigeOptionen(optionen);
+        // Real music gives a few entries per byte; long notes and rests a few more.
+        q.eintragsBudget =
+            std::min<uint64_t>(q.eintragsBudget, 100'000 + 32 * uint64_t{dateiGroesse});
     }
 
     // false when the import ended early (its message shown)
@@ -340,7 +344,7 @@ MIDIERGEBNIS Lade_MIDI(MVF& partitur, FENSTER fenster, const std::string& dateiN
     const MIDI_DATEI zerlegt = ZerlegeMidiDatei({bytes.constData(), std::size_t(bytes.size())});
     if (!MeldeKopf(fenster, zerlegt)) return MIDIERGEBNIS::Abgelehnt;
     if (optionen.dynamikAusDatei) partitur.HoleStueck().dynamikEinst = dynamik;
-    MIDI_IMPORT import(partitur, fenster, zerlegt, optionen);
+    MIDI_IMPORT import(partitur, fenster, zerlegt, std::size_t(bytes.size()), optionen);
     const bool vollstaendig = import.Lies();
     BeendeStueck(partitur, dateiName);
     return vollstaendig ? MIDIERGEBNIS::Gelesen : MIDIERGEBNIS::Unvollstaendig;

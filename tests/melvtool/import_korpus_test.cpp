@@ -40,7 +40,7 @@ TEST_F(ImportKorpusTest, EchteDateienGebenStimmenUndLassenSichSetzen) {
         for (auto it = std::sregex_iterator(info.begin(), info.end(), eintraege);
              it != std::sregex_iterator(); ++it)
             EXPECT_GE(std::stoi((*it)[1]), 5) << info;
-        lauf = Melvtool({"pdf", partitur, "-o", QString::fromStdString(Pfad("echt.pdf"))});
+        lauf = Melvtool({"pdf", datei, "-o", QString::fromStdString(Pfad("echt.pdf"))});
         ASSERT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
         EXPECT_EQ(LiesBytes(Pfad("echt.pdf")).substr(0, 5), "%PDF-");
     }

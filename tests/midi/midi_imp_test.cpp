@@ -196,6 +196,8 @@ TEST_F(MidiImportTest, AbgelehnteDateien) {
         {"Tempo 0 übergangen",
          Kopf(0, 1) + Spur(MetaE(0, 0x51, Bytes({0, 0, 0})) + Melodie(0, {60})),
          MIDIERGEBNIS::Gelesen, 0, 1},
+        {"zu viele Einträge", Kopf(0, 1, 1) + Spur(An(0, 0, 60) + Aus(0x0FFFFFFF, 0, 60)),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
     };
     for (const FALL& fall : faelle) {
         SCOPED_TRACE(fall.name);
