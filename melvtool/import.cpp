@@ -1,5 +1,7 @@
 #include "melvtool/befehle.h"
 #include "melvtool/dateiaufruf.h"
+#include "melvtool/midiimport_befehl.h"
+#include "midi/midiimport_datei.h"
 #include "model/mvf.h"
 #include "model/mvf1_laden.h"
 #include "model/mvf_datei.h"
@@ -62,6 +64,10 @@ int Import(const std::vector<std::string>& argumente) {
         return 1;
     }
     const std::string anfang = Anfang(aufruf->datei);
+    // A MIDI file goes beside itself as a score; a ".mid" that is no MIDI file gets 609 there.
+    if (IstMidiKennung(anfang) ||
+        QFileInfo(QString::fromStdString(aufruf->datei)).suffix().toLower().startsWith("mid"))
+        return MidiImportBefehl(argumente);
     const IMPORTART* art = nullptr;
     for (const IMPORTART& a : importArten)
         if (a.erkennt(anfang)) art = &a;
@@ -90,10 +96,12 @@ int Import(const std::vector<std::string>& argumente) {
     return ergebnis == LESEERGEBNIS::Gelesen ? 0 : 1;
 }
 
-BEFEHLS_EINTRAG eintrag({"import", "import DATEI [-o AUSGABE.MVF]",
-                         "wandelt eine Partitur von Melvora 1.x (Hauptdatei, die Stimmendateien "
-                         "liegen daneben) in eine Partiturdatei, ohne -o in den Notenordner; "
-                         "Status 1, wenn sie beschädigt ist",
-                         &Import});
+BEFEHLS_EINTRAG
+    eintrag({"import", "import DATEI [-o AUSGABE.MVF]",
+             "wandelt eine MIDI-Datei (Format 0, 1 oder 2; ohne -o neben ihr) oder eine "
+             "Partitur von Melvora 1.x (Hauptdatei, die Stimmendateien liegen daneben; "
+             "ohne -o in den Notenordner) in eine Partiturdatei; Status 1, wenn sie "
+             "beschädigt ist",
+             &Import});
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "melvtool/texauftrag.h"
 
+#include "midi/midi_imp.h"
 #include "model/ausgabe.h"
 #include "model/leerzeichen.h"
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
 #include "platform/meldung.h"
+#include "tools/takt.h"
 #include "typeset/erzeugen.h"
 
 #include <QFileInfo>
@@ -41,9 +43,31 @@ std::string TeXBasis(const TEX_AUFTRAG& auftrag) {
     return info.absolutePath().toStdString() + "/" + name;
 }
 
+namespace {
+
+// A MIDI file knows no bar lines; MusiXTeX cannot break a line without them.
+void SetzeTaktstriche(MVF& partitur) {
+    for (uint8_t satz = 0; satz < partitur.HoleStueck().satzAnzahl; ++satz)
+        for (uint8_t stimme = 0; stimme < partitur.HoleStimmenAnzahl(satz); ++stimme) {
+            const NOTE* noten = partitur.HoleNoten(satz, stimme);
+            TAKTERGEBNIS mit =
+                NotenMitTaktstrichen({noten, partitur.HoleNotenAnzahl(satz, stimme)});
+            if (mit.fehler == TAKTFEHLER::Keiner)
+                partitur.SetzeNoten(satz, stimme, std::move(mit.noten));
+        }
+}
+
+} // namespace
+
 bool ErzeugeTeXDatei(const TEX_AUFTRAG& auftrag) {
     MVF partitur(nullptr, nullptr);
-    if (LiesPartitur(partitur, nullptr, auftrag.datei) != LESEERGEBNIS::Gelesen) return false;
+    if (IstMidiDatei(auftrag.datei)) {
+        if (LadeMidiMitProfil(partitur, nullptr, auftrag.datei) != MIDIERGEBNIS::Gelesen)
+            return false;
+        SetzeTaktstriche(partitur);
+    } else if (LiesPartitur(partitur, nullptr, auftrag.datei) != LESEERGEBNIS::Gelesen) {
+        return false;
+    }
     if (!StimmeExistiert(partitur)) {
         Meldung(nullptr, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
         return false;

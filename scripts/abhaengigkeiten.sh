@@ -9,6 +9,7 @@ PAKETE=(
   xvfb xauth x11-utils imagemagick
   texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
   texlive-binaries dvipng dvisvgm lmodern
+  chuck-data # real MIDI files for the import tests
 )
 
 fehlend=()

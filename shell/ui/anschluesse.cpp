@@ -3,6 +3,7 @@
 #include "editors/ui/autotexter_dialog.h"
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
+#include "midi/midi_imp.h"
 #include "model/ausgabe.h"
 #include "model/mvf1_laden.h"
 #include "platform/hilfe.h"
@@ -116,4 +117,8 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
     fenster.Datei().SetzeImport(
         fenster.Befehle(), DATEIART::AltePartitur,
         [](MVF& p, FENSTER f, const std::string& d) { Lade_MVF1(p, f, d); });
+    fenster.Datei().SetzeImport(fenster.Befehle(), DATEIART::Midi,
+                                [](MVF& partitur, FENSTER f, const std::string& datei) {
+                                    LadeMidiMitProfil(partitur, f, datei);
+                                });
 }

@@ -3,6 +3,7 @@
 #include "settings/inirecords.h"
 #include "shell/recall.h"
 #include "shell/ui/menues.h"
+#include "tests/midi/midi_bytes.h"
 #include "tests/shell/ui/fenster_umgebung.h"
 #include "tests/support/dateiwahl_rekorder.h"
 #include "tests/support/ui/modal.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -137,8 +140,13 @@ TEST_F(DateiFensterTest, EineAbgelegteDateiWirdGeoeffnetZweiNicht) {
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(lied));
     EXPECT_FALSE(lasseFallen({url, url}));
     EXPECT_TRUE(Partitur().StandardDateiName());
-    EXPECT_FALSE(lasseFallen({QUrl::fromLocalFile("/x/lied.mid")}))
-        << "no MIDI import yet: such a file cannot be taken";
+    // a MIDI file is imported
+    const std::string midi = Heim() + "/Tanz.mid";
+    std::ofstream(midi, std::ios::binary)
+        << Kopf(0, 1) + Spur(An(0, 0, 60) + Aus(480, 0, 60) + Ende());
+    EXPECT_TRUE(lasseFallen({QUrl::fromLocalFile(QString::fromStdString(midi))}));
+    EXPECT_EQ(std::string(Partitur().HoleStueck().titel), "Tanz");
+    EXPECT_EQ(Partitur().HoleStimmenAnzahl(0), 1);
     EXPECT_TRUE(lasseFallen({url}));
     EXPECT_EQ(Partitur().HoleDateiName(), lied);
     EXPECT_EQ(BaumText(), (QStringList{"Erster Satz", "  Leer", "Zweiter Satz", "  Melodie"}));

@@ -1,0 +1,58 @@
+#include "midi/midi_imp.h"
+#include "model/mvf.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Gross(uint32_t wert, int breite) {
+    std::string s;
+    for (int i = breite - 1; i >= 0; --i) s += static_cast<char>(wert >> (8 * i) & 0xFF);
+    return s;
+}
+
+// About 1 MB: a format 1 file of eight tracks, each a run of chords in sixteenths with
+// running status, as sequencers write them. The goal is well under 100 ms.
+std::string GrosseMidiDatei() {
+    std::string datei = "MThd" + Gross(6, 4) + Gross(1, 2) + Gross(8, 2) + Gross(480, 2);
+    for (int spur = 0; spur < 8; ++spur) {
+        std::string ereignisse;
+        for (int i = 0; ereignisse.size() < 128 * 1024; ++i) {
+            const char taste = static_cast<char>(40 + (i * 7 + spur * 5) % 48);
+            ereignisse += std::string("\x00", 1) + static_cast<char>(0x90 | spur) + taste + '\x50';
+            ereignisse += std::string("\x00", 1) + static_cast<char>(taste + 4) + '\x50';
+            ereignisse += std::string("\x78", 1) + taste + '\x00';
+            ereignisse += std::string("\x00", 1) + static_cast<char>(taste + 4) + '\x00';
+        }
+        ereignisse += std::string("\x00\xFF\x2F\x00", 4);
+        datei += "MTrk" + Gross(static_cast<uint32_t>(ereignisse.size()), 4) + ereignisse;
+    }
+    return datei;
+}
+
+void MidiImport1MB(benchmark::State& state) {
+    QTemporaryDir ordner;
+    setenv("HOME", ordner.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", (ordner.path() + "/.config").toLocal8Bit().constData(), 1);
+    const QString pfad = ordner.filePath("gross.mid");
+    QFile datei(pfad);
+    const std::string bytes = GrosseMidiDatei();
+    datei.open(QIODevice::WriteOnly);
+    datei.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    datei.close();
+    for (auto _ : state) {
+        MVF partitur(nullptr, nullptr);
+        Lade_MIDI(partitur, nullptr, pfad.toStdString(), StandardMIDIImport(), StandardDynamik());
+        benchmark::DoNotOptimize(partitur.HoleStueck().satzAnzahl);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(MidiImport1MB)->Unit(benchmark::kMillisecond);
+
+} // namespace

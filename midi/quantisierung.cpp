@@ -1,0 +1,212 @@
+#include "midi/quantisierung.h"
+
+#include <algorithm>
+
+namespace {
+
+// The note values the import may write, longest first: length n/d quarters, written as 1/d
+// with n = 4 plain, 6 dotted, 7 double-dotted; allowed by bit `bit` of one option byte.
+enum ERLAUBT : uint8_t { Noten, Triolen, Punktierte, DoppeltPunktierte };
+struct NOTENWERT {
+    uint8_t n, d;
+    ERLAUBT byte;
+    uint8_t bit;
+};
+constexpr NOTENWERT notenwerte[] = {
+    {4, 1, Noten, 0},
+    {7, 2, DoppeltPunktierte, 1},
+    {6, 2, Punktierte, 1},
+    {4, 2, Noten, 1},
+    {7, 4, DoppeltPunktierte, 2},
+    {6, 4, Punktierte, 2},
+    {4, 3, Triolen, 1},
+    {4, 4, Noten, 2},
+    {7, 8, DoppeltPunktierte, 3},
+    {6, 8, Punktierte, 3},
+    {4, 6, Triolen, 2},
+    {4, 8, Noten, 3},
+    {7, 16, DoppeltPunktierte, 4},
+    {6, 16, Punktierte, 4},
+    {4, 12, Triolen, 3},
+    {4, 16, Noten, 4},
+    {7, 32, DoppeltPunktierte, 5},
+    {6, 32, Punktierte, 5},
+    {4, 24, Triolen, 4},
+    {4, 32, Noten, 5},
+    {7, 64, DoppeltPunktierte, 6},
+    {6, 64, Punktierte, 6},
+    {4, 48, Triolen, 5},
+    {4, 64, Noten, 6},
+    {4, 96, Triolen, 6},
+};
+constexpr int wertAnzahl = std::size(notenwerte);
+
+bool Erlaubt(const MIDIIMPORT& o, const NOTENWERT& w) {
+    if (w.byte == Noten && w.bit == 0) return true; // the whole note is always there
+    const uint8_t bytes[] = {o.erlaubteNoten, o.erlaubteTriolen, o.erlaubtePunktierte,
+                             o.erlaubteDoppeltPunktierte};
+    return bytes[w.byte] >> w.bit & 1;
+}
+
+int64_t Ticks(const QUANTISIERUNG& q, const NOTENWERT& w) {
+    return int64_t{q.q} * w.n / w.d;
+}
+
+bool Anhaengen(KANALSTIMME& stimme, QUANTISIERUNG& q, const NOTE& eintrag) {
+    if (q.eintragsBudget == 0) {
+        q.erschoepft = true;
+        return false;
+    }
+    --q.eintragsBudget;
+    stimme.noten.push_back(eintrag);
+    return true;
+}
+
+// The sounding key held longest at t (lowest key on a tie); -1 when none.
+int LaengsteNote(const KANALSTIMME& stimme, int64_t t) {
+    int beste = -1;
+    for (int taste = 0; taste < 128; ++taste) {
+        const KLINGENDE_NOTE& k = stimme.klingend[taste];
+        if (k.index && (beste < 0 || t - k.start > t - stimme.klingend[beste].start)) beste = taste;
+    }
+    return beste;
+}
+
+void KuerzeUeberlangeNoten(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t) {
+    for (int taste; (taste = LaengsteNote(stimme, t)) >= 0 && !q.erschoepft;) {
+        KLINGENDE_NOTE& k = stimme.klingend[taste];
+        if (t - k.start <= 4 * int64_t{q.q}) return;
+        stimme.noten[k.index].laenge(1);
+        uint8_t staerke = k.staerke;
+        k.index = 0;
+        OeffneNote(stimme, q, taste, staerke, t);
+    }
+}
+
+void Rastere(int64_t& zaehler, int64_t& nenner, int64_t ziel) {
+    zaehler = zaehler * ziel / nenner;
+    nenner = ziel;
+}
+
+void BegrenzeAufRaster(int64_t& zaehler, int64_t& nenner, const MIDIIMPORT& o) {
+    const int64_t p = o.positionsNenner, t = o.triolenNenner;
+    if (nenner % 3 != 0) { // binary grid
+        if (nenner > p) Rastere(zaehler, nenner, p < t ? t : p);
+    } else if (nenner > t) {
+        Rastere(zaehler, nenner, t <= p ? p : t);
+    }
+}
+
+void FuelleLuecke(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t& zaehler, int64_t nenner) {
+    while (zaehler > 255 && !q.erschoepft) {
+        int64_t ganze = std::min<int64_t>(zaehler / nenner, 255);
+        NOTE pause = NeuePause(1);
+        pause.abstandZaehler(static_cast<uint16_t>(ganze));
+        pause.abstandNenner(1);
+        if (!Anhaengen(stimme, q, pause)) break;
+        stimme.zeit += ganze * 4 * q.q;
+        zaehler -= ganze * nenner;
+    }
+    // Only a voice that could not be filled any more can still be too far: it stays at 255.
+    zaehler = std::min<int64_t>(zaehler, 255);
+}
+
+// The dynamics mark for a velocity: the softest level that reaches it.
+uint8_t Marke(const DYNAMIK& d, uint8_t staerke) {
+    const uint8_t stufen[] = {d.ppp, d.pp, d.p, d.mp, d.mf, d.f, d.ff, d.fff};
+    const uint8_t marken[] = {0, 1, 2, 3, 7, 8, 9, 10};
+    for (int i = 0; i < 8; ++i)
+        if (stufen[i] >= staerke) return marken[i];
+    return marken[7];
+}
+
+struct SCHREIBWEISE {
+    uint8_t typ;
+    int8_t versetzung;
+};
+constexpr SCHREIBWEISE kreuze[12] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {3, 0},
+                                     {3, 1}, {4, 0}, {4, 1}, {5, 0}, {5, 1}, {6, 0}};
+constexpr SCHREIBWEISE bes[12] = {{0, 0},  {1, -1}, {1, 0},  {2, -1}, {2, 0},  {3, 0},
+                                  {4, -1}, {4, 0},  {5, -1}, {5, 0},  {6, -1}, {6, 0}};
+constexpr int halbtoene[7] = {0, 2, 4, 5, 7, 9, 11};
+
+void Buchstabiere(NOTE& note, int tonart) {
+    int klasse = halbtoene[note.typ()] + note.versetzung();
+    int oktave = note.oktave();
+    if (klasse < 0) klasse += 12, --oktave;
+    if (klasse >= 12) klasse -= 12, ++oktave;
+    SCHREIBWEISE s = (tonart >= 0 ? kreuze : bes)[klasse];
+    if (tonart >= 6 && klasse == 5) s = {2, 1};                             // eis
+    if (tonart >= 7 && klasse == 0 && oktave > 0) s = {6, 1}, --oktave;     // his
+    if (tonart <= -6 && klasse == 11 && oktave < 15) s = {0, -1}, ++oktave; // ces
+    if (tonart <= -7 && klasse == 4) s = {3, -1};                           // fes
+    note.typ(s.typ);
+    note.versetzung(s.versetzung);
+    note.oktave(static_cast<uint8_t>(std::clamp(oktave, 0, 15)));
+}
+
+} // namespace
+
+std::pair<uint16_t, uint16_t> Platziere(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t) {
+    KuerzeUeberlangeNoten(stimme, q, t);
+    // A voice can run ahead of t by the rounding of earlier distances; it never goes back.
+    int64_t u = std::max<int64_t>(0, (q.q - 1 + (t - stimme.zeit) * 96) / q.q);
+    int64_t zaehler = u % 3 == 0 ? u / 3 : u / 2;
+    int64_t nenner = u % 3 == 0 ? 128 : 192;
+    while (zaehler % 2 == 0 && nenner % 2 == 0) zaehler /= 2, nenner /= 2;
+    BegrenzeAufRaster(zaehler, nenner, q.optionen);
+    FuelleLuecke(stimme, q, zaehler, nenner);
+    return {static_cast<uint16_t>(zaehler), static_cast<uint16_t>(nenner)};
+}
+
+void HaengeEintragAn(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t, NOTE eintrag) {
+    auto [zaehler, nenner] = Platziere(stimme, q, t);
+    eintrag.abstandZaehler(zaehler);
+    eintrag.abstandNenner(nenner);
+    if (Anhaengen(stimme, q, eintrag)) stimme.zeit += int64_t{zaehler} * 4 * q.q / nenner;
+}
+
+void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerke, int64_t t) {
+    uint8_t dynamik = DYNAMIK_KEINE;
+    if (q.optionen.dynamikAusDatei) {
+        uint8_t marke = Marke(stimme.dynamik, staerke);
+        if (marke != stimme.marke) dynamik = stimme.marke = marke;
+    }
+    const SCHREIBWEISE s = kreuze[taste % 12];
+    NOTE note = NeueNote(s.typ, 0, static_cast<uint8_t>(taste / 12 + 2), s.versetzung);
+    note.dynamik(dynamik);
+    const std::size_t vorher = stimme.noten.size();
+    HaengeEintragAn(stimme, q, t, note);
+    if (stimme.noten.size() == vorher) return;
+    stimme.klingend[taste] = {static_cast<uint32_t>(stimme.noten.size() - 1), t, staerke};
+}
+
+void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t) {
+    // A note longer than every allowed value is closed piece by piece in this loop.
+    while (stimme.klingend[taste].index) {
+        KLINGENDE_NOTE k = stimme.klingend[taste];
+        int a = 0;
+        while (!Erlaubt(q.optionen, notenwerte[a])) ++a;
+        int gewaehlt = a;
+        for (int i = a + 1; i < wertAnzahl && Ticks(q, notenwerte[i]) >= t - k.start; ++i)
+            if (Erlaubt(q.optionen, notenwerte[i])) gewaehlt = i;
+        const NOTENWERT& w = notenwerte[gewaehlt];
+        NOTE& note = stimme.noten[k.index];
+        note.laenge(w.d);
+        note.punktierung(w.n == 4 ? 0 : w.n == 6 ? 1 : 2);
+        stimme.klingend[taste].index = 0;
+        const int64_t e = k.start + Ticks(q, w);
+        if (e >= t || stimme.zeit > e || q.erschoepft) return;
+        OeffneNote(stimme, q, taste, k.staerke, e);
+    }
+}
+
+void BuchstabiereStimme(std::vector<NOTE>& noten) {
+    int tonart = 0;
+    for (NOTE& eintrag : noten) {
+        if (eintrag.typ() == TYP_VORZEICHEN)
+            tonart = eintrag.vorzeichen();
+        else if (eintrag.IstNote())
+            Buchstabiere(eintrag, tonart);
+    }
+}

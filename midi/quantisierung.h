@@ -1,0 +1,53 @@
+#pragma once
+
+#include "midi/dynamik.h"
+#include "midi/midiimport_record.h"
+#include "model/note.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// What every channel voice of one import shares: the file's ticks per quarter, the options and
+// the budget of entries that keeps a damaged or absurd file from filling the memory (a note
+// held for hours at one tick per quarter would otherwise become millions of whole notes).
+struct QUANTISIERUNG {
+    int32_t q = 480;
+    MIDIIMPORT optionen{};
+    uint64_t eintragsBudget = 8'000'000;
+    bool erschoepft = false; // the budget ran out; entries beyond it were not written
+};
+
+struct KLINGENDE_NOTE {
+    uint32_t index = 0; // entry of the open note; 0 = the key is not sounding
+    int64_t start = 0;
+    uint8_t staerke = 0;
+};
+
+// One MIDI channel of the track being read and the voice that receives its entries.
+struct KANALSTIMME {
+    std::vector<NOTE> noten;
+    DYNAMIK dynamik{};
+    int64_t zeit = 0; // ticks filled so far: the sum of the written distances
+    std::array<KLINGENDE_NOTE, 128> klingend{};
+    uint8_t marke = DYNAMIK_KEINE;
+    bool notenGesehen = false;
+};
+
+// Where an entry at time `t` goes: the distance from the voice's last entry, snapped to the
+// allowed grids. Notes held longer than a whole note are cut first, and gaps longer than 255
+// whole notes are filled with whole rests, so the distance always fits its entry.
+std::pair<uint16_t, uint16_t> Platziere(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t);
+
+// Appends `eintrag` at time `t` (through Platziere) and advances the voice's time.
+void HaengeEintragAn(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t, NOTE eintrag);
+
+void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerke, int64_t t);
+// Gives the open note of `taste` the shortest allowed value not shorter than it was held; a
+// note longer than every allowed value goes on as further, untied notes.
+void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t);
+
+// Spells every note again as the key signature in force at it wants: sharps in sharp keys,
+// flats in flat keys, eis/his and ces/fes in the extreme keys.
+void BuchstabiereStimme(std::vector<NOTE>& noten);

@@ -1,0 +1,84 @@
+#include "tests/midi/midi_bytes.h"
+#include "tests/support/melvtool_lauf.h"
+#include "tests/support/partitur_test.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+class MidiImportTest : public PARTITUR_TEST {
+protected:
+    // Two voices in 3/4, with a track name and a tempo.
+    std::string Lied() const {
+        std::string spur = MetaE(0, 3, "Menuett") + MetaE(0, 0x58, Bytes({3, 2, 24, 8})) +
+                           MetaE(0, 0x51, Bytes({0x09, 0x27, 0xC0})) + E(0, {0xC1, 42});
+        for (int takt = 0; takt < 8; ++takt) {
+            for (int t : {67, 69, 71}) spur += An(0, 0, t + takt % 3) + Aus(480, 0, t + takt % 3);
+        }
+        spur += An(0, 1, 43) + Aus(1440 * 8, 1, 43);
+        return Kopf(0, 1) + Spur(spur + Ende());
+    }
+};
+
+TEST_F(MidiImportTest, SichertDieMidiDateiAlsPartitur) {
+    SchreibeBytes(Pfad("Menuett.mid"), Lied());
+    LAUF lauf = Melvtool({"import", QString::fromStdString(Pfad("Menuett.mid"))});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, Pfad("Menuett.MVF") + "\n");
+    LAUF info = Melvtool({"info", QString::fromStdString(Pfad("Menuett.MVF"))});
+    EXPECT_NE(info.aus.find("Titel: \"Menuett\"\nKomponist: \"MIDI-Import\"\nSätze: 1\n"),
+              std::string::npos)
+        << info.aus;
+    EXPECT_NE(info.aus.find("Stimme 2: \"Cello\"\n    MIDI-Kanal: 2"), std::string::npos)
+        << info.aus;
+
+    lauf = Melvtool({"import", QString::fromStdString(Pfad("Menuett.mid")), "-o",
+                     QString::fromStdString(Pfad("anders.MVF"))});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(LiesBytes(Pfad("anders.MVF")).substr(0, 6), "MVF020");
+}
+
+TEST_F(MidiImportTest, FehlerUndFalscherAufruf) {
+    SchreibeBytes(Pfad("text.mid"), "kein MIDI");
+    SchreibeBytes(Pfad("tc.mid"), Kopf(0, 1, 0xE728));
+    struct FALL {
+        QStringList argumente;
+        int status;
+        std::string fehler;
+    } faelle[] = {
+        {{"import", QString::fromStdString(Pfad("fehlt.mid"))},
+         1,
+         "Melvora: 502 " + Pfad("fehlt.mid") + " nicht gefunden!\n"},
+        {{"import", QString::fromStdString(Pfad("text.mid"))},
+         1,
+         "Melvora: 609 Datei ist keine MIDI-Datei.\n"},
+        {{"import", QString::fromStdString(Pfad("tc.mid"))},
+         1,
+         "Melvora: 610 MIDI Time-Code-Format wird nicht unterstützt.\n"},
+        {{"import"}, 2, "Aufruf: melvtool import DATEI [-o AUSGABE.MVF]\n"},
+        {{"import", "a.mid", "b.mid"}, 2, "Aufruf: melvtool import DATEI [-o AUSGABE.MVF]\n"},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(fall.argumente.join(' ').toStdString());
+        LAUF lauf = Melvtool(fall.argumente);
+        EXPECT_EQ(lauf.status, fall.status);
+        EXPECT_EQ(lauf.fehler, fall.fehler);
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pfad("text.MVF"))));
+}
+
+TEST_F(MidiImportTest, PdfDirektAusDerMidiDatei) {
+    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+        if (QStandardPaths::findExecutable(programm).isEmpty())
+            GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
+    SchreibeBytes(Pfad("Menuett.mid"), Lied());
+    LAUF lauf = Melvtool({"pdf", QString::fromStdString(Pfad("Menuett.mid"))});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
+    EXPECT_EQ(lauf.aus, Pfad("Menuett.pdf") + "\n");
+    EXPECT_EQ(LiesBytes(Pfad("Menuett.pdf")).substr(0, 5), "%PDF-");
+}
+
+} // namespace

@@ -1,0 +1,232 @@
+#include "midi/midi_imp.h"
+#include "model/mvf.h"
+#include "tests/midi/midi_bytes.h"
+#include "tests/support/partitur_test.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class MidiImportTest : public PARTITUR_TEST {
+protected:
+    MIDIERGEBNIS Importiere(const std::string& bytes, MIDIIMPORT optionen = StandardMIDIImport(),
+                            const std::string& name = "SONG.MID") {
+        SchreibeBytes(Pfad(name), bytes);
+        return Lade_MIDI(NeuePartitur(), nullptr, Pfad(name), optionen, StandardDynamik());
+    }
+    std::vector<NOTE> Noten(int satz, int stimme) const {
+        const NOTE* n = partitur->HoleNoten(uint8_t(satz), uint8_t(stimme));
+        return {n, n + partitur->HoleNotenAnzahl(uint8_t(satz), uint8_t(stimme))};
+    }
+    std::vector<int> Tasten(int satz, int stimme) const {
+        std::vector<int> tasten;
+        for (const NOTE& n : Noten(satz, stimme))
+            if (n.IstNote()) tasten.push_back(n.MidiTaste().value_or(-1));
+        return tasten;
+    }
+    std::string Name(int satz, int stimme) const {
+        return partitur->HoleStimme(uint8_t(satz), uint8_t(stimme))->name;
+    }
+    std::string Titel(int satz) const { return partitur->HoleSatz(uint8_t(satz))->titel; }
+};
+
+// A few quarter notes on one channel.
+std::string Melodie(int kanal, std::initializer_list<int> tasten) {
+    std::string s;
+    for (int t : tasten) s += An(0, kanal, t) + Aus(480, kanal, t);
+    return s;
+}
+
+TEST_F(MidiImportTest, Format0StimmeJeKanalMitInstrumentnamen) {
+    const std::string spur =
+        E(0, {0xC9, 0}) + E(0, {0xC9, 40}) + Melodie(0, {60, 62}) + Melodie(9, {36, 38}) + Ende();
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStueck().satzAnzahl, 1);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    EXPECT_EQ(Name(0, 0), "Acoustic Grand Piano");
+    EXPECT_EQ(Name(0, 1), "Acoustic Grand Piano"); // the first program change of channel 9 is 0
+    EXPECT_EQ(partitur->HoleStimme(0, 1)->midiKanal, 9);
+    EXPECT_EQ(partitur->HoleSatz(0)->kanaele.kanal[9].instrument, 0);
+    EXPECT_EQ(partitur->HoleSatz(0)->kanaele.kanal[3].instrument, 0); // unset becomes 0
+    EXPECT_EQ(partitur->HoleSatz(0)->stueckKanaele, 0);
+    EXPECT_EQ(Tasten(0, 0), (std::vector<int>{60, 62}));
+    EXPECT_EQ(Tasten(0, 1), (std::vector<int>{36, 38}));
+    EXPECT_EQ(std::string(partitur->HoleStueck().titel), "SONG");
+    EXPECT_EQ(std::string(partitur->HoleStueck().komponist), "MIDI-Import");
+    EXPECT_EQ(sicht.baumTitel, "SONG");
+    EXPECT_EQ(sicht.BaumText(), (std::vector<std::string>{"S1", "S1/1", "S1/2"}));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(MidiImportTest, Format2SatzJeSpurMitSpurnamen) {
+    std::string datei = Kopf(2, 3);
+    for (const char* name : {"Eins", "Zwei", "Drei"})
+        datei += Spur(MetaE(0, 3, name) + MetaE(0, 3, "später") + Melodie(0, {60, 64}) + Ende());
+    EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStueck().satzAnzahl, 3);
+    EXPECT_EQ(Titel(0), "Eins");
+    EXPECT_EQ(Titel(2), "Drei");
+    for (int satz = 0; satz < 3; ++satz) EXPECT_EQ(partitur->HoleStimmenAnzahl(uint8_t(satz)), 1);
+}
+
+TEST_F(MidiImportTest, Format1ZweiSpurenAufKanal0GebenZweiStimmen) {
+    const std::string datei =
+        Kopf(1, 2) + Spur(E(0, {0xC0, 73}) + MetaE(0, 4, "Flöte") + Melodie(0, {72}) + Ende()) +
+        Spur(Melodie(0, {48, 50}) + Ende());
+    EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    EXPECT_EQ(Name(0, 0), "Fl\x94te"); // code page 850
+    EXPECT_EQ(Name(0, 1), "Flute");    // the movement's program 73 for channel 0
+    EXPECT_EQ(Tasten(0, 1), (std::vector<int>{48, 50}));
+}
+
+TEST_F(MidiImportTest, TempoTaktUndTonartAusDerDatei) {
+    const std::string tempo120 = Bytes({0x07, 0xA1, 0x20}), tempo150 = Bytes({0x06, 0x1A, 0x80});
+    const std::string spur = MetaE(0, 0x51, tempo120) + MetaE(0, 0x58, Bytes({3, 3, 24, 8})) +
+                             MetaE(0, 0x59, Bytes({0xFD, 1})) + Melodie(0, {61, 61, 61}) +
+                             MetaE(0, 0x51, tempo150) + Melodie(0, {61, 61}) + Ende();
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
+    std::vector<NOTE> n = Noten(0, 0);
+    ASSERT_GE(n.size(), 10u);
+    EXPECT_EQ(n[1].vorzeichen(), -3);
+    EXPECT_EQ(n[1].modus(), 1);
+    EXPECT_EQ(n[2].geschwindigkeit(), 120);
+    EXPECT_EQ(n[2].tempoLaenge(), 4);
+    EXPECT_EQ(n[3].taktZaehler(), 3);
+    EXPECT_EQ(n[3].taktNenner(), 8);
+    EXPECT_EQ(n[4].typ(), TYP_D); // key 61 in three flats is des
+    EXPECT_EQ(n[4].versetzung(), -1);
+    EXPECT_EQ(n[7].typ(), TYP_TEMPO);
+    EXPECT_EQ(n[7].geschwindigkeit(), 150);
+    EXPECT_EQ(n[7].abstandZaehler(), 1); // a quarter after the third note
+    EXPECT_EQ(n[7].abstandNenner(), 4);
+    EXPECT_EQ(n[8].abstandZaehler(), 0);
+
+    MIDIIMPORT ohne = StandardMIDIImport();
+    ohne.tempoAusDatei = ohne.taktartAusDatei = ohne.tonartAusDatei = 0;
+    ohne.standardVorzeichen = 2;
+    ohne.standardZaehler = ohne.standardNenner = TAKT_C;
+    ohne.standardGeschwindigkeit = 90;
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur), ohne), MIDIERGEBNIS::Gelesen);
+    n = Noten(0, 0);
+    EXPECT_EQ(n[1].vorzeichen(), 2);
+    EXPECT_EQ(n[2].geschwindigkeit(), 90);
+    EXPECT_EQ(n[3].taktZaehler(), TAKT_C);
+    EXPECT_EQ(n[4].typ(), TYP_C); // cis in two sharps
+    EXPECT_EQ(n.size(), 9u);      // no tempo change in the middle
+}
+
+TEST_F(MidiImportTest, Format1TempowechselGiltInJederSpurErstDanach) {
+    const std::string tempo150 = Bytes({0x06, 0x1A, 0x80});
+    const std::string datei = Kopf(1, 3) + Spur(MetaE(300, 0x51, tempo150) + Ende()) +
+                              Spur(Melodie(0, {60, 62}) + Ende()) +
+                              Spur(Melodie(1, {48, 50}) + Ende());
+    EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    for (int stimme = 0; stimme < 2; ++stimme) {
+        SCOPED_TRACE(stimme);
+        std::vector<NOTE> n = Noten(0, stimme);
+        ASSERT_EQ(n.size(), 7u);
+        EXPECT_EQ(n[2].geschwindigkeit(), 120); // the opening tempo stays
+        EXPECT_TRUE(n[4].IstNote());
+        EXPECT_EQ(n[5].typ(), TYP_TEMPO); // applied before the note-off at 480
+        EXPECT_EQ(n[5].geschwindigkeit(), 150);
+        EXPECT_EQ(n[5].abstandZaehler(), 2); // 300 ticks snap down to the sixteenths
+        EXPECT_EQ(n[5].abstandNenner(), 16);
+        EXPECT_TRUE(n[6].IstNote());
+    }
+}
+
+TEST_F(MidiImportTest, UnvollstaendigeUndDoppelteNoten) {
+    // note-off as note-on with velocity 0, a key struck again while sounding, a note without
+    // its note-off at the end of the track, all notes off
+    const std::string spur = An(0, 0, 60) + An(480, 0, 60, 0) + An(0, 0, 62) + An(240, 0, 62) +
+                             An(240, 0, 64) + An(0, 0, 67) + E(960, {0xB0, 123, 0}) + An(0, 0, 69) +
+                             E(1920, {0xF8});
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
+    std::vector<NOTE> n = Noten(0, 0);
+    ASSERT_EQ(n.size(), 10u);
+    const int laengen[] = {4, 8, 2, 2, 2, 1}, punkte[] = {0, 0, 1, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(n[4 + i].laenge(), laengen[i]) << i;
+        EXPECT_EQ(n[4 + i].punktierung(), punkte[i]) << i;
+    }
+}
+
+TEST_F(MidiImportTest, StimmeOhneNotenFaellt) {
+    const std::string spur = MetaE(0, 0x51, Bytes({0x07, 0xA1, 0x20})) + Melodie(0, {60}) +
+                             MetaE(0, 0x51, Bytes({0x06, 0x1A, 0x80})) + E(0, {0xC1, 5}) +
+                             Ende(100);
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 1);
+    EXPECT_EQ(partitur->HoleStimme(0, 0)->midiKanal, 0);
+}
+
+TEST_F(MidiImportTest, TitelKomponistUndFuellbyteUnsererDateien) {
+    const std::string ungerade =
+        MetaE(0, 1, "Lied") + MetaE(0, 2, "Anna") + Melodie(0, {60}) + Ende();
+    ASSERT_EQ(ungerade.size() % 2, 1u);
+    const std::string datei =
+        Kopf(2, 2) + Spur(ungerade) + '\0' + Spur(MetaE(0, 1, "nicht") + Melodie(0, {62}) + Ende());
+    EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
+    EXPECT_EQ(std::string(partitur->HoleStueck().titel), "Lied");
+    EXPECT_EQ(std::string(partitur->HoleStueck().komponist), "Anna");
+    EXPECT_EQ(partitur->HoleStueck().satzAnzahl, 2);
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(MidiImportTest, AbgelehnteDateien) {
+    const std::string spur = Spur(Melodie(0, {60}) + Ende());
+    struct FALL {
+        const char* name;
+        std::string bytes;
+        MIDIERGEBNIS ergebnis;
+        int meldung; // 0: a text of its own
+        int saetze;
+    } faelle[] = {
+        {"Kopflänge 7",
+         "MThd" + Gross(7, 4) + Gross(0, 2) + Gross(1, 2) + Gross(480, 2) + '\0' + spur,
+         MIDIERGEBNIS::Abgelehnt, 609, 0},
+        {"Time-Code", Kopf(0, 1, 0xE728) + spur, MIDIERGEBNIS::Abgelehnt, 610, 0},
+        {"Format 3", Kopf(3, 1) + spur, MIDIERGEBNIS::Abgelehnt, 609, 0},
+        {"Teilung 0", Kopf(0, 1, 0) + spur, MIDIERGEBNIS::Abgelehnt, 0, 0},
+        {"zweite Spur fehlt", Kopf(2, 2) + spur + "MTrx", MIDIERGEBNIS::Unvollstaendig, 609, 1},
+        {"Tempo 0 übergangen",
+         Kopf(0, 1) + Spur(MetaE(0, 0x51, Bytes({0, 0, 0})) + Melodie(0, {60})),
+         MIDIERGEBNIS::Gelesen, 0, 1},
+        {"zu viele Einträge", Kopf(0, 1, 1) + Spur(An(0, 0, 60) + Aus(0x0FFFFFFF, 0, 60)),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        meldungen.meldungen.clear();
+        EXPECT_EQ(Importiere(fall.bytes), fall.ergebnis);
+        ASSERT_EQ(meldungen.meldungen.size(), 1u);
+        EXPECT_EQ(meldungen.meldungen[0].nummer, fall.meldung);
+        EXPECT_EQ(partitur->HoleStueck().satzAnzahl, fall.saetze);
+    }
+    meldungen.meldungen.clear();
+    Lade_MIDI(NeuePartitur(), nullptr, Pfad("fehlt.MID"), StandardMIDIImport(), StandardDynamik());
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{502});
+}
+
+TEST_F(MidiImportTest, DynamikAusDerDateiGehtInsStueck) {
+    MIDIIMPORT optionen = StandardMIDIImport();
+    DYNAMIK dynamik = StandardDynamik();
+    dynamik.fff = 100;
+    dynamik.ff = 90;
+    SchreibeBytes(Pfad("d.MID"), Kopf(0, 1) + Spur(Melodie(0, {60}) + Ende()));
+    Lade_MIDI(NeuePartitur(), nullptr, Pfad("d.MID"), optionen, dynamik);
+    EXPECT_EQ(partitur->HoleStueck().dynamikEinst.fff, 100);
+    EXPECT_EQ(partitur->HoleStimme(0, 0)->dynamikEinst.fff, 100);
+    EXPECT_EQ(Noten(0, 0)[4].dynamik(), 10); // velocity 100 is fff here
+
+    optionen.dynamikAusDatei = 0;
+    Lade_MIDI(NeuePartitur(), nullptr, Pfad("d.MID"), optionen, dynamik);
+    EXPECT_EQ(partitur->HoleStueck().dynamikEinst.fff, StandardDynamik().fff);
+    EXPECT_EQ(Noten(0, 0)[4].dynamik(), DYNAMIK_KEINE);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "midi/quantisierung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int q = 480;
+
+QUANTISIERUNG Standard() {
+    QUANTISIERUNG k;
+    k.q = q;
+    k.optionen = StandardMIDIImport();
+    return k;
+}
+
+KANALSTIMME NeueKanalstimme() {
+    KANALSTIMME s;
+    s.dynamik = StandardDynamik();
+    s.noten.assign(4, NOTE{}); // stands for the four opening entries
+    return s;
+}
+
+struct WERT {
+    int laenge, punktierung;
+    bool operator==(const WERT&) const = default;
+};
+
+WERT Gehalten(QUANTISIERUNG k, int ticks) {
+    KANALSTIMME s = NeueKanalstimme();
+    OeffneNote(s, k, 60, 100, 0);
+    SchliesseNote(s, k, 60, ticks);
+    return {s.noten[4].laenge(), s.noten[4].punktierung()};
+}
+
+TEST(Quantisierung, NotenwertIstDerKuerzesteErlaubteNichtKuerzere) {
+    struct FALL {
+        int ticks;
+        WERT wert;
+    } faelle[] = {
+        {470, {4, 0}},  {480, {4, 0}}, {490, {4, 1}}, {125, {12, 0}},
+        {160, {12, 0}}, {161, {8, 0}}, {1, {16, 0}},  {1920, {1, 0}},
+        {1440, {2, 1}}, {721, {2, 0}}, {0, {16, 0}},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(fall.ticks);
+        EXPECT_EQ(Gehalten(Standard(), fall.ticks), fall.wert);
+    }
+}
+
+TEST(Quantisierung, NurGanzeErlaubtHaeltDieLaengsteErlaubte) {
+    QUANTISIERUNG k = Standard();
+    k.optionen.erlaubteNoten = 0x01;
+    k.optionen.erlaubteTriolen = k.optionen.erlaubtePunktierte = 0;
+    EXPECT_EQ(Gehalten(k, 100), (WERT{1, 0}));
+}
+
+TEST(Quantisierung, UeberlangeNoteGehtInUngebundenenGanzenWeiter) {
+    QUANTISIERUNG k = Standard();
+    k.optionen.erlaubteNoten = 0x01 | 0x10; // whole notes and sixteenths only
+    k.optionen.erlaubteTriolen = k.optionen.erlaubtePunktierte = 0;
+    KANALSTIMME s = NeueKanalstimme();
+    OeffneNote(s, k, 60, 100, 0);
+    SchliesseNote(s, k, 60, 5 * q * 2); // 2.5 whole notes
+    ASSERT_EQ(s.noten.size(), 7u);
+    for (int i : {4, 5}) {
+        EXPECT_EQ(s.noten[i].laenge(), 1);
+        EXPECT_EQ(s.noten[i].bindung(), BINDUNG_KEINE);
+    }
+    EXPECT_EQ(s.noten[5].abstandZaehler(), 1);
+    EXPECT_EQ(s.noten[5].abstandNenner(), 1);
+    EXPECT_EQ(s.noten[6].laenge(), 1); // the last half note rounds up to the whole note
+    EXPECT_EQ(s.noten[6].typ(), TYP_C);
+    EXPECT_EQ(s.noten[6].oktave(), 7);
+}
+
+TEST(Quantisierung, AbstaendeAufDemRaster) {
+    struct FALL {
+        int abstand;
+        int zaehler, nenner;
+    } faelle[] = {
+        // a chord note a few ticks late, then binary and triplet positions; the finer
+        // triplet positions snap down to the sixteenths
+        {3, 0, 3},   {121, 1, 16}, {120, 1, 16}, {480, 1, 4},  {160, 1, 12},
+        {240, 1, 8}, {80, 0, 16},  {1920, 1, 1}, {100, 0, 16}, {2000, 16, 16},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(fall.abstand);
+        QUANTISIERUNG k = Standard();
+        KANALSTIMME s = NeueKanalstimme();
+        auto [zaehler, nenner] = Platziere(s, k, fall.abstand);
+        EXPECT_EQ(zaehler, fall.zaehler);
+        EXPECT_EQ(nenner, fall.nenner);
+    }
+}
+
+TEST(Quantisierung, LangeLueckeWirdMitGanzenPausenGefuellt) {
+    QUANTISIERUNG k = Standard();
+    k.optionen.positionsNenner = 1;
+    k.optionen.triolenNenner = 0;
+    KANALSTIMME s = NeueKanalstimme();
+    OeffneNote(s, k, 60, 100, int64_t{300} * 4 * q);
+    ASSERT_EQ(s.noten.size(), 6u);
+    EXPECT_EQ(s.noten[4].typ(), TYP_PAUSE);
+    EXPECT_EQ(s.noten[4].laenge(), 1);
+    EXPECT_EQ(s.noten[4].abstandZaehler(), 255);
+    EXPECT_EQ(s.noten[4].abstandNenner(), 1);
+    EXPECT_EQ(s.noten[5].typ(), TYP_C);
+    EXPECT_EQ(s.noten[5].abstandZaehler(), 45);
+    EXPECT_EQ(s.noten[5].abstandNenner(), 1);
+}
+
+TEST(Quantisierung, StimmeLaeuftNieZurueck) {
+    // One tick per quarter: the rounding makes the voice run ahead of the file's times.
+    QUANTISIERUNG k = Standard();
+    k.q = 1;
+    KANALSTIMME s = NeueKanalstimme();
+    s.zeit = 10;
+    auto [zaehler, nenner] = Platziere(s, k, 8);
+    EXPECT_EQ(zaehler, 0);
+    EXPECT_GT(nenner, 0);
+}
+
+TEST(Quantisierung, DynamikAusStaerkeNurBeiWechsel) {
+    QUANTISIERUNG k = Standard();
+    KANALSTIMME s = NeueKanalstimme();
+    s.dynamik.fff = 120;
+    const int staerken[] = {127, 127, 10, 12, 13, 64, 64};
+    const int marken[] = {10, DYNAMIK_KEINE, 0, DYNAMIK_KEINE, 1, 7, DYNAMIK_KEINE};
+    for (int i = 0; i < 7; ++i) {
+        OeffneNote(s, k, 60, static_cast<uint8_t>(staerken[i]), i * q);
+        SchliesseNote(s, k, 60, i * q + q);
+    }
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.noten[4 + i].dynamik(), marken[i]) << i;
+
+    k.optionen.dynamikAusDatei = 0;
+    KANALSTIMME ohne = NeueKanalstimme();
+    OeffneNote(ohne, k, 60, 127, 0);
+    EXPECT_EQ(ohne.noten[4].dynamik(), DYNAMIK_KEINE);
+}
+
+TEST(Quantisierung, UeberlangeKlingendeNoteWirdBeimNaechstenEintragGeteilt) {
+    QUANTISIERUNG k = Standard();
+    KANALSTIMME s = NeueKanalstimme();
+    OeffneNote(s, k, 48, 100, 0);
+    OeffneNote(s, k, 60, 100, 3 * 4 * q);
+    // the held 48 became a whole note and starts again at the new note's time
+    ASSERT_EQ(s.noten.size(), 7u);
+    EXPECT_EQ(s.noten[4].laenge(), 1);
+    EXPECT_EQ(s.noten[5].typ(), TYP_C);
+    EXPECT_EQ(s.noten[5].oktave(), 6);
+    EXPECT_EQ(s.noten[5].abstandZaehler(), 3);
+    EXPECT_EQ(s.noten[6].oktave(), 7);
+    EXPECT_EQ(s.noten[6].abstandZaehler(), 0);
+}
+
+struct GESCHRIEBEN {
+    int typ, versetzung, oktave;
+    bool operator==(const GESCHRIEBEN&) const = default;
+};
+
+GESCHRIEBEN Buchstabiert(int vorzeichen, int taste) {
+    QUANTISIERUNG k = Standard();
+    KANALSTIMME s = NeueKanalstimme();
+    s.noten[1] = NeueVorzeichen(static_cast<int8_t>(vorzeichen));
+    OeffneNote(s, k, taste, 100, 0);
+    BuchstabiereStimme(s.noten);
+    return {s.noten[4].typ(), s.noten[4].versetzung(), s.noten[4].oktave()};
+}
+
+TEST(Quantisierung, BuchstabierenNachVorzeichen) {
+    struct FALL {
+        int vorzeichen, taste;
+        GESCHRIEBEN note;
+    } faelle[] = {
+        {0, 61, {TYP_C, 1, 7}},   {-3, 61, {TYP_D, -1, 7}}, {7, 60, {TYP_H, 1, 6}},
+        {6, 65, {TYP_E, 1, 7}},   {5, 65, {TYP_F, 0, 7}},   {-6, 59, {TYP_C, -1, 7}},
+        {-7, 64, {TYP_F, -1, 7}}, {-6, 64, {TYP_E, 0, 7}},  {-1, 70, {TYP_H, -1, 7}},
+        {2, 70, {TYP_A, 1, 7}},   {7, 0, {TYP_H, 1, 1}},    {-7, 59, {TYP_C, -1, 7}},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.vorzeichen) + " " + std::to_string(fall.taste));
+        EXPECT_EQ(Buchstabiert(fall.vorzeichen, fall.taste), fall.note);
+    }
+}
+
+TEST(Quantisierung, BudgetBegrenztDieEintraege) {
+    QUANTISIERUNG k = Standard();
+    k.q = 1;
+    k.optionen.erlaubteNoten = 1;
+    k.eintragsBudget = 1000;
+    KANALSTIMME s = NeueKanalstimme();
+    OeffneNote(s, k, 60, 100, 0);
+    SchliesseNote(s, k, 60, 0x7FFFFFFF);
+    EXPECT_TRUE(k.erschoepft);
+    EXPECT_LE(s.noten.size(), 1004u);
+}
+
+} // namespace
