@@ -1,5 +1,6 @@
 #include "platform/hilfe.h"
 #include "settings/inirecords.h"
+#include "shell/hilfe.h"
 #include "shell/ui/hilfe.h"
 #include "shell/ui/menues.h"
 #include "tests/shell/ui/fenster_umgebung.h"
@@ -39,7 +40,9 @@ TEST_F(HilfeTest, MenueZeigtDieDreiPanelsUndDenIndex) {
         EXPECT_EQ(hilfe->Index()->currentItem()->text(), ueberschrift);
     }
     Fenster().Befehl(BEFEHL::HilfeIndex);
-    EXPECT_EQ(hilfe->Index()->count(), 11);
+    // one line per page of the help file
+    EXPECT_EQ(hilfe->Index()->count(),
+              static_cast<int>(LiesHilfeDatei(MELV_QUELLPFAD "/resources/melv.hlp")->size()));
     EXPECT_TRUE(hilfe->isVisible());
 }
 
