@@ -9,6 +9,7 @@ MIDIDATEI::~MIDIDATEI() {
 bool MIDIDATEI::Open_MidiDatei(const std::string& name) {
     if (datei) Close_MidiDatei();
     datei = std::fopen(name.c_str(), "wb");
+    if (datei) std::setvbuf(datei, nullptr, _IOFBF, 1 << 16);
     fehler = false;
     spurAnzahl = 0;
     return datei != nullptr;

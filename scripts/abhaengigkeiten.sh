@@ -9,6 +9,7 @@ PAKETE=(
   xvfb xauth x11-utils imagemagick
   texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
   texlive-binaries dvipng dvisvgm
+  python3-mido midicsv fluidsynth timgm6mb-soundfont sox
 )
 
 fehlend=()

@@ -112,6 +112,25 @@ TEST_F(MidiBefehlTest, Typ2MitAusgabeNameLiestMidicsv) {
     EXPECT_NE(csv.find("0, 0, End_of_file"), std::string::npos) << csv;
 }
 
+// What a listener gets: the exported file played by a synthesizer is not silent.
+TEST_F(MidiBefehlTest, ErklingtMitFluidsynth) {
+    const std::string datei = Schreibe("lied.MVF");
+    ASSERT_EQ(Melvtool({"midi", Q(datei)}).status, 0);
+    QProcess synth;
+    synth.start("fluidsynth", {"-ni", "-F", Q(Pfad("lied.wav")), "-r", "22050",
+                               "/usr/share/sounds/sf2/TimGM6mb.sf2", Q(Pfad("lied.mid"))});
+    ASSERT_TRUE(synth.waitForFinished(60000));
+    QProcess sox;
+    sox.start("sox", {Q(Pfad("lied.wav")), "-n", "stat"});
+    ASSERT_TRUE(sox.waitForFinished(30000));
+    const QString stat = QString::fromUtf8(sox.readAllStandardError());
+    const QString rms = stat.section("RMS     amplitude:", 1).section('\n', 0, 0).trimmed();
+    const QString laenge = stat.section("Length (seconds):", 1).section('\n', 0, 0).trimmed();
+    EXPECT_GT(rms.toDouble(), 0.002) << "silence is about 0.00003: " << stat.toStdString();
+    // 2 passes of 3/4 at quarter = 90, 5.5 bars: about 11 s, and the synthesizer's release
+    EXPECT_GT(laenge.toDouble(), 7.0) << stat.toStdString();
+}
+
 TEST_F(MidiBefehlTest, FalscheAufrufeUndFehler) {
     const std::string datei = Schreibe("lied.MVF");
     struct FALL {
