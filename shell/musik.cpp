@@ -8,6 +8,8 @@
 #include "shell/datei.h"
 #include "typeset/session.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 std::string DateiAusArgumenten(const std::vector<std::string>& argumente) {
@@ -19,6 +21,11 @@ std::string DateiAusArgumenten(const std::vector<std::string>& argumente) {
     if (zeile.front() == '"') zeile.erase(0, 1);
     if (!zeile.empty() && zeile.back() == '"') zeile.pop_back();
     return zeile;
+}
+
+std::string AbsoluterDateiName(const std::string& name) {
+    if (name.empty()) return name;
+    return QFileInfo(QString::fromStdString(name)).absoluteFilePath().toStdString();
 }
 
 void SetzeDllVerzeichnis(FENSTER fenster) {

@@ -12,6 +12,10 @@ class MVF;
 // a leading and a trailing double quote dropped. Empty: start with an empty score.
 std::string DateiAusArgumenten(const std::vector<std::string>& argumente);
 
+// A file name as the program keeps it: absolute and without "." or "..", so that the recent
+// files and the window title name the same file from any folder and only once.
+std::string AbsoluterDateiName(const std::string& name);
+
 enum class ERSTSTART {
     Eingerichtet, // the settings of the programs are there
     ErsterAufruf, // message 605 was shown; the options notebook must open

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -50,10 +51,27 @@ std::string DvipsOptionen(const DVIWAHL& wahl) {
     return optionen;
 }
 
+bool PapierBekannt(const PAPIER& papier) {
+    return papier.breite > 0 && papier.hoehe > 0;
+}
+
+// "210mm,297mm": both programs take the size as two TeX lengths.
+std::string PapierMasse(const PAPIER& papier) {
+    auto mm = [](double wert) {
+        const long hundertstel = std::lround(wert * 100);
+        std::string text = std::to_string(hundertstel / 100);
+        std::string rest = std::to_string(100 + hundertstel % 100).substr(1);
+        while (!rest.empty() && rest.back() == '0') rest.pop_back();
+        return text + (rest.empty() ? "" : "." + rest) + "mm";
+    };
+    return mm(papier.breite) + "," + mm(papier.hoehe);
+}
+
 std::string DvipngOptionen(const DVIWAHL& wahl) {
     std::string optionen;
     if (wahl.ersteSeite > 0) optionen += " -p =" + Zahl(wahl.ersteSeite);
     if (wahl.letzteSeite > 0) optionen += " -l =" + Zahl(wahl.letzteSeite);
+    if (PapierBekannt(wahl.papier)) optionen += " -T " + PapierMasse(wahl.papier);
     return optionen;
 }
 
@@ -70,6 +88,7 @@ std::string DvisvgmOptionen(const DVIWAHL& wahl) {
     std::string optionen;
     const std::string bereich = Bereich(wahl);
     if (!bereich.empty()) optionen += " -p " + bereich;
+    if (PapierBekannt(wahl.papier)) optionen += " --bbox=" + PapierMasse(wahl.papier);
     if (wahl.orientierung > 0 && wahl.orientierung < anzahlOrientierungen)
         optionen += transformation[wahl.orientierung];
     return optionen;
@@ -84,6 +103,29 @@ std::string DvipdfmxOptionen(const DVIWAHL& wahl) {
 }
 
 } // namespace
+
+PAPIER PapierAusKlassenOptionen(const std::string& klassenOptionen) {
+    static const std::map<std::string, PAPIER> formate = {
+        {"a4paper", {210, 297}},        {"a5paper", {148, 210}},
+        {"b5paper", {176, 250}},        {"letterpaper", {215.9, 279.4}},
+        {"legalpaper", {215.9, 355.6}}, {"executivepaper", {184.15, 266.7}},
+    };
+    PAPIER papier = formate.at("letterpaper");
+    bool quer = false;
+    std::size_t anfang = 0;
+    while (anfang <= klassenOptionen.size()) {
+        std::size_t ende = klassenOptionen.find(',', anfang);
+        if (ende == std::string::npos) ende = klassenOptionen.size();
+        std::string option = klassenOptionen.substr(anfang, ende - anfang);
+        std::erase(option, ' ');
+        if (auto it = formate.find(Kleinbuchstaben(option)); it != formate.end())
+            papier = it->second;
+        quer = quer || Kleinbuchstaben(option) == "landscape";
+        anfang = ende + 1;
+    }
+    if (quer) std::swap(papier.breite, papier.hoehe);
+    return papier;
+}
 
 DVIWERKZEUG HoleDviWerkzeug(const PROG_PAR& programm) {
     static const std::map<std::string, DVIWERKZEUG> namen = {

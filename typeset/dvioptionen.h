@@ -18,13 +18,23 @@ const char* OrientierungsName(int orientierung);
 
 enum class SEITENWAHL { Alle, Gerade, Ungerade };
 
-// What a dialog chose for a DVI program; a page 0 means none.
+// The paper of a document in millimetres, as its LaTeX class options choose it ("a5paper",
+// "landscape", ...; no paper option: the classes' letter paper).
+struct PAPIER {
+    double breite = 0;
+    double hoehe = 0;
+};
+PAPIER PapierAusKlassenOptionen(const std::string& klassenOptionen);
+
+// What a dialog chose for a DVI program; a page 0 means none. A graphic program given the
+// paper makes the image of the whole page, margins included, not just of what is printed.
 struct DVIWAHL {
     int exemplare = 1;
     int ersteSeite = 0;
     int letzteSeite = 0;
     SEITENWAHL seiten = SEITENWAHL::Alle;
     int orientierung = 0;
+    PAPIER papier;
 };
 
 // What a DVI program can be told; the dialogs offer nothing else.

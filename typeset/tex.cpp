@@ -59,24 +59,34 @@ std::string ProtokollEnde(const std::string& datei) {
 
 class EINZELENDE : public PROGRAMMENDE {
 public:
-    void Merke(PROGRAMM programm, FENSTER fenster, const std::string& was) {
-        programme[programm] = {fenster, was};
+    void Merke(PROGRAMM programm, FENSTER fenster, const std::string& was,
+               std::function<void()> beiErfolg) {
+        programme[programm] = {fenster, was, std::move(beiErfolg)};
         BeobachteProgramm(programm, this);
     }
 
     void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS& ergebnis) override {
         auto it = programme.find(programm);
         if (it == programme.end()) return;
-        const auto [fenster, was] = it->second;
+        const GEMERKT gemerkt = std::move(it->second);
         programme.erase(it);
+        if (!ProgrammGescheitert(ergebnis)) {
+            if (gemerkt.beiErfolg) gemerkt.beiErfolg();
+            return;
+        }
         // Without a log the program ran in a terminal, where the user has seen how it went.
-        if (ProgrammGescheitert(ergebnis) && !ergebnis.protokoll.empty())
-            MeldungText(fenster, ProgrammFehlerText(was, ergebnis), MELDUNGSART::Fehler,
-                        KNOEPFE::Abbruch);
+        if (!ergebnis.protokoll.empty())
+            MeldungText(gemerkt.fenster, ProgrammFehlerText(gemerkt.was, ergebnis),
+                        MELDUNGSART::Fehler, KNOEPFE::Abbruch);
     }
 
 private:
-    std::map<PROGRAMM, std::pair<FENSTER, std::string>> programme;
+    struct GEMERKT {
+        FENSTER fenster;
+        std::string was;
+        std::function<void()> beiErfolg;
+    };
+    std::map<PROGRAMM, GEMERKT> programme;
 };
 
 } // namespace
@@ -149,6 +159,7 @@ GRAPHIKAUFRUF BaueGraphikAufruf(const PROG_PAR& profil, const GRAPHIK_WERTE& wer
     DVIWAHL wahl;
     wahl.ersteSeite = wahl.letzteSeite = werte.seite;
     wahl.orientierung = werte.orientierung;
+    wahl.papier = werte.papier;
     aufruf.zusatz = DviOptionen(werkzeug, wahl);
     if (werkzeug == DVIWERKZEUG::emTeX) {
         // the emTeX drivers take the graphic file as a switch on the file argument
@@ -173,10 +184,11 @@ std::string ProgrammFehlerText(const std::string& was, const PROGRAMMERGEBNIS& e
     return text;
 }
 
-void BerichteFehlschlag(PROGRAMM programm, FENSTER fenster, const std::string& was) {
+void BerichteFehlschlag(PROGRAMM programm, FENSTER fenster, const std::string& was,
+                        std::function<void()> beiErfolg) {
     // Never destroyed: it must outlive the register of observers it is entered in.
     static EINZELENDE* einzelEnde = new EINZELENDE;
-    if (programm != 0) einzelEnde->Merke(programm, fenster, was);
+    if (programm != 0) einzelEnde->Merke(programm, fenster, was, std::move(beiErfolg));
 }
 
 std::string SatzlaufName(int lauf) {

@@ -7,6 +7,7 @@
 #include "typeset/dvioptionen.h"
 #include "typeset/texoptio_records.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct GRAPHIK_WERTE {
     std::string optionen;
     std::string graphikDatei;
     bool graphikDateiGesetzt = false; // set to the base path when the dialog first opens
+    PAPIER papier; // not remembered: the paper of the score at hand, for whole pages
 };
 struct TEXWERTE {
     ERZEUGEN_WERTE erzeugen;
@@ -85,8 +87,10 @@ bool ProgrammGescheitert(const PROGRAMMERGEBNIS& ergebnis);
 std::string ProgrammFehlerText(const std::string& was, const PROGRAMMERGEBNIS& ergebnis);
 
 // For programs started one by one from the dialogs, which nobody waits for: when
-// `programm` fails and its log can tell why, the failure is shown with `fenster` as owner.
-void BerichteFehlschlag(PROGRAMM programm, FENSTER fenster, const std::string& was);
+// `programm` fails and its log can tell why, the failure is shown with `fenster` as owner;
+// when it succeeds, `beiErfolg` runs, so that the user learns it even without a terminal.
+void BerichteFehlschlag(PROGRAMM programm, FENSTER fenster, const std::string& was,
+                        std::function<void()> beiErfolg = {});
 
 enum class AUSGABEZIEL { Bildschirm, Drucker, Graphikdatei };
 

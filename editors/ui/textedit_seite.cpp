@@ -354,6 +354,8 @@ QWidget* TEXTEDIT_SEITE::BaueKnoepfe() {
     auto knopf = [&](const char* name, const QString& text, auto befehl) {
         auto* k = new QPushButton(text);
         k->setObjectName(name);
+        // A clicked or focused button must not take over Return: Return always appends.
+        k->setAutoDefault(false);
         connect(k, &QPushButton::clicked, this, befehl);
         layout->addWidget(k);
         return k;
@@ -583,8 +585,15 @@ void TEXTEDIT_SEITE::ZeigeBlockMenue() {
 }
 
 void TEXTEDIT_SEITE::keyPressEvent(QKeyEvent* taste) {
-    // Escape on the page must not close the editor; only the frame's own Escape does.
-    if (taste->key() == Qt::Key_Escape) return taste->accept();
+    // Escape goes on to the frame, which closes the whole editor as its close command does.
+    // Return appends, whichever button was used last and in whichever voice: the dialog's own
+    // default button follows the focus and would silently overwrite or do nothing.
+    bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (enter && taste->modifiers() == Qt::NoModifier) {
+        taste->accept();
+        if (anhaengen->isEnabled()) Anhaengen();
+        return;
+    }
     QWidget::keyPressEvent(taste);
 }
 

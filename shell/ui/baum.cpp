@@ -127,7 +127,21 @@ void BAUMANSICHT::keyPressEvent(QKeyEvent* ereignis) {
         emit Aktiviert(currentItem());
         return;
     }
+    bool menueTaste =
+        ereignis->key() == Qt::Key_Menu ||
+        (ereignis->key() == Qt::Key_F10 && ereignis->modifiers() == Qt::ShiftModifier);
+    if (menueTaste && state() != QAbstractItemView::EditingState) {
+        emit customContextMenuRequested(TastenMenueOrt());
+        return;
+    }
     QTreeWidget::keyPressEvent(ereignis);
+}
+
+// From the keyboard the pop-up menu belongs to the current record, or to the empty area below
+// the records when there is none.
+QPoint BAUMANSICHT::TastenMenueOrt() const {
+    if (currentItem()) return visualItemRect(currentItem()).center();
+    return QPoint(viewport()->width() / 2, viewport()->height() - 1);
 }
 
 // The right button only asks for a pop-up menu; what is selected stays selected, so that the

@@ -37,6 +37,7 @@ protected:
 
 private:
     std::optional<QString> AblegbareDatei(const QMimeData* daten, const QPoint& position) const;
+    QPoint TastenMenueOrt() const;
     bool ganzHervorgehoben = false;
     std::function<bool(const QString&)> ablagePruefung;
 };

@@ -27,19 +27,6 @@ QLineEdit* TextFeld(QWidget* eltern, int laenge) {
     return feld;
 }
 
-// A check box that, when checked, switches a group of pages off.
-QCheckBox* Schalter(QWidget* eltern, const QString& text, int gruppe,
-                    std::function<void(int, bool)> melde) {
-    auto* box = new QCheckBox(text, eltern);
-    QObject::connect(box, &QCheckBox::toggled, eltern,
-                     [gruppe, melde](bool an) { melde(gruppe, !an); });
-    return box;
-}
-
-void Setze(QCheckBox* box, bool an) {
-    box->setChecked(an);
-}
-
 QFormLayout* Formular(QWidget* inhalt) {
     auto* formular = new QFormLayout;
     formular->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
@@ -50,95 +37,74 @@ QFormLayout* Formular(QWidget* inhalt) {
 
 } // namespace
 
-SEITE_STUECK::SEITE_STUECK(STUECK& stueck, QWidget* eltern)
-    : EINSTELLUNGSSEITE(34, eltern), stueck(stueck) {
+TITELSEITE StueckSeite(STUECK& stueck) {
+    return {34,
+            &stueck.titel,
+            &stueck.komponist,
+            "&Komponist:",
+            {{"Standardlayout benutzen", GruppeLayout, &stueck.standardLayout},
+             {"Standardnotensysteme benutzen", GruppeSysteme, &stueck.standardSysteme},
+             {"Standarddynamik benutzen", GruppeDynamik, &stueck.standardDynamik},
+             {"Standardkanaleinstellungen benutzen", GruppeKanaele, &stueck.standardKanaele}},
+            false};
+}
+
+TITELSEITE SatzSeite(SATZ& satz) {
+    return {37,
+            &satz.titel,
+            &satz.komponist,
+            "(&Komponist):",
+            {{"Stücknotensysteme benutzen", GruppeSysteme, &satz.stueckSysteme},
+             {"Stückdynamik benutzen", GruppeDynamik, &satz.stueckDynamik},
+             {"Stückkanaleinstellungen benutzen", GruppeKanaele, &satz.stueckKanaele}},
+            true};
+}
+
+SEITE_TITEL::SEITE_TITEL(TITELSEITE daten, QWidget* eltern)
+    : EINSTELLUNGSSEITE(daten.hilfePanel, eltern), art(std::move(daten)) {
     QWidget* inhalt = Inhalt();
-    auto melde = [this](int gruppe, bool aktiv) { emit GruppeGeschaltet(gruppe, aktiv); };
     titel = TextFeld(inhalt, textLaenge);
     komponist = TextFeld(inhalt, textLaenge);
-    standardLayout = Schalter(inhalt, "Standardlayout benutzen", GruppeLayout, melde);
-    standardSysteme = Schalter(inhalt, "Standardnotensysteme benutzen", GruppeSysteme, melde);
-    standardDynamik = Schalter(inhalt, "Standarddynamik benutzen", GruppeDynamik, melde);
-    standardKanaele = Schalter(inhalt, "Standardkanaleinstellungen benutzen", GruppeKanaele, melde);
     QFormLayout* formular = Formular(inhalt);
     formular->addRow("&Titel:", titel);
-    formular->addRow("&Komponist:", komponist);
+    formular->addRow(art.komponistText, komponist);
     formular->addItem(new QSpacerItem(0, 12));
-    for (QCheckBox* box : {standardLayout, standardSysteme, standardDynamik, standardKanaele})
+    for (const SCHALTER& schalter : art.schalter) {
+        auto* box = new QCheckBox(schalter.text, inhalt);
+        const int gruppe = schalter.gruppe;
+        connect(box, &QCheckBox::toggled, this,
+                [this, gruppe](bool an) { emit GruppeGeschaltet(gruppe, !an); });
+        boxen.push_back(box);
         formular->addRow(box);
+    }
     Widerrufen();
 }
 
-void SEITE_STUECK::Widerrufen() {
-    titel->setText(AlsText(stueck.titel));
-    komponist->setText(AlsText(stueck.komponist));
-    Setze(standardLayout, stueck.standardLayout);
-    Setze(standardSysteme, stueck.standardSysteme);
-    Setze(standardDynamik, stueck.standardDynamik);
-    Setze(standardKanaele, stueck.standardKanaele);
+QCheckBox* SEITE_TITEL::Schalter(NOTIZBUCHGRUPPE gruppe) const {
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        if (art.schalter[i].gruppe == gruppe) return boxen[i];
+    return nullptr;
 }
 
-void SEITE_STUECK::MeldeGruppen() {
-    emit GruppeGeschaltet(GruppeLayout, !standardLayout->isChecked());
-    emit GruppeGeschaltet(GruppeSysteme, !standardSysteme->isChecked());
-    emit GruppeGeschaltet(GruppeDynamik, !standardDynamik->isChecked());
-    emit GruppeGeschaltet(GruppeKanaele, !standardKanaele->isChecked());
+void SEITE_TITEL::Widerrufen() {
+    titel->setText(AlsText(*art.titel));
+    komponist->setText(AlsText(*art.komponist));
+    for (std::size_t i = 0; i < boxen.size(); ++i) boxen[i]->setChecked(*art.schalter[i].feld);
 }
 
-void SEITE_STUECK::Standard() {
-    for (QCheckBox* box : {standardLayout, standardSysteme, standardDynamik, standardKanaele})
-        box->setChecked(false);
+void SEITE_TITEL::MeldeGruppen() {
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        emit GruppeGeschaltet(art.schalter[i].gruppe, !boxen[i]->isChecked());
 }
 
-void SEITE_STUECK::Speichern() {
-    KopiereText(stueck.titel, titel->text());
-    KopiereText(stueck.komponist, komponist->text());
-    stueck.standardLayout = standardLayout->isChecked();
-    stueck.standardSysteme = standardSysteme->isChecked();
-    stueck.standardDynamik = standardDynamik->isChecked();
-    stueck.standardKanaele = standardKanaele->isChecked();
+void SEITE_TITEL::Standard() {
+    for (QCheckBox* box : boxen) box->setChecked(art.standardWert);
 }
 
-SEITE_SATZ::SEITE_SATZ(SATZ& satz, QWidget* eltern) : EINSTELLUNGSSEITE(37, eltern), satz(satz) {
-    QWidget* inhalt = Inhalt();
-    auto melde = [this](int gruppe, bool aktiv) { emit GruppeGeschaltet(gruppe, aktiv); };
-    titel = TextFeld(inhalt, textLaenge);
-    komponist = TextFeld(inhalt, textLaenge);
-    stueckSysteme = Schalter(inhalt, "Stücknotensysteme benutzen", GruppeSysteme, melde);
-    stueckDynamik = Schalter(inhalt, "Stückdynamik benutzen", GruppeDynamik, melde);
-    stueckKanaele = Schalter(inhalt, "Stückkanaleinstellungen benutzen", GruppeKanaele, melde);
-    QFormLayout* formular = Formular(inhalt);
-    formular->addRow("&Titel:", titel);
-    formular->addRow("(&Komponist):", komponist);
-    formular->addItem(new QSpacerItem(0, 12));
-    for (QCheckBox* box : {stueckSysteme, stueckDynamik, stueckKanaele}) formular->addRow(box);
-    Widerrufen();
-}
-
-void SEITE_SATZ::Widerrufen() {
-    titel->setText(AlsText(satz.titel));
-    komponist->setText(AlsText(satz.komponist));
-    Setze(stueckSysteme, satz.stueckSysteme);
-    Setze(stueckDynamik, satz.stueckDynamik);
-    Setze(stueckKanaele, satz.stueckKanaele);
-}
-
-void SEITE_SATZ::MeldeGruppen() {
-    emit GruppeGeschaltet(GruppeSysteme, !stueckSysteme->isChecked());
-    emit GruppeGeschaltet(GruppeDynamik, !stueckDynamik->isChecked());
-    emit GruppeGeschaltet(GruppeKanaele, !stueckKanaele->isChecked());
-}
-
-void SEITE_SATZ::Standard() {
-    for (QCheckBox* box : {stueckSysteme, stueckDynamik, stueckKanaele}) box->setChecked(true);
-}
-
-void SEITE_SATZ::Speichern() {
-    KopiereText(satz.titel, titel->text());
-    KopiereText(satz.komponist, komponist->text());
-    satz.stueckSysteme = stueckSysteme->isChecked();
-    satz.stueckDynamik = stueckDynamik->isChecked();
-    satz.stueckKanaele = stueckKanaele->isChecked();
+void SEITE_TITEL::Speichern() {
+    KopiereText(*art.titel, titel->text());
+    KopiereText(*art.komponist, komponist->text());
+    for (std::size_t i = 0; i < boxen.size(); ++i) *art.schalter[i].feld = boxen[i]->isChecked();
 }
 
 SEITE_STIMME::SEITE_STIMME(STIMME& stimme, const SYSTEME& systeme, QWidget* eltern)
@@ -222,7 +188,7 @@ void SEITE_STIMME::Zeige(const STIMME& werte) {
     untersystem->setRange(1, UntersystemAnzahl(systeme, system->value()));
     untersystem->setValue(werte.untersystem);
     halsRichtung->button(werte.halsRichtung <= 2 ? werte.halsRichtung : 0)->setChecked(true);
-    Setze(satzDynamik, werte.satzDynamik);
+    satzDynamik->setChecked(werte.satzDynamik);
 }
 
 void SEITE_STIMME::Widerrufen() {

@@ -3,6 +3,8 @@
 #include "model/mvf.h"
 #include "platform/ui/einstellungsseite.h"
 
+#include <vector>
+
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
@@ -13,52 +15,49 @@ class QSpinBox;
 // report each change of a box (GruppeGeschaltet) and, on request, the state of all boxes.
 enum NOTIZBUCHGRUPPE { GruppeLayout = 1, GruppeSysteme, GruppeDynamik, GruppeKanaele };
 
-// The first page of the piece notebook: title, composer and whether the piece uses the
-// profile's layout, staff systems, dynamics and channel settings.
-class SEITE_STUECK : public EINSTELLUNGSSEITE {
-    Q_OBJECT
-public:
-    SEITE_STUECK(STUECK& stueck, QWidget* eltern = nullptr);
-    void Widerrufen() override;
-    void Standard() override;
-    void Speichern() override;
-    void MeldeGruppen();
-
-    QLineEdit* titel;
-    QLineEdit* komponist;
-    QCheckBox* standardLayout;
-    QCheckBox* standardSysteme;
-    QCheckBox* standardDynamik;
-    QCheckBox* standardKanaele;
-
-signals:
-    void GruppeGeschaltet(int gruppe, bool aktiv);
-
-private:
-    STUECK& stueck;
+// A check box of a title page: while the record's flag is set, the group of pages uses the
+// settings of the level above.
+struct SCHALTER {
+    const char* text;
+    NOTIZBUCHGRUPPE gruppe;
+    int32_t* feld;
 };
 
-// The first page of the movement notebook.
-class SEITE_SATZ : public EINSTELLUNGSSEITE {
+// What the first pages of the piece and the movement notebook are made of: the record's title
+// and composer, the label of the composer field, the boxes and what "~Standard" sets them to.
+struct TITELSEITE {
+    int hilfePanel;
+    char (*titel)[128];
+    char (*komponist)[128];
+    const char* komponistText;
+    std::vector<SCHALTER> schalter;
+    bool standardWert;
+};
+TITELSEITE StueckSeite(STUECK& stueck);
+TITELSEITE SatzSeite(SATZ& satz);
+
+// The first page of the piece or the movement notebook.
+class SEITE_TITEL : public EINSTELLUNGSSEITE {
     Q_OBJECT
 public:
-    SEITE_SATZ(SATZ& satz, QWidget* eltern = nullptr);
+    SEITE_TITEL(TITELSEITE daten, QWidget* eltern = nullptr);
     void Widerrufen() override;
     void Standard() override;
     void Speichern() override;
     void MeldeGruppen();
 
+    // The box of a group; null when the page has none for it.
+    QCheckBox* Schalter(NOTIZBUCHGRUPPE gruppe) const;
+
     QLineEdit* titel;
     QLineEdit* komponist;
-    QCheckBox* stueckSysteme;
-    QCheckBox* stueckDynamik;
-    QCheckBox* stueckKanaele;
 
 signals:
     void GruppeGeschaltet(int gruppe, bool aktiv);
 
 private:
-    SATZ& satz;
+    const TITELSEITE art;
+    std::vector<QCheckBox*> boxen;
 };
 
 // The first page of the voice notebook; `systeme` are the staff systems that apply to the

@@ -19,8 +19,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -31,6 +33,11 @@ constexpr size_t maxNamenLaenge = 127;
 HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     : baum(new PARTITURBAUM(this)), autoSichern(new QTimer(this)) {
     setWindowIcon(ProgrammSymbol());
+    // Questions asked while the window is still hidden (the profile folder) stand over the
+    // place where it will open, as every later message does.
+    resize(640, 480);
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
     if (InitHilfe(AlsFenster())) RegistriereHilfe();
     RegistriereBaumBefehle(befehle, editoren);
     RegistriereEigeneBefehle();
@@ -51,7 +58,11 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     SetzeKleineIcons(klein == 1);
     setCentralWidget(baum);
     connect(baum, &PARTITURBAUM::PopupAngefordert, this, &HAUPTFENSTER::ZeigePopup);
-    connect(baum, &PARTITURBAUM::Aktiviert, this, [this] { Befehl(BEFEHL::GraphikEditor); });
+    // Until there is a graphic editor, Enter and a double click open the text note editor.
+    connect(baum, &PARTITURBAUM::Aktiviert, this, [this] {
+        Befehl(befehle.Vorhanden(BEFEHL::GraphikEditor) ? BEFEHL::GraphikEditor
+                                                        : BEFEHL::TextEditor);
+    });
     connect(baum, &PARTITURBAUM::NameBearbeitet, this, &HAUPTFENSTER::NameBearbeitet);
     connect(baum, &PARTITURBAUM::TitelBearbeitet, this, &HAUPTFENSTER::TitelBearbeitet);
     baum->Ansicht()->SetzeAblagePruefung(
@@ -63,15 +74,14 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     connect(autoSichern, &QTimer::timeout, this, [this] {
         if (partitur) AutoSichern(AlsFenster(), *partitur, datei);
     });
-    resize(640, 480);
 
     partitur = std::make_unique<MVF>(this, AlsFenster());
-    if (!dateiName.empty()) LiesPartitur(*partitur, AlsFenster(), dateiName);
 
-    // Asked once the window is up, so that the question stands in front of it.
+    // Read and asked once the window is up, so that a message stands in front of it.
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, name = AbsoluterDateiName(dateiName)] {
+            if (!name.empty()) LiesPartitur(*partitur, AlsFenster(), name);
             if (PruefeErstenStart(AlsFenster()) != ERSTSTART::ErsterAufruf) return;
             if (Befehle().Vorhanden(BEFEHL::Optionen))
                 Befehl(BEFEHL::Optionen);

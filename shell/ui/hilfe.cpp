@@ -5,6 +5,7 @@
 #include "settings/inirecords.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
@@ -87,6 +88,15 @@ void HILFEFENSTER::ZeigeIndex() {
         ZeigePanel(index->item(0)->data(Qt::UserRole).toInt());
     Zeige();
     index->setFocus();
+}
+
+// Escape puts the help away, as it does a dialog.
+void HILFEFENSTER::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
 }
 
 int HILFEFENSTER::PanelVon(const QUrl& quelle) const {

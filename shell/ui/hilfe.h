@@ -23,6 +23,9 @@ public:
     // The panel shown now, or −1 for a page outside the list.
     int AktuellesPanel() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
 private:
     void Zeige();
     int PanelVon(const QUrl& quelle) const;

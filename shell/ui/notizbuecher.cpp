@@ -12,12 +12,19 @@
 #include "typeset/ui/musictexseite.h"
 #include "typeset/ui/systemeseite.h"
 
+#include <QLineEdit>
+
 namespace {
 
 // The first page's boxes decide which of the pages after it are read-only.
-template <class SEITE> void VerbindeGruppen(SEITE* seite, NOTIZBUCH& buch) {
+// The notebook opens with the focus in the first page's name field, so that a new movement or
+// voice can be named by typing at once.
+template <class SEITE> void VerbindeGruppen(SEITE* seite, NOTIZBUCH& buch, QLineEdit* name) {
     QObject::connect(seite, &SEITE::GruppeGeschaltet, &buch, &NOTIZBUCH::SetzeGruppeAktiv);
     seite->MeldeGruppen();
+    // Once the notebook is up: it gives the focus to its tabs while it opens.
+    QMetaObject::invokeMethod(
+        name, [name] { name->setFocus(); }, Qt::QueuedConnection);
 }
 
 // The notebook of the context record, with the record marked as in use meanwhile.
@@ -49,9 +56,9 @@ void ZeigeStueckNotizbuch(QWidget* eltern, MVF& partitur) {
     STUECK& stueck = partitur.HoleStueck();
     NOTENABSTAND abstand{static_cast<uint8_t>(partitur.notenabstandAn()), partitur.notenabstand()};
     buch.NeuerReiter("~Stück");
-    auto* seite = new SEITE_STUECK(stueck, &buch);
-    VerbindeGruppen(seite, buch);
+    auto* seite = new SEITE_TITEL(StueckSeite(stueck), &buch);
     buch.FuegeSeiteHinzu(seite);
+    VerbindeGruppen(seite, buch, seite->titel);
     buch.NeuerReiter("~Layout");
     buch.FuegeSeiteHinzu(new MUSICTEXSEITE(stueck.layout, abstand, &buch), GruppeLayout);
     buch.FuegeSeiteHinzu(new LAYOUTSEITE(stueck.layout, &buch), GruppeLayout);
@@ -68,9 +75,9 @@ void ZeigeSatzNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz) {
     if (!s) return;
     NOTIZBUCH buch(eltern, "Satzeinstellungen");
     buch.NeuerReiter("~Satz");
-    auto* seite = new SEITE_SATZ(*s, &buch);
-    VerbindeGruppen(seite, buch);
+    auto* seite = new SEITE_TITEL(SatzSeite(*s), &buch);
     buch.FuegeSeiteHinzu(seite);
+    VerbindeGruppen(seite, buch, seite->titel);
     buch.NeuerReiter("~Notensysteme");
     buch.FuegeSeiteHinzu(new SYSTEMESEITE(s->systeme, ANZAHLEINGABE::Drehfeld, &buch),
                          GruppeSysteme);
@@ -85,8 +92,8 @@ void ZeigeStimmeNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz, uint8_t 
     buch.NeuerReiter("~Stimme");
     auto* seite =
         new SEITE_STIMME(*s, GeltendeSysteme(partitur.HoleFenster(), partitur, satz), &buch);
-    VerbindeGruppen(seite, buch);
     buch.FuegeSeiteHinzu(seite);
+    VerbindeGruppen(seite, buch, seite->name);
     buch.Zeige();
     partitur.SetzeVeraendert();
 }

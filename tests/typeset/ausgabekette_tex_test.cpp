@@ -87,6 +87,31 @@ TEST_F(TEXKETTENTEST, GraphikdateiEntstehtAusDemStueck) {
     EXPECT_EQ(Inhalt(Ordner() + "/Seite eins.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// A graphic of a page is the whole sheet: A4 at 150 dpi, and letter paper for a document
+// without a paper option, not an image cut off where the music ends.
+TEST_F(TEXKETTENTEST, GraphikdateiZeigtDieGanzeSeite) {
+    auto groesse = [](const std::string& png) {
+        auto zahl = [&](std::size_t stelle) {
+            uint32_t wert = 0;
+            for (std::size_t i = stelle; i < stelle + 4; ++i)
+                wert = wert << 8 | static_cast<unsigned char>(png.at(i));
+            return wert;
+        };
+        return std::pair{zahl(16), zahl(20)};
+    };
+    werte.graphik.seite = 1;
+    werte.graphik.graphikDatei = Ordner() + "/A4";
+    werte.graphik.papier = PapierAusKlassenOptionen("a4paper");
+    ASSERT_EQ(Lauf(AUSGABEZIEL::Graphikdatei), KETTENSTAND::Fertig);
+    EXPECT_EQ(groesse(Inhalt(Ordner() + "/A4.png")), (std::pair<uint32_t, uint32_t>{1240, 1753}));
+
+    werte.graphik.graphikDatei = Ordner() + "/Letter";
+    werte.graphik.papier = PapierAusKlassenOptionen("");
+    ASSERT_EQ(Lauf(AUSGABEZIEL::Graphikdatei), KETTENSTAND::Fertig);
+    EXPECT_EQ(groesse(Inhalt(Ordner() + "/Letter.png")),
+              (std::pair<uint32_t, uint32_t>{1275, 1650}));
+}
+
 TEST_F(TEXKETTENTEST, DruckenSchicktPostScriptAnLp) {
     // an lp of our own takes what dvips pipes into it
     const std::string lp = Ordner() + "/bin/lp";

@@ -98,3 +98,49 @@ TEST(DviOptionen, AlsArgumentBleibtEinArgument) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Papier, AusDenKlassenOptionen) {
+    const struct {
+        std::string optionen;
+        double breite, hoehe;
+    } faelle[] = {
+        {"a4paper", 210, 297},
+        {"a4paper,12pt", 210, 297},
+        {"11pt, a5paper", 148, 210},
+        {"A4PAPER,landscape", 297, 210},
+        {"b5paper", 176, 250},
+        {"legalpaper", 215.9, 355.6},
+        {"12pt", 215.9, 279.4}, // no paper option: LaTeX's letter paper
+        {"", 215.9, 279.4},
+        {"a4paper,letterpaper", 215.9, 279.4}, // the last one counts, as in LaTeX
+    };
+    for (const auto& fall : faelle) {
+        const PAPIER papier = PapierAusKlassenOptionen(fall.optionen);
+        EXPECT_DOUBLE_EQ(papier.breite, fall.breite) << fall.optionen;
+        EXPECT_DOUBLE_EQ(papier.hoehe, fall.hoehe) << fall.optionen;
+    }
+}
+
+// The graphic programs make the image of the whole sheet; without the paper they cut it
+// where the printed matter ends.
+TEST(DviOptionen, GraphikprogrammeBekommenDasGanzePapier) {
+    using W = DVIWERKZEUG;
+    DVIWAHL wahl{1, 3, 3, SEITENWAHL::Alle, 0};
+    wahl.papier = {210, 297};
+    EXPECT_EQ(DviOptionen(W::dvipng, wahl), " -p =3 -l =3 -T 210mm,297mm");
+    EXPECT_EQ(DviOptionen(W::dvisvgm, wahl), " -p 3 --bbox=210mm,297mm");
+    wahl.papier = {215.9, 279.4};
+    EXPECT_EQ(DviOptionen(W::dvipng, wahl), " -p =3 -l =3 -T 215.9mm,279.4mm");
+    wahl.papier = {184.15, 266.7};
+    EXPECT_EQ(DviOptionen(W::dvisvgm, wahl), " -p 3 --bbox=184.15mm,266.7mm");
+    for (W andere : {W::emTeX, W::dvips, W::dvipdfmx, W::xdvi}) {
+        DVIWAHL ohne = wahl;
+        ohne.papier = {};
+        EXPECT_EQ(DviOptionen(andere, wahl), DviOptionen(andere, ohne))
+            << "the printers and viewers know their paper themselves";
+    }
+}
+
+} // namespace

@@ -29,6 +29,9 @@ GRAPHIKDIALOG::GRAPHIKDIALOG(QWidget* eltern, AUSGABE& ausgabe, GRAPHIK_WERTE& g
     graphikDatei = new QLineEdit(QString::fromStdString(gemerkt.graphikDatei), this);
     graphikDatei->setMaxLength(255);
     DateiFormular()->addRow("Graphik-D.", graphikDatei);
+    // Room for a real path and a line of options, not just for a short name.
+    for (QLineEdit* feld : {optionen, DateiFeld(), graphikDatei})
+        feld->setMinimumWidth(feld->fontMetrics().averageCharWidth() * 64);
 
     auto* typGruppe = new QGroupBox("Dateityp", this);
     auto* typSpalte = new QVBoxLayout(typGruppe);

@@ -4,6 +4,8 @@
 #include "platform/meldung.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
+#include "typeset/erzeugen_dokument.h"
+#include "typeset/layout_records.h"
 #include "typeset/tex.h"
 #include "typeset/tex_job.h"
 #include "typeset/ui/ansehendialog.h"
@@ -13,6 +15,12 @@
 #include "typeset/ui/kettendialog.h"
 #include "typeset/ui/setzendialog.h"
 
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStatusBar>
+
+#include <functional>
 #include <memory>
 
 namespace {
@@ -52,6 +60,48 @@ MUSICTEX LiesMusicTeX(QWidget* fenster) {
     return musicTeX;
 }
 
+// The remembered values with the paper of the score, so that a graphic export shows the
+// whole page as it is printed.
+TEXWERTE WerteFuer(QWidget* fenster, const MVF& partitur) {
+    TEXWERTE werte = GemerkteTeXWerte();
+    LAYOUT layout = partitur.HoleStueck().layout;
+    if (partitur.HoleStueck().standardLayout) {
+        layout = StandardLayout();
+        HoleIniLayout(AlsFenster(fenster), layout);
+    }
+    werte.graphik.papier = PapierAusKlassenOptionen(KlassenOptionen(layout));
+    return werte;
+}
+
+// The programs write into a terminal or only into a log: the main window's status line says
+// when a step is done and what it made.
+void ZeigeStatus(QWidget* fenster, const QString& text) {
+    if (auto* haupt = qobject_cast<QMainWindow*>(fenster ? fenster->window() : nullptr))
+        haupt->statusBar()->showMessage(text);
+}
+
+std::function<void()> StatusBeiErfolg(QWidget* fenster, const QString& text) {
+    return [ziel = QPointer<QWidget>(fenster), text] {
+        if (ziel) ZeigeStatus(ziel, text);
+    };
+}
+
+QString Fertig(const std::string& was, const std::string& datei) {
+    return QString::fromStdString(was) +
+           " fertig: " + QFileInfo(QString::fromStdString(datei)).fileName();
+}
+
+// What the last step of an output makes; the viewer and the printer work on the typeset file.
+std::string ZielDatei(AUSGABEZIEL ziel, const TEXWERTE& werte, const std::string& basis,
+                      const MUSICTEX& musicTeX) {
+    const std::string& graphik = werte.graphik.graphikDatei;
+    if (ziel != AUSGABEZIEL::Graphikdatei || graphik.empty()) return basis + ".dvi";
+    const std::string endung = GraphikTypExtension(
+        WaehleGraphikTyp(musicTeX.programme[programmGraphik], werte.graphik.typ));
+    const bool ohneEndung = QFileInfo(QString::fromStdString(graphik)).suffix().isEmpty();
+    return ohneEndung && !endung.empty() ? graphik + "." + endung : graphik;
+}
+
 TEXSTART Einzeln(QWidget* fenster, const MUSICTEX& musicTeX) {
     return TEXSTART{AlsFenster(fenster), musicTeX, nullptr, STARTWEISE::Sitzung};
 }
@@ -60,7 +110,12 @@ void Erzeugen(QWidget* fenster, MVF& partitur, bool ausDemBaum) {
     auto ausgabe = Auswahl(fenster, partitur, ausDemBaum);
     if (!ausgabe) return;
     ERZEUGENDIALOG dialog(fenster, *ausgabe, GemerkteTeXWerte().erzeugen);
-    if (dialog.exec() == QDialog::Accepted) Erzeuger()(*ausgabe);
+    if (dialog.exec() != QDialog::Accepted || !Erzeuger()(*ausgabe)) return;
+    const std::string basis = Basispfad(*ausgabe);
+    ZeigeStatus(fenster, ausgabe->ausgabeArt == 0
+                             ? "MusiXTeX Erzeugen fertig: Einzelstimmen zu " +
+                                   QFileInfo(QString::fromStdString(basis)).fileName()
+                             : Fertig("MusiXTeX Erzeugen", basis + ".TeX"));
 }
 
 void Editieren(QWidget* fenster, MVF& partitur) {
@@ -74,8 +129,11 @@ void Setzen(QWidget* fenster, MVF& partitur, int lauf) {
     SETZENDIALOG dialog(fenster, *ausgabe, lauf);
     if (dialog.exec() != QDialog::Accepted) return;
     const MUSICTEX musicTeX = LiesMusicTeX(fenster);
-    const PROGRAMM programm = StarteSatzlauf(Einzeln(fenster, musicTeX), lauf, dialog.Basis());
-    BerichteFehlschlag(programm, AlsFenster(fenster), SatzlaufName(lauf));
+    const std::string basis = dialog.Basis();
+    const PROGRAMM programm = StarteSatzlauf(Einzeln(fenster, musicTeX), lauf, basis);
+    BerichteFehlschlag(programm, AlsFenster(fenster), SatzlaufName(lauf),
+                       StatusBeiErfolg(fenster, Fertig(SatzlaufName(lauf),
+                                                       basis + (lauf == 2 ? ".mx2" : ".dvi"))));
 }
 
 // Shows the dialog of the last step; true when it was confirmed.
@@ -106,7 +164,7 @@ void Einzelschritt(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel) {
     const MUSICTEX musicTeX = LiesMusicTeX(fenster);
     if (!ZielDialog(fenster, *ausgabe, musicTeX, ziel)) return;
     const TEXSTART start = Einzeln(fenster, musicTeX);
-    const TEXWERTE& werte = GemerkteTeXWerte();
+    const TEXWERTE werte = WerteFuer(fenster, partitur);
     const std::string basis = Basispfad(*ausgabe);
     PROGRAMM programm = 0;
     switch (ziel) {
@@ -120,7 +178,12 @@ void Einzelschritt(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel) {
         programm = StarteGraphikExport(start, werte.graphik, basis);
         break;
     }
-    BerichteFehlschlag(programm, AlsFenster(fenster), ZielName(ziel));
+    // The viewer ends when the user closes it; that is no news.
+    std::function<void()> beiErfolg;
+    if (ziel != AUSGABEZIEL::Bildschirm)
+        beiErfolg = StatusBeiErfolg(
+            fenster, Fertig(ZielName(ziel), ZielDatei(ziel, werte, basis, musicTeX)));
+    BerichteFehlschlag(programm, AlsFenster(fenster), ZielName(ziel), std::move(beiErfolg));
 }
 
 // Generates the whole score of the selection and runs it through LaTeX, MusiXflx and LaTeX
@@ -134,12 +197,14 @@ void Ausgabe(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel, bool ausDemBaum)
     ausgabe->einheitlich = GemerkteTeXWerte().erzeugen.einheitlich;
     ausgabe->anhaengen = 0;
 
+    const TEXWERTE werte = WerteFuer(fenster, partitur);
     AUSGABEKETTE kette(
         AlsFenster(fenster), [&] { return Erzeuger()(*ausgabe); },
-        AusgabeSchritte(AlsFenster(fenster), musicTeX, Basispfad(*ausgabe), ziel,
-                        GemerkteTeXWerte()));
+        AusgabeSchritte(AlsFenster(fenster), musicTeX, Basispfad(*ausgabe), ziel, werte));
     KETTENDIALOG dialog(fenster, QString("Ausgabe - ") + ZielName(ziel), kette);
-    dialog.exec();
+    if (dialog.exec() == QDialog::Accepted)
+        ZeigeStatus(fenster,
+                    Fertig(ZielName(ziel), ZielDatei(ziel, werte, Basispfad(*ausgabe), musicTeX)));
 }
 
 } // namespace

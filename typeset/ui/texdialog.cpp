@@ -1,6 +1,7 @@
 #include "typeset/ui/texdialog.h"
 
 #include "model/mvf.h"
+#include "platform/hilfe.h"
 #include "typeset/tex.h"
 
 #include <QDialogButtonBox>
@@ -11,21 +12,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-
-namespace {
-std::function<void(int)>& TeXHilfe() {
-    static std::function<void(int)> hilfe;
-    return hilfe;
-}
-} // namespace
-
-void SetzeTeXHilfe(std::function<void(int panel)> hilfe) {
-    TeXHilfe() = std::move(hilfe);
-}
-
-void ZeigeTeXHilfe(int panel) {
-    if (TeXHilfe()) TeXHilfe()(panel);
-}
 
 ORIENTIERUNGSWAHL::ORIENTIERUNGSWAHL(QWidget* eltern) : QGroupBox("Orientierung", eltern) {
     auto* raster = new QGridLayout(this);
@@ -69,7 +55,8 @@ TEXDIALOG::TEXDIALOG(QWidget* eltern, AUSGABE& ausgabe, const QString& titel,
     QPushButton* hilfe = knoepfe->addButton("&Hilfe", QDialogButtonBox::HelpRole);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(hilfe, &QPushButton::clicked, this, [hilfePanel] { ZeigeTeXHilfe(hilfePanel); });
+    connect(hilfe, &QPushButton::clicked, this,
+            [hilfePanel] { HilfeMsg(HILFEMSG::Panel, hilfePanel); });
     spalte->addWidget(knoepfe);
 }
 

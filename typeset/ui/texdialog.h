@@ -16,11 +16,6 @@ class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
-// Shows a help panel of the typesetting dialogs and program pages. The main window installs
-// the help; until then the "~Hilfe" buttons do nothing.
-void SetzeTeXHilfe(std::function<void(int panel)> hilfe);
-void ZeigeTeXHilfe(int panel);
-
 // The eight orientation buttons; those the program cannot do are disabled.
 class ORIENTIERUNGSWAHL : public QGroupBox {
     Q_OBJECT

@@ -93,6 +93,18 @@ TEST_F(LiedtextEditorTest, ZeigtBeideTexteUndSpeichertSieBeimSchliessen) {
     EXPECT_TRUE(editor.isNull());
 }
 
+// The focus is nearly always in a text field: Escape there closes the editor as well, keeping
+// what was typed.
+TEST_F(LiedtextEditorTest, EscImTextfeldSchliesstDenEditor) {
+    QPointer<LIEDTEXTEDITOR> editor = Oeffne();
+    Tippe(editor->NotentextSeite(), " Amen");
+    QTest::keyClick(editor->NotentextSeite()->Feld(), Qt::Key_Escape);
+    Verarbeite();
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_EQ(Notentext(), "Gr\x81\xE1 Gott Amen");
+    EXPECT_EQ(partitur.liedtextEditor, nullptr);
+}
+
 TEST_F(LiedtextEditorTest, MerktSichGroesseUndLageDesFensters) {
     QPointer<LIEDTEXTEDITOR> editor = Oeffne();
     editor->resize(500, 333);

@@ -181,6 +181,36 @@ TEST_F(TextEditorTest, NotenEingebenUndAnhaengen) {
     EXPECT_EQ(Feld("abstandNenner")->text(), "32");
 }
 
+// Return is "Anhängen" whatever button the user clicked before and in every voice tab; once
+// it overwrote the selected entry after a click on "Verändern".
+TEST_F(TextEditorTest, ReturnHaengtNachJedemKnopfAn) {
+    Oeffne();
+    for (const char* knopf : {"veraendern", "einfuegen", "loeschen", "hilfe", "anhaengen"}) {
+        for (int stimme : {0, 1}) {
+            Tabs()->setCurrentIndex(stimme);
+            WaehleZeile(3);
+            Suche<QComboBox>("eintragTyp")->setCurrentIndex(0);
+            Feld("note")->setText("c1");
+            Feld("laenge")->setText("4");
+            Feld("punkte")->clear();
+            QTest::mouseClick(Suche<QPushButton>(knopf), Qt::LeftButton);
+            const std::vector<NOTE> vorher = Noten(stimme);
+            Suche<QComboBox>("eintragTyp")->setCurrentIndex(0);
+            QLineEdit* note = Feld("note");
+            note->setFocus();
+            note->setText("d2");
+            Feld("laenge")->setText("2");
+            QTest::keyClick(note, Qt::Key_Return);
+            const std::vector<NOTE> nachher = Noten(stimme);
+            ASSERT_EQ(nachher.size(), vorher.size() + 1) << knopf << " in voice " << stimme;
+            EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), nachher.begin()))
+                << "no entry was overwritten after " << knopf;
+            EXPECT_EQ(nachher.back().typ(), TYP_D) << knopf;
+            EXPECT_EQ(nachher.back().laenge(), 2) << knopf;
+        }
+    }
+}
+
 TEST_F(TextEditorTest, FalscheEingabeMeldetUndLaesstDieStimme) {
     Oeffne(1);
     const std::vector<NOTE> vorher = Noten(1);
@@ -373,14 +403,19 @@ TEST_F(TextEditorTest, SchliessenUndStimmeZeigen) {
     EXPECT_EQ(Tabs()->currentIndex(), 1);
     EXPECT_EQ(Zeilen().size(), 4u);
 
-    // Escape on the page stays there; on the frame it closes the editor
-    QTest::keyClick(Feld("note"), Qt::Key_Escape);
-    EXPECT_TRUE(editor->isVisible());
+    // Escape closes the whole editor, from the tabs as from a field of the page, where the
+    // focus nearly always is
     ASSERT_TRUE(sicht.baum[0].offen);
     QTest::keyClick(Tabs()->tabBar(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); }));
     EXPECT_EQ(partitur->textEditor, nullptr);
     EXPECT_FALSE(sicht.baum[0].offen);
+    for (const char* feld : {"note", "abstandNenner"}) {
+        Oeffne();
+        QTest::keyClick(Feld(feld), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.isNull(); })) << feld;
+        EXPECT_EQ(partitur->textEditor, nullptr);
+    }
 }
 
 TEST_F(TextEditorTest, MerktSichGroesseUndLageDesFensters) {

@@ -158,6 +158,60 @@ TEST_F(BaumTest, EnterUndDoppelklickOeffnenDenGraphikeditorAufDemRecord) {
     EXPECT_EQ(Fenster().HoleKontextRecord(), (BAUMRECORD{0}));
 }
 
+TEST_F(BaumTest, OhneGraphikeditorOeffnenEnterUndDoppelklickDenTexteditor) {
+    Baue({1, 2});
+    ASSERT_FALSE(Fenster().Befehle().Vorhanden(BEFEHL::GraphikEditor));
+    Attrappe(BEFEHL::TextEditor);
+    QTest::mouseClick(Baum()->Ansicht()->viewport(), Qt::LeftButton, {}, Mitte({1, 1}));
+    QTest::mouseDClick(Baum()->Ansicht()->viewport(), Qt::LeftButton, {}, Mitte({1, 1}));
+    EXPECT_EQ(gelaufen, std::vector<int>{BEFEHL::TextEditor});
+    EXPECT_EQ(Fenster().HoleKontextRecord(), (BAUMRECORD{1, 1}));
+    Baum()->Ansicht()->setFocus();
+    QTest::keyClick(Baum()->Ansicht(), Qt::Key_Return);
+    EXPECT_EQ(gelaufen.size(), 2u);
+}
+
+// The keys that open an editor on the selection say so when nothing is selected.
+TEST_F(BaumTest, EditortastenOhneAuswahlMelden512) {
+    Baue({1});
+    Baum()->Ansicht()->clearSelection();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> tasten[] = {{Qt::Key_F11, Qt::NoModifier},
+                                                                {Qt::Key_F12, Qt::NoModifier},
+                                                                {Qt::Key_F11, Qt::ShiftModifier}};
+    for (auto [taste, umschalt] : tasten) {
+        meldungen.meldungen.clear();
+        QTest::keyClick(&Fenster(), taste, umschalt);
+        EXPECT_EQ(meldungen.Nummern(), std::vector<int>{512}) << taste;
+    }
+    Baum()->Ansicht()->setCurrentItem(Baum()->Eintrag({0, 0}));
+    meldungen.meldungen.clear();
+    QTest::keyClick(&Fenster(), Qt::Key_F12);
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    EXPECT_TRUE(Partitur().textEditor) << "F12 stands in with the text note editor";
+}
+
+TEST_F(BaumTest, UmschaltF10UndMenuetasteOeffnenDasPopup) {
+    Baue({2});
+    for (Qt::Key taste : {Qt::Key_F10, Qt::Key_Menu}) {
+        Qt::KeyboardModifiers umschalt = taste == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier;
+        Baum()->Ansicht()->setFocus();
+        Baum()->Ansicht()->setCurrentItem(Baum()->Eintrag({0, 1}));
+        QTest::keyClick(Baum()->Ansicht(), taste, umschalt);
+        QMenu* record = Fenster().Menues()->Popup(recordPopupMenue);
+        EXPECT_TRUE(record->isVisible()) << taste;
+        EXPECT_EQ(Fenster().HoleKontextRecord(), (BAUMRECORD{0, 1}));
+        EXPECT_TRUE(Hervorgehoben({0, 1}));
+        record->close();
+        EXPECT_FALSE(Hervorgehoben({0, 1}));
+    }
+    Baum()->Ansicht()->setCurrentItem(nullptr);
+    QTest::keyClick(Baum()->Ansicht(), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* stueck = Fenster().Menues()->Popup(stueckPopupMenue);
+    EXPECT_TRUE(stueck->isVisible()) << "no current record: the piece's menu";
+    EXPECT_FALSE(Fenster().HoleKontextRecord());
+    stueck->close();
+}
+
 TEST_F(BaumTest, UmbenennenAn127ZeichenGrenze) {
     Baue({1});
     auto benenne = [this](const BAUMRECORD& r, const QString& text) {
@@ -222,7 +276,7 @@ TEST_F(BaumTest, NeuerSatzAusDemStueckPopupOeffnetSeinNotizbuch) {
     QString titel;
     ImNaechstenDialog<NOTIZBUCH>([&](NOTIZBUCH* buch) {
         titel = buch->windowTitle();
-        buch->findChild<SEITE_SATZ*>()->titel->setText("Vorspiel");
+        buch->findChild<SEITE_TITEL*>()->titel->setText("Vorspiel");
         QTest::keyClick(buch, Qt::Key_Escape);
     });
     Klicke(PopupAuf(LeererBereich()), BEFEHL::Erstellen);

@@ -9,6 +9,7 @@
 #include "tests/support/ui/tippen.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -146,11 +147,38 @@ TEST_F(DateiFensterTest, EineAbgelegteDateiWirdGeoeffnetZweiNicht) {
 TEST_F(DateiFensterTest, StartMitDateiname) {
     std::string lied = Kopie("lied.MVF", Heim() + "/mit blank", "Mein Lied.MVF");
     HAUPTFENSTER mitDatei(lied);
+    EXPECT_TRUE(meldungen.meldungen.empty()) << "read once the window runs";
+    QCoreApplication::processEvents();
     EXPECT_EQ(mitDatei.Partitur().HoleDateiName(), lied);
     EXPECT_EQ(mitDatei.windowTitle(), QString::fromStdString("Melvora - " + lied));
 
     HAUPTFENSTER ohne;
     EXPECT_EQ(ohne.windowTitle(), "Melvora - Keinname.Mvf");
+}
+
+// A name given relative to the folder the program was started in is kept absolute: the recent
+// file then opens from any folder, and the same file is one entry under either name.
+TEST_F(DateiFensterTest, RelativerNameWirdAbsolut) {
+    std::string lied = Kopie("lied.MVF", Heim() + "/noten", "lied.MVF");
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(Heim())));
+    {
+        HAUPTFENSTER relativ("noten/../noten/./lied.MVF");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(relativ.Partitur().HoleDateiName(), lied);
+        EXPECT_EQ(relativ.windowTitle(), QString::fromStdString("Melvora - " + lied));
+    }
+    {
+        HAUPTFENSTER absolut(lied);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(QDir::setCurrent("/"));
+    EXPECT_EQ(RecallTexte(), QStringList{QString::fromStdString("&1 " + lied)});
+    Fenster().Menues()->Eintraege(BEFEHL::Recall1).front()->trigger();
+    QDir::setCurrent(vorher);
+    EXPECT_TRUE(meldungen.meldungen.empty()) << "the recent file is found from another folder";
+    EXPECT_EQ(Partitur().HoleDateiName(), lied);
+    EXPECT_EQ(BaumText(), (QStringList{"Allegro", "  Sopran", "  Baß"}));
 }
 
 TEST_F(DateiFensterTest, AutoSichernNachAblaufDerUhr) {

@@ -1,6 +1,5 @@
 #include "platform/hilfe.h"
 #include "settings/inirecords.h"
-#include "shell/hilfe.h"
 #include "shell/ui/hilfe.h"
 #include "shell/ui/menues.h"
 #include "tests/shell/ui/fenster_umgebung.h"
@@ -40,7 +39,6 @@ TEST_F(HilfeTest, MenueZeigtDieDreiPanelsUndDenIndex) {
         EXPECT_EQ(hilfe->Index()->currentItem()->text(), ueberschrift);
     }
     Fenster().Befehl(BEFEHL::HilfeIndex);
-    // one line per page of the help file
     EXPECT_EQ(hilfe->Index()->count(),
               static_cast<int>(LiesHilfeDatei(MELV_QUELLPFAD "/resources/melv.hlp")->size()));
     EXPECT_TRUE(hilfe->isVisible());

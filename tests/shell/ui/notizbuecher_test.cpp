@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class NotizbuchTest : public FENSTER_TEST {
@@ -41,12 +43,12 @@ TEST_F(NotizbuchTest, StueckNotizbuchOhneAenderungMarkiertDiePartiturAlsVeraende
 
 TEST_F(NotizbuchTest, StueckNotizbuchSpeichertSeineSeiteUndSetztDenTitel) {
     ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* buch) {
-        auto* seite = buch->findChild<SEITE_STUECK*>();
+        auto* seite = buch->findChild<SEITE_TITEL*>();
         EXPECT_EQ(buch->windowTitle(), "Stückeinstellungen");
         EXPECT_EQ(buch->Reiter()->tabText(0), "&Stück");
         seite->titel->setText("Kleine Nachtmusik");
         seite->komponist->setText("W. A. Mozart");
-        seite->standardDynamik->setChecked(true);
+        seite->Schalter(GruppeDynamik)->setChecked(true);
         buch->accept();
     });
     Fenster().Befehl(BEFEHL::StueckEinstellungen);
@@ -62,15 +64,15 @@ TEST_F(NotizbuchTest, SatzNotizbuchStandardUndWiderrufen) {
     Baue({1});
     Partitur().HoleSatz(0)->stueckSysteme = 0;
     ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* buch) {
-        auto* seite = buch->findChild<SEITE_SATZ*>();
-        EXPECT_FALSE(seite->stueckSysteme->isChecked());
+        auto* seite = buch->findChild<SEITE_TITEL*>();
+        EXPECT_FALSE(seite->Schalter(GruppeSysteme)->isChecked());
         seite->komponist->setText("Bach");
         Element<QPushButton>(*seite, "widerrufen")->click();
         EXPECT_EQ(seite->komponist->text(), "");
         Element<QPushButton>(*seite, "standard")->click();
-        EXPECT_TRUE(seite->stueckSysteme->isChecked());
-        EXPECT_TRUE(seite->stueckDynamik->isChecked());
-        EXPECT_TRUE(seite->stueckKanaele->isChecked());
+        EXPECT_TRUE(seite->Schalter(GruppeSysteme)->isChecked());
+        EXPECT_TRUE(seite->Schalter(GruppeDynamik)->isChecked());
+        EXPECT_TRUE(seite->Schalter(GruppeKanaele)->isChecked());
         buch->accept();
     });
     Baum()->SetzeKontext({0});
@@ -78,6 +80,34 @@ TEST_F(NotizbuchTest, SatzNotizbuchStandardUndWiderrufen) {
     EXPECT_EQ(Partitur().HoleSatz(0)->stueckSysteme, 1);
     EXPECT_FALSE(Baum()->Eintrag({0})->background(0).style() != Qt::NoBrush)
         << "the in-use emphasis is gone after the notebook closed";
+}
+
+// Typing the name of a new movement or voice works at once: the notebook opens with the focus
+// in the first page's name field.
+TEST_F(NotizbuchTest, FokusImNamensfeld) {
+    Baue({1});
+    const struct {
+        std::optional<BAUMRECORD> record;
+        int befehl;
+    } faelle[] = {{std::nullopt, BEFEHL::StueckEinstellungen},
+                  {BAUMRECORD{0}, BEFEHL::Einstellungen},
+                  {BAUMRECORD{0, 0}, BEFEHL::Einstellungen},
+                  {std::nullopt, BEFEHL::NeuerSatz},
+                  {BAUMRECORD{0}, BEFEHL::NeueStimme}};
+    for (const auto& fall : faelle) {
+        QWidget* fokus = nullptr;
+        QWidget* erwartet = nullptr;
+        ImNaechstenDialog<NOTIZBUCH>([&](NOTIZBUCH* buch) {
+            fokus = buch->focusWidget();
+            if (auto* titel = buch->findChild<SEITE_TITEL*>()) erwartet = titel->titel;
+            if (auto* stimme = buch->findChild<SEITE_STIMME*>()) erwartet = stimme->name;
+            buch->close();
+        });
+        if (fall.record) Baum()->SetzeKontext(*fall.record);
+        Fenster().Befehl(fall.befehl);
+        ASSERT_TRUE(erwartet) << fall.befehl;
+        EXPECT_EQ(fokus, erwartet) << fall.befehl;
+    }
 }
 
 TEST_F(NotizbuchTest, StimmenNotizbuch) {
@@ -144,10 +174,10 @@ TEST_F(NotizbuchTest, StandardlayoutMachtDieLayoutSeitenNurLesbar) {
         buch->SchlageAuf(1);
         EXPECT_EQ(buch->StatusText(), "Seite 1 von 2");
 
-        buch->findChild<SEITE_STUECK*>()->standardLayout->setChecked(false);
+        buch->findChild<SEITE_TITEL*>()->Schalter(GruppeLayout)->setChecked(false);
         EXPECT_TRUE(Element<QLineEdit>(*musictex, "notenabstand")->isEnabled());
         EXPECT_TRUE(Element<QPushButton>(*layout, "standard")->isEnabled());
-        buch->findChild<SEITE_STUECK*>()->standardSysteme->setChecked(true);
+        buch->findChild<SEITE_TITEL*>()->Schalter(GruppeSysteme)->setChecked(true);
         EXPECT_FALSE(Element<QPushButton>(*systeme, "standard")->isEnabled());
     });
     Fenster().Befehl(BEFEHL::StueckEinstellungen);
@@ -174,7 +204,7 @@ TEST_F(NotizbuchTest, SatzNotizbuchMitEigenenNotensystemen) {
         EXPECT_EQ(buch->Reiter()->count(), 2);
         auto* systeme = buch->findChild<SYSTEMESEITE*>();
         EXPECT_FALSE(Element<QPushButton>(*systeme, "standard")->isEnabled());
-        buch->findChild<SEITE_SATZ*>()->stueckSysteme->setChecked(false);
+        buch->findChild<SEITE_TITEL*>()->Schalter(GruppeSysteme)->setChecked(false);
         Element<QCheckBox>(*systeme, "namenDrucken")->setChecked(false);
     });
     Baum()->SetzeKontext({0});

@@ -1,14 +1,17 @@
 #include "model/mvf.h"
 #include "platform/pfade.h"
 #include "platform/textfeld.h"
+#include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/programm_ordner.h"
 #include "tests/support/qt_warten.h"
 #include "tests/support/sicht_rekorder.h"
 #include "tests/support/starter_rekorder.h"
+#include "typeset/ui/ansehendialog.h"
 #include "typeset/ui/druckendialog.h"
 #include "typeset/ui/erzeugendialog.h"
+#include "typeset/ui/graphikdialog.h"
 #include "typeset/ui/kettendialog.h"
 #include "typeset/ui/setzendialog.h"
 #include "typeset/ui/texbefehle.h"
@@ -18,7 +21,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cstdlib>
@@ -225,6 +230,46 @@ TEST_F(TEXBEFEHLSTEST, MisslungenesErzeugenStartetNichts) {
     Bestaetige<DRUCKENDIALOG>();
     EXPECT_TRUE(ClientWndProcTeX(nullptr, 138, partitur));
     EXPECT_TRUE(Zeilen(Bericht(), "programm=").empty());
+}
+
+// With no terminal a program's output goes only to its log: the main window's status line
+// tells when a step has succeeded and what it made. A failure leaves it alone.
+TEST_F(TEXBEFEHLSTEST, ErfolgStehtInDerStatuszeile) {
+    MitStimme();
+    STARTER_REKORDER starter;
+    QMainWindow haupt;
+    auto status = [&] { return haupt.statusBar()->currentMessage().toStdString(); };
+    const struct {
+        int befehl;
+        std::function<void()> bestaetige;
+        std::string text;
+    } faelle[] = {
+        {165, Bestaetige<SETZENDIALOG>, "1. LaTeX fertig: Keinname.dvi"},
+        {168, Bestaetige<SETZENDIALOG>, "2. MusiXflx fertig: Keinname.mx2"},
+        {170, Bestaetige<SETZENDIALOG>, "3. LaTeX fertig: Keinname.dvi"},
+        {172, Bestaetige<DRUCKENDIALOG>, "Drucken fertig: Keinname.dvi"},
+        {173, Bestaetige<GRAPHIKDIALOG>, "Graphik-Export fertig: Keinname.png"},
+        {171, Bestaetige<ANSEHENDIALOG>, ""}, // the viewer's end is no news
+    };
+    for (const auto& fall : faelle) {
+        haupt.statusBar()->clearMessage();
+        fall.bestaetige();
+        EXPECT_TRUE(ClientWndProcTeX(AlsFenster(&haupt), fall.befehl, partitur));
+        const auto programm = static_cast<PROGRAMM>(starter.auftraege.size());
+        EXPECT_EQ(status(), "") << "only once it has ended: " << fall.befehl;
+        starter.LasseEnden(programm, 0);
+        EXPECT_EQ(status(), fall.text) << fall.befehl;
+    }
+
+    haupt.statusBar()->clearMessage();
+    Bestaetige<SETZENDIALOG>();
+    ClientWndProcTeX(AlsFenster(&haupt), 165, partitur);
+    starter.LasseEnden(static_cast<PROGRAMM>(starter.auftraege.size()), 1);
+    EXPECT_EQ(status(), "");
+
+    Bestaetige<ERZEUGENDIALOG>();
+    ClientWndProcTeX(AlsFenster(&haupt), 161, partitur);
+    EXPECT_EQ(status(), "MusiXTeX Erzeugen fertig: Keinname.TeX");
 }
 
 } // namespace
