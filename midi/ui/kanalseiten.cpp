@@ -5,6 +5,7 @@
 #include "platform/ui/cp850_eingabe.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +66,8 @@ INSTRUMENTSEITE::INSTRUMENTSEITE(KANAL_EINST& kanaele, QWidget* eltern)
     spalte->addWidget(new QLabel("Instrument:", Inhalt()));
     liste = new QListWidget(Inhalt());
     liste->setObjectName("instrument");
+    // The program numbers are right-aligned in three places; that only lines up in a fixed font.
+    liste->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     for (int p = 0; p < instrumentAnzahl; ++p)
         liste->addItem(QString::fromStdString(InstrumentEintrag(p)));
     spalte->addWidget(liste);
