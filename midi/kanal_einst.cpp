@@ -28,3 +28,21 @@ KANAL_EINST StandardKanalEinst() {
     std::memcpy(k.steuerelement, standardSteuerelemente, sizeof k.steuerelement);
     return k;
 }
+
+bool SlotBenutzbar(const KANAL_EINST& k, int slot) {
+    if (slot == 0) return true;
+    return slot > 0 && slot < 16 && k.bezeichnungen[slot][0] != 0 &&
+           k.steuerelement[slot].grob != 0;
+}
+
+bool FeinBenutzbar(const KANAL_EINST& k, int slot) {
+    return slot == 0 || (SlotBenutzbar(k, slot) && k.steuerelement[slot].fein != 0);
+}
+
+void SetzeReglerwerteAufStandard(KANAL& kanal) {
+    for (int slot = 0; slot < 16; ++slot) {
+        kanal.aktiv[slot] = 0;
+        kanal.werte[slot][0] = slot == 0 ? 64 : 0;
+        kanal.werte[slot][1] = 0;
+    }
+}

@@ -34,3 +34,12 @@ static_assert(offsetof(KANAL_EINST, steuerelement) == 2064);
 // Channel n gets program 8 × n; slot 0 is the pitch wheel at its centre; slot names come from
 // the string table in code page 850.
 KANAL_EINST StandardKanalEinst();
+
+// A controller slot 1…15 can be set when it has a name and a coarse controller number; its
+// fine value only when it also has a fine controller number. Slot 0 (the pitch wheel) always.
+bool SlotBenutzbar(const KANAL_EINST& k, int slot);
+bool FeinBenutzbar(const KANAL_EINST& k, int slot);
+
+// "~Standard" of the controller page for one channel: nothing sent, pitch wheel centred, all
+// other values 0; the program stays.
+void SetzeReglerwerteAufStandard(KANAL& kanal);

@@ -1,6 +1,6 @@
 #include "midi/midi_imp.h"
 
-#include "midi/instrumentnamen.h"
+#include "midi/instrumente.h"
 #include "midi/midiimport_datei.h"
 #include "midi/midiimport_meta.h"
 #include "midi/midiimport_spur.h"

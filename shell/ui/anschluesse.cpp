@@ -3,6 +3,8 @@
 #include "editors/ui/autotexter_dialog.h"
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
+#include "midi/export.h"
+#include "midi/midi_exp.h"
 #include "midi/midi_imp.h"
 #include "model/ausgabe.h"
 #include "model/mvf1_laden.h"
@@ -94,6 +96,24 @@ bool LiedtextVerteilenAufAuswahl(FENSTER fenster, MVF& partitur) {
                                         [](int panel) { HilfeMsg(HILFEMSG::Panel, panel); });
 }
 
+// "MIDI Typ ~0" and "MIDI Typ ~2": every voice from the main menu, the choice from the pop-up.
+void RegistriereMidiExport(HAUPTFENSTER& fenster) {
+    struct EXPORTBEFEHL {
+        int befehl;
+        uint8_t modus;
+        bool ausDemBaum;
+    };
+    for (const EXPORTBEFEHL& e : {EXPORTBEFEHL{BEFEHL::Export, midiTyp0, false},
+                                  {BEFEHL::ExportMidi0, midiTyp0, false},
+                                  {BEFEHL::ExportMidi2, midiTyp2, false},
+                                  {BEFEHL::ExportRecord, midiTyp0, true},
+                                  {BEFEHL::ExportRecordMidi0, midiTyp0, true},
+                                  {BEFEHL::ExportRecordMidi2, midiTyp2, true}})
+        fenster.Befehle().Registriere(e.befehl, [e](FENSTER f, int, PARTITUR& p) {
+            MidiExportieren(f, *p, e.modus, e.ausDemBaum);
+        });
+}
+
 void RegistriereWerkzeug(HAUPTFENSTER& fenster, int befehl, bool (*werkzeug)(FENSTER, MVF&)) {
     fenster.Befehle().Registriere(befehl, [&fenster, werkzeug](FENSTER f, int, PARTITUR& p) {
         if (werkzeug(f, *p)) NachWerkzeug(fenster, *p);
@@ -121,4 +141,5 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
                                 [](MVF& partitur, FENSTER f, const std::string& datei) {
                                     LadeMidiMitProfil(partitur, f, datei);
                                 });
+    RegistriereMidiExport(fenster);
 }

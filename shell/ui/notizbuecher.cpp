@@ -1,5 +1,6 @@
 #include "shell/ui/notizbuecher.h"
 
+#include "midi/ui/midiseiten.h"
 #include "model/mvf.h"
 #include "platform/meldung.h"
 #include "platform/ui/cp850_eingabe.h"
@@ -65,6 +66,7 @@ void ZeigeStueckNotizbuch(QWidget* eltern, MVF& partitur) {
     buch.NeuerReiter("~Notensysteme");
     buch.FuegeSeiteHinzu(new SYSTEMESEITE(stueck.systeme, ANZAHLEINGABE::Drehfeld, &buch),
                          GruppeSysteme);
+    FuegeMidiSeitenHinzu(buch, stueck.dynamikEinst, GruppeDynamik, &stueck.kanaele, GruppeKanaele);
     buch.Zeige();
     partitur.SetzeNotenabstand(abstand.an != 0, abstand.abstand);
     partitur.SetzeVeraendert();
@@ -81,6 +83,7 @@ void ZeigeSatzNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz) {
     buch.NeuerReiter("~Notensysteme");
     buch.FuegeSeiteHinzu(new SYSTEMESEITE(s->systeme, ANZAHLEINGABE::Drehfeld, &buch),
                          GruppeSysteme);
+    FuegeMidiSeitenHinzu(buch, s->dynamikEinst, GruppeDynamik, &s->kanaele, GruppeKanaele);
     buch.Zeige();
     partitur.SetzeVeraendert();
 }
@@ -94,6 +97,7 @@ void ZeigeStimmeNotizbuch(QWidget* eltern, MVF& partitur, uint8_t satz, uint8_t 
         new SEITE_STIMME(*s, GeltendeSysteme(partitur.HoleFenster(), partitur, satz), &buch);
     buch.FuegeSeiteHinzu(seite);
     VerbindeGruppen(seite, buch, seite->name);
+    FuegeMidiSeitenHinzu(buch, s->dynamikEinst, GruppeDynamik);
     buch.Zeige();
     partitur.SetzeVeraendert();
 }

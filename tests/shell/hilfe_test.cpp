@@ -33,7 +33,7 @@ TEST(Hilfedatei, JedesGenanntePanelHatEineSeite) {
             EXPECT_TRUE(QFileInfo::exists(ziel)) << s.datei << " → " << ziel.toStdString();
         }
     }
-    for (int panel : {0, 4, 90, 11, 12, 13, 18, 26, 34, 37, 38})
+    for (int panel : {0, 4, 90, 11, 12, 13, 18, 26, 34, 37, 38, 75, 76})
         EXPECT_TRUE(panels.contains(panel)) << panel;
 }
 

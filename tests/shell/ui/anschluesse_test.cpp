@@ -3,6 +3,8 @@
 #include "platform/ui/qt_fenster.h"
 #include "shell/ui/menues.h"
 #include "tests/shell/ui/fenster_umgebung.h"
+#include "tests/support/dateiwahl_rekorder.h"
+#include "tests/support/midi_lesen.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -21,6 +23,26 @@ TEST_F(AnschluesseTest, SatzbefehleSindDaUndPruefenDieStimmen) {
         EXPECT_TRUE(Fenster().Menues()->Eintraege(befehl).front()->isEnabled()) << befehl;
     QTest::keyClick(&Fenster(), Qt::Key_F6);
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{503}) << "an empty score has no voice";
+}
+
+// Main menu: every voice; pop-up menu: the chosen record only.
+TEST_F(AnschluesseTest, MidiExportAusMenueUndPopup) {
+    for (int befehl : {BEFEHL::ExportMidi0, BEFEHL::ExportMidi2, BEFEHL::ExportRecordMidi0,
+                       BEFEHL::ExportRecordMidi2})
+        EXPECT_TRUE(Fenster().Menues()->Eintraege(befehl).front()->isEnabled()) << befehl;
+    for (int kaskade : {BEFEHL::Export, BEFEHL::ExportRecord})
+        EXPECT_TRUE(Fenster().Menues()->Untermenue(kaskade)->menuAction()->isEnabled()) << kaskade;
+    Baue({1, 2});
+    DATEIWAHL_REKORDER dateiwahl;
+    dateiwahl.antworten = {Heim() + "/alle.mid", Heim() + "/satz.mid"};
+    Fenster().Befehl(BEFEHL::ExportMidi2);
+    EXPECT_EQ(MidiEreignisse(Heim() + "/alle.mid").front(), "typ 2 spuren 2 ticks 480");
+    Baum()->SetzeKontext({1, 1});
+    Fenster().Befehl(BEFEHL::ExportRecordMidi0);
+    const auto satz = MidiEreignisse(Heim() + "/satz.mid");
+    EXPECT_EQ(satz.front(), "typ 0 spuren 1 ticks 480");
+    EXPECT_EQ(Nur(satz, "cc").size(), 1u) << "All Notes Off for the one voice chosen";
+    EXPECT_TRUE(meldungen.Nummern().empty());
 }
 
 TEST_F(AnschluesseTest, TexteditorBleibtBeiSeinerStimme) {

@@ -1,3 +1,5 @@
+#include "midi/ui/dynamikseite.h"
+#include "midi/ui/kanalseiten.h"
 #include "platform/ui/einstellungsseite.h"
 #include "platform/ui/notizbuch.h"
 #include "shell/ui/eigenschaftsseiten.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -164,7 +167,7 @@ TEST_F(NotizbuchTest, StandardlayoutMachtDieLayoutSeitenNurLesbar) {
     ImNotizbuch([](NOTIZBUCH* buch) {
         QStringList reiter;
         for (int i = 0; i < buch->Reiter()->count(); ++i) reiter << buch->Reiter()->tabText(i);
-        EXPECT_EQ(reiter, (QStringList{"&Stück", "&Layout", "&Notensysteme"}));
+        EXPECT_EQ(reiter, (QStringList{"&Stück", "&Layout", "&Notensysteme", "&Einstellungen"}));
         auto* musictex = buch->findChild<MUSICTEXSEITE*>();
         auto* layout = buch->findChild<LAYOUTSEITE*>();
         auto* systeme = buch->findChild<SYSTEMESEITE*>();
@@ -201,7 +204,7 @@ TEST_F(NotizbuchTest, SatzNotizbuchMitEigenenNotensystemen) {
     SATZ& satz = *Partitur().HoleSatz(0);
     satz.stueckSysteme = 1;
     ImNotizbuch([](NOTIZBUCH* buch) {
-        EXPECT_EQ(buch->Reiter()->count(), 2);
+        EXPECT_EQ(buch->Reiter()->count(), 3);
         auto* systeme = buch->findChild<SYSTEMESEITE*>();
         EXPECT_FALSE(Element<QPushButton>(*systeme, "standard")->isEnabled());
         buch->findChild<SEITE_TITEL*>()->Schalter(GruppeSysteme)->setChecked(false);
@@ -211,6 +214,34 @@ TEST_F(NotizbuchTest, SatzNotizbuchMitEigenenNotensystemen) {
     Fenster().Befehl(BEFEHL::Einstellungen);
     EXPECT_EQ(satz.stueckSysteme, 0);
     EXPECT_EQ(satz.systeme.namenDrucken, 0);
+}
+
+// The channel tabs share their two pages: turning to a tab shows that channel; the pages are
+// read-only while the movement uses the piece's channel settings.
+TEST_F(NotizbuchTest, SatzNotizbuchMitKanalSeiten) {
+    Baue({1});
+    SATZ& satz = *Partitur().HoleSatz(0);
+    satz.stueckKanaele = 1;
+    ImNotizbuch([](NOTIZBUCH* buch) {
+        buch->SchlageAuf(2, 3); // "MIDI-Kanal 3"
+        EXPECT_EQ(buch->StatusText(), "Seite 1 von 2");
+        auto* instrument = buch->findChild<INSTRUMENTSEITE*>();
+        auto* liste = Element<QListWidget>(*instrument, "instrument");
+        EXPECT_EQ(liste->currentRow(), 16);
+        EXPECT_FALSE(liste->isEnabled());
+        buch->findChild<SEITE_TITEL*>()->Schalter(GruppeKanaele)->setChecked(false);
+        EXPECT_TRUE(liste->isEnabled());
+        liste->setCurrentRow(73); // flute
+        buch->SchlageAuf(2, 5);
+        EXPECT_EQ(liste->currentRow(), 32);
+        Element<QSlider>(*buch->findChild<DYNAMIKSEITE*>(), "ff")->setValue(100);
+    });
+    Baum()->SetzeKontext({0});
+    Fenster().Befehl(BEFEHL::Einstellungen);
+    EXPECT_EQ(satz.stueckKanaele, 0);
+    EXPECT_EQ(satz.kanaele.kanal[2].instrument, 73);
+    EXPECT_EQ(satz.kanaele.kanal[4].instrument, 32);
+    EXPECT_EQ(satz.dynamikEinst.ff, 100);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-#include "midi/instrumentnamen.h"
+#include "midi/instrumente.h"
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
-constexpr std::array<std::string_view, 128> namen = {
+// The General MIDI program set, program 0 first, in the spellings the program has always shown.
+constexpr std::array<const char*, instrumentAnzahl> namen = {
     "Acoustic Grand Piano",
     "Bright Acoustic Piano",
     "Electric Grand Piano",
@@ -137,6 +139,21 @@ constexpr std::array<std::string_view, 128> namen = {
 
 } // namespace
 
-std::string_view InstrumentName(int programm) {
-    return namen[static_cast<unsigned>(programm) % namen.size()];
+const char* InstrumentName(int programm) {
+    return programm >= 0 && programm < instrumentAnzahl ? namen[programm] : "";
+}
+
+std::string InstrumentEintrag(int programm) {
+    char eintrag[64];
+    std::snprintf(eintrag, sizeof eintrag, "%3d - %s", programm + 1, InstrumentName(programm));
+    return eintrag;
+}
+
+uint8_t ProgrammAusEintrag(const std::string& eintrag) {
+    const std::string anfang = eintrag.substr(0, 3);
+    size_t i = anfang.find_first_not_of(' ');
+    int nummer = 0;
+    for (; i < anfang.size() && anfang[i] >= '0' && anfang[i] <= '9'; ++i)
+        nummer = nummer * 10 + (anfang[i] - '0');
+    return nummer >= 1 && nummer <= instrumentAnzahl ? static_cast<uint8_t>(nummer - 1) : 0;
 }
