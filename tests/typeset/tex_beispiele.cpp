@@ -189,11 +189,15 @@ STIMMBAU Oberstimme() {
     return o;
 }
 
-// A singer above the piano: its lyrics and dynamics must stay clear of the piano's staff.
+// A singer above the piano: its lyrics and dynamics must stay clear of the piano's staff, its
+// hairpin ends before the bar line.
 STIMMBAU Gesang() {
     STIMMBAU g(0, -1, 3, 4);
     for (int takt = 0; takt < 8; ++takt) {
-        g.N("a1", 4).Dynamik(takt == 0 ? 7 : 5).Text(4 - takt % 4).N("g1", 4).N("f1", 4);
+        const uint8_t zeichen = takt == 0 ? 7 : takt == 3 ? 8 : 5;
+        const uint8_t gabel = takt == 2 ? 6 : 5; // a crescendo up to the next bar's forte
+        g.N("a1", 4).Dynamik(zeichen).Text(4 - takt % 4);
+        g.N("g1", 4).Dynamik(gabel).N("f1", 4).Dynamik(gabel);
         g.Strich(takt == 7 ? 3 : 1);
     }
     return g;
