@@ -270,6 +270,27 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     satz.wechselAmTakt = false;
 }
 
+// Hairpins whose run is over end at the bar line rather than at the next note, which may
+// stand on the next line. They are drawn in a group of no width before the bar line.
+void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
+    std::string text;
+    bool offen = false;
+    const int instrumente = static_cast<int>(satz.instrumente.size());
+    for (int k = 0; k < instrumente; ++k) {
+        for (int s = 0; s < satz.instrumente[k].slotAnzahl; ++s) {
+            SLOT& slot = satz.Slot(k, s);
+            if (!slot.gabelEnde.empty() && slot.position > slot.gabelLetzte) {
+                text += slot.gabelEnde;
+                slot.gabelEnde.clear();
+                offen = true;
+            }
+            if (s + 1 < satz.instrumente[k].slotAnzahl) text += '|';
+        }
+        if (k + 1 < instrumente) text += '&';
+    }
+    if (offen) satz.datei << "\\znotes" << text << "\\enotes";
+}
+
 void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     gruppe.Leere();
     for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
@@ -291,6 +312,7 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     satz.datei << "\n\\spacetextcount{" << gruppe.abstand << "}" << gruppe.noten << "\\enotes"
                << gruppe.anhang;
     if (amTakt) {
+        SchliesseGabelnAmTakt(satz);
         SchreibeGemeinsamenTakt(satz, gruppe.mehr);
         if (gruppe.mehr)
             for (SLOT& slot : satz.alleSlots) slot.taktstrich = slot.volta = keinWert;

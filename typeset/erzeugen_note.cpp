@@ -241,6 +241,10 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
 
 void SchreibeNoteOderPause(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
     const NOTE& note = slot.Aktuell();
+    if (!slot.gabelEnde.empty() && slot.position == slot.gabelEndeBei) {
+        gruppe.noten += slot.gabelEnde;
+        slot.gabelEnde.clear();
+    }
     const uint32_t texte = HaengeBegleitendeTexteAn(satz, slot, gruppe);
     if (note.IstPause()) {
         SchreibePause(slot, note, gruppe.noten);

@@ -173,6 +173,24 @@ std::string Notenabstand(const ERZEUGUNG& erzeugung) {
     return "\\elemskip=" + std::string(zahl) + "mm%\n";
 }
 
+bool HatLiedtextUnten(const SLOT& slot) {
+    return std::any_of(slot.noten, slot.noten + slot.anzahl, [](const NOTE& n) {
+        return n.typ() == TYP_LIEDTEXT && n.textPosition() != 1 && n.textPosition() != 2;
+    });
+}
+
+// Names every staff whose voice has lyrics under it, so that mv_musix makes room for them
+// between that staff and the one below.
+std::string LiedtextSysteme(SATZ_ZUSTAND& satz) {
+    std::string text;
+    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k)
+        for (int s = 0; s < satz.instrumente[k].slotAnzahl; ++s)
+            if (HatLiedtextUnten(satz.Slot(k, s)))
+                text +=
+                    "\\mvliedtext{" + std::to_string(k + 1) + "}{" + std::to_string(s + 1) + "}%\n";
+    return text;
+}
+
 } // namespace
 
 std::string DynamikSchrift(uint8_t groesse, int prozent) {
@@ -240,6 +258,7 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
         datei << InstrumentKopf(satz, k) + "\\setstaffs" + std::to_string(k + 1) + "{" +
                      std::to_string(satz.instrumente[k].slotAnzahl) + "}%\n";
     datei << "\\instrumentnumber{" + std::to_string(instrumente) + "}%\n";
+    datei << LiedtextSysteme(satz);
     LiesVorspann(satz);
     datei << AllgemeineSignatur(satz) << InstrumentSignaturen(satz) << Notenabstand(satz.erzeugung)
           << "\\startpiece%\n%";

@@ -276,6 +276,32 @@ int GabelLaenge(const SLOT& slot, uint32_t index) {
     return static_cast<int>(std::min(laenge, 1.0e6f));
 }
 
+struct LAUF {
+    uint32_t letzte = 0; // last note of the run
+    uint32_t danach = 0; // the note or rest after it; 0 when the voice ends with the run
+};
+
+// The run of notes carrying the mark `dynamik` from `index` on. Chord members (a note at no
+// distance from the note before it, lyrics between them aside) belong to their chord's first
+// note.
+LAUF GabelLauf(const SLOT& slot, uint32_t index, uint8_t dynamik) {
+    LAUF lauf{index, 0};
+    bool nachNote = true;
+    for (uint32_t i = index + 1; i < slot.anzahl; ++i) {
+        const NOTE& n = slot.noten[i];
+        if (n.typ() == TYP_LIEDTEXT) continue;
+        const bool akkordTeil = nachNote && n.abstandZaehler() == 0;
+        nachNote = n.IstNoteOderPause();
+        if (!nachNote || akkordTeil) continue;
+        if (n.dynamik() != dynamik) {
+            lauf.danach = i;
+            break;
+        }
+        lauf.letzte = i;
+    }
+    return lauf;
+}
+
 } // namespace
 
 void DynamikRegel(SLOT& slot, uint32_t index, uint8_t dynamik, int anker,
@@ -291,7 +317,16 @@ void DynamikRegel(SLOT& slot, uint32_t index, uint8_t dynamik, int anker,
         const bool cresc = dynamik == 6;
         text += "\\zcharnote " + TonhoeheText(position);
         const int viertel = GabelLaenge(slot, index);
-        if (viertel <= 4) {
+        const LAUF lauf = GabelLauf(slot, index, dynamik);
+        if (viertel <= 4 && lauf.danach != 0) {
+            // drawn by the TeX macros from here to the note after the run, so that it ends
+            // with its last note however the line is spaced
+            text += "{\\mvgabel}";
+            slot.gabelEnde = "\\zcharnote " + TonhoeheText(position) +
+                             (cresc ? "{\\mvcrescende}" : "{\\mvdecrescende}");
+            slot.gabelEndeBei = lauf.danach;
+            slot.gabelLetzte = lauf.letzte;
+        } else if (viertel <= 4) {
             text += cresc ? "{\\crescendo{" : "{\\decrescendo{";
             text += std::to_string(4 * std::max(viertel, 1)) + "\\elemskip}}";
         } else {

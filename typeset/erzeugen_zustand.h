@@ -45,6 +45,11 @@ struct SLOT {
     int8_t bogenNummer = keinWert;
     bool bogenHalsAuf = false;
     int letzteDynamik = DYNAMIK_KEINE;
+    // An open hairpin: its end mark, written at the note or rest that follows its run, or at
+    // the bar line after its last note when one comes first (the line may break there).
+    std::string gabelEnde;
+    uint32_t gabelEndeBei = 0;
+    uint32_t gabelLetzte = 0; // the last note of its run
 
     // Per entry: how many notes or rests of one length follow from there (lyric references
     // skipped); lets the triplet rule count a run in constant time.

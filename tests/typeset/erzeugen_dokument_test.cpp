@@ -205,6 +205,36 @@ TEST_F(DokumentTest, TakteUndSchluesselMehrererSysteme) {
     EXPECT_TRUE(Enthaelt(text, "\\setstaffs2{2}%"));
 }
 
+// Lyrics under a staff need room between it and the staff below; lyrics above it do not.
+// Instruments and staffs count from the bottom: the highest system number comes first.
+TEST_F(DokumentTest, LiedtextUnterEinemSystemMachtDarunterPlatz) {
+    const auto mitText = [](uint8_t position) {
+        return STIMMBAU().N("c2", 4).Text(1, 1, position).N("d2", 4).noten;
+    };
+    const std::vector<NOTE> ohneText = STIMMBAU().N("c1", 4).noten;
+    const struct {
+        std::vector<STIMM_ANGABE> stimmen;
+        std::string erwartet; // what follows "\instrumentnumber{..}%\n"
+    } faelle[] = {
+        // a piano's upper staff with its lyrics, a singer above it
+        {{{mitText(0), 1, 1}, {mitText(0), 2, 1}, {ohneText, 2, 2}},
+         "\\mvliedtext{1}{2}%\n\\mvliedtext{2}{1}%\n\\generalsignature"},
+        // text above a staff or no text at all takes no room below
+        {{{mitText(1), 1, 1}, {mitText(2), 2, 1}, {ohneText, 2, 2}}, "\\generalsignature"},
+        // the lowest staff of all names itself too; mv_musix has nothing to widen there
+        {{{ohneText, 1, 1}, {mitText(0), 2, 1}}, "\\mvliedtext{1}{1}%\n\\generalsignature"},
+    };
+    for (const auto& fall : faelle) partitur.SetzeNotentext(Satz(fall.stimmen), "la");
+    const std::string text = Erzeuge();
+    std::size_t satz = 0;
+    for (const auto& fall : faelle) {
+        satz = text.find("\\instrumentnumber{", satz + 1);
+        ASSERT_NE(satz, std::string::npos) << text;
+        const std::size_t nach = text.find("}%\n", satz) + 3;
+        EXPECT_EQ(text.substr(nach, fall.erwartet.size()), fall.erwartet) << text;
+    }
+}
+
 TEST_F(DokumentTest, FehlenderTaktWirdVierViertel) {
     STIMMBAU ohneTakt = STIMMBAU::Leer();
     ohneTakt.Schluessel(0).Tonart(0).N("c1", 4);

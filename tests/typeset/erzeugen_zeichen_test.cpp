@@ -194,20 +194,24 @@ TEST_F(ZeichenTest, GabelnFolgenDemLaufGleicherZeichen) {
     EXPECT_EQ(
         EinStimmig(STIMMBAU().N("c1", 4).Dynamik(6).N("d1", 4).Dynamik(6).N("e1", 4).Dynamik(6).N(
             "f1", 4)),
-        Gruppe("4", "\\zcharnote {!L}{\\crescendo{12\\elemskip}}\\qu{!c}") +
-            Gruppe("4", "\\qu{!d}") + Gruppe("4", "\\qu{!e}") + Gruppe("3", "\\qu{!f}"));
-    // the whole note fills a bar, so the page gets a bar line after it
+        Gruppe("4", "\\zcharnote {!L}{\\mvgabel}\\qu{!c}") + Gruppe("4", "\\qu{!d}") +
+            Gruppe("4", "\\qu{!e}") + Gruppe("3", "\\zcharnote {!L}{\\mvcrescende}\\qu{!f}"));
+    // the whole note fills a bar: its hairpin ends before the bar line, in a group of no width,
+    // not at the next note, which may stand on the next line
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 1).Dynamik(4).N("d1", 4)),
-              Gruppe("6", "\\zcharnote {!L}{\\decrescendo{16\\elemskip}}\\wh{!c}") +
-                  "\\changecontext" + Gruppe("3", "\\qu{!d}"));
+              Gruppe("6", "\\zcharnote {!L}{\\mvgabel}\\wh{!c}") +
+                  "\\znotes\\zcharnote {!L}{\\mvdecrescende}\\enotes\\changecontext" +
+                  Gruppe("3", "\\qu{!d}"));
+    // a hairpin on the last notes of the voice has no note to end at: it keeps a length
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Dynamik(6)),
               Gruppe("3", "\\zcharnote {!L}{\\crescendo{4\\elemskip}}\\qu{!c}"));
+    // a rest ends a run as well as a note; the end mark stands where the mark began
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Dynamik(6).N("d1", 4)),
-              Gruppe("4", "\\zcharnote {!L}{\\crescendo{4\\elemskip}}\\qu{!c}") +
-                  Gruppe("3", "\\qu{!d}"));
-    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 2).Dynamik(4).N("d1", 4)),
-              Gruppe("5", "\\zcharnote {!L}{\\decrescendo{8\\elemskip}}\\hu{!c}") +
-                  Gruppe("3", "\\qu{!d}"));
+              Gruppe("4", "\\zcharnote {!L}{\\mvgabel}\\qu{!c}") +
+                  Gruppe("3", "\\zcharnote {!L}{\\mvcrescende}\\qu{!d}"));
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 2).Dynamik(4).P(4)),
+              Gruppe("5", "\\zcharnote {!L}{\\mvgabel}\\hu{!c}") +
+                  Gruppe("3", "\\zcharnote {!L}{\\mvdecrescende}\\qp"));
     // longer than a whole note: the word in the instrument's dynamics font
     STIMMBAU lang;
     for (const char* ton : {"c1", "d1", "e1", "f1", "g1"}) lang.N(ton, 4).Dynamik(6);
@@ -217,14 +221,21 @@ TEST_F(ZeichenTest, GabelnFolgenDemLaufGleicherZeichen) {
     STIMMBAU ueberTakt(0, 0, 2, 4);
     for (const char* ton : {"c1", "d1"}) ueberTakt.N(ton, 4).Dynamik(6);
     ueberTakt.Strich().N("e1", 4).Dynamik(6).N("f1", 4);
-    EXPECT_NE(EinStimmig(ueberTakt).find("{\\crescendo{12\\elemskip}}\\qu{!c}"), std::string::npos);
+    const std::string takt = EinStimmig(ueberTakt);
+    EXPECT_EQ(takt.find("{\\mvcrescende}"), takt.find("{\\mvcrescende}\\qu{!f}")) << takt;
+    EXPECT_NE(takt.find("{\\mvgabel}\\qu{!c}"), std::string::npos) << takt;
+    // chord members carry no mark of their own and do not end the run
+    const std::string akkorde = EinStimmig(
+        STIMMBAU().N("c1", 4).Dynamik(6).A("e1").N("d1", 4).Dynamik(6).A("f1").N("e1", 4).A("g1"));
+    EXPECT_EQ(akkorde.find("{\\mvcrescende}"), akkorde.find("{\\mvcrescende}\\zq{!g}")) << akkorde;
     // a hairpin starts again after another mark
     const std::string zweimal = EinStimmig(
         STIMMBAU().N("c1", 4).Dynamik(4).N("d1", 4).Dynamik(8).N("e1", 4).Dynamik(4).N("f1", 4));
-    EXPECT_EQ(zweimal, Gruppe("4", "\\zcharnote {!L}{\\decrescendo{4\\elemskip}}\\qu{!c}") +
-                           Gruppe("4", "\\zcharnote {!M}{\\f}\\qu{!d}") +
-                           Gruppe("4", "\\zcharnote {!M}{\\decrescendo{4\\elemskip}}\\qu{!e}") +
-                           Gruppe("3", "\\qu{!f}"));
+    EXPECT_EQ(zweimal,
+              Gruppe("4", "\\zcharnote {!L}{\\mvgabel}\\qu{!c}") +
+                  Gruppe("4", "\\zcharnote {!L}{\\mvdecrescende}\\zcharnote {!M}{\\f}\\qu{!d}") +
+                  Gruppe("4", "\\zcharnote {!M}{\\mvgabel}\\qu{!e}") +
+                  Gruppe("3", "\\zcharnote {!M}{\\mvdecrescende}\\qu{!f}"));
 }
 
 TEST_F(ZeichenTest, DynamikSchriftNachGroesseUndProzent) {

@@ -189,6 +189,20 @@ STIMMBAU Oberstimme() {
     return o;
 }
 
+// A singer above the piano: its lyrics and dynamics must stay clear of the piano's staff, its
+// hairpin ends before the bar line.
+STIMMBAU Gesang() {
+    STIMMBAU g(0, -1, 3, 4);
+    for (int takt = 0; takt < 8; ++takt) {
+        const uint8_t zeichen = takt == 0 ? 7 : takt == 3 ? 8 : 5;
+        const uint8_t gabel = takt == 2 ? 6 : 5; // a crescendo up to the next bar's forte
+        g.N("a1", 4).Dynamik(zeichen).Text(4 - takt % 4);
+        g.N("g1", 4).Dynamik(gabel).N("f1", 4).Dynamik(gabel);
+        g.Strich(takt == 7 ? 3 : 1);
+    }
+    return g;
+}
+
 STIMMBAU Unterstimme() {
     STIMMBAU u(6, -1, 3, 4);
     for (int takt = 0; takt < 8; ++takt) {
@@ -218,6 +232,8 @@ void FuelleMaengelStueck(MVF& partitur) {
         {{HoheSechzehntel().noten, 1, 1, 0, "Geige"}, {Sekunden().noten, 2, 1, 0, "Klavier"}});
     NeuerSatz(partitur, "Ohne Taktstriche", 20, {{OhneTaktstriche().noten, 1, 1, 0, "Lang"}});
     NeuerSatz(partitur, "Zwei Systeme", 20,
-              {{Oberstimme().noten, 1, 1, 0, "Klavier"}, {Unterstimme().noten, 1, 2, 0, ""}});
+              {{Gesang().noten, 1, 1, 0, "Gesang"},
+               {Oberstimme().noten, 2, 1, 0, "Klavier"},
+               {Unterstimme().noten, 2, 2, 0, ""}});
     partitur.SetzeNotentext(4, "La- la- lei, lu");
 }
