@@ -36,10 +36,9 @@ bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION 
 
 namespace {
 
-using UMBAU = std::vector<NOTE> (*)(std::span<const NOTE>);
-
 // One movement's selected voices; false once the job is cancelled.
-bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU umbau) {
+bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz,
+                   const STIMMENUMBAU& umbau) {
     MVF& partitur = *ausgabe.partitur;
     job.SetzeText(feldSatz, Text(partitur.HoleSatz(satz)->titel));
     int stimmenAnzahl = partitur.HoleStimmenAnzahl(satz);
@@ -57,7 +56,7 @@ bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU 
 
 } // namespace
 
-bool BearbeiteStimmen(Bearbeiten& job, UMBAU umbau) {
+bool BearbeiteStimmen(Bearbeiten& job, const STIMMENUMBAU& umbau) {
     AUSGABE& ausgabe = job.Daten<AUSGABE>();
     MVF& partitur = *ausgabe.partitur;
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });

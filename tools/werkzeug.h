@@ -4,6 +4,7 @@
 #include "platform/fenster.h"
 #include "tools/bearbeit.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,4 +23,5 @@ bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION 
 // piece and movement in the dialog and rebuilds each selected voice with `umbau`, stopping
 // before the next voice once cancelled. The new entries are stored on the window thread, so
 // nothing there ever sees a voice half replaced.
-bool BearbeiteStimmen(Bearbeiten& job, std::vector<NOTE> (*umbau)(std::span<const NOTE>));
+using STIMMENUMBAU = std::function<std::vector<NOTE>(std::span<const NOTE>)>;
+bool BearbeiteStimmen(Bearbeiten& job, const STIMMENUMBAU& umbau);

@@ -8,7 +8,9 @@
 #include "platform/ui/qt_fenster.h"
 #include "shell/contain.h"
 #include "shell/ui/hauptfenster.h"
+#include "tools/abstaende.h"
 #include "tools/takt_jobs.h"
+#include "tools/ui/werkzeug_befehle.h"
 #include "tools/werkzeug.h"
 #include "typeset/ui/texbefehle.h"
 
@@ -92,6 +94,10 @@ bool LiedtextVerteilenAufAuswahl(FENSTER fenster, MVF& partitur) {
                                         [](int panel) { HilfeMsg(HILFEMSG::Panel, panel); });
 }
 
+void ZeigeHilfe(int panel) {
+    HilfeMsg(HILFEMSG::Panel, panel);
+}
+
 void RegistriereWerkzeug(HAUPTFENSTER& fenster, int befehl, bool (*werkzeug)(FENSTER, MVF&)) {
     fenster.Befehle().Registriere(befehl, [&fenster, werkzeug](FENSTER f, int, PARTITUR& p) {
         if (werkzeug(f, *p)) NachWerkzeug(fenster, *p);
@@ -112,4 +118,13 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
     RegistriereWerkzeug(fenster, BEFEHL::TakteBerechnen, TaktstricheAusrechnen);
     RegistriereWerkzeug(fenster, BEFEHL::TakteLoeschen, TaktstricheLoeschen);
     RegistriereWerkzeug(fenster, BEFEHL::LiedtextVerteilen, LiedtextVerteilenAufAuswahl);
+    RegistriereWerkzeug(fenster, BEFEHL::AbstaendeUndTakte, NotenAbstaendeKorrigieren);
+    RegistriereWerkzeug(fenster, BEFEHL::Oktavieren,
+                        [](FENSTER f, MVF& p) { return OktaveVeraendern(f, p, ZeigeHilfe); });
+    RegistriereWerkzeug(fenster, BEFEHL::Transponieren,
+                        [](FENSTER f, MVF& p) { return StimmenTransponieren(f, p, ZeigeHilfe); });
+    RegistriereWerkzeug(fenster, BEFEHL::StimmeTeilen,
+                        [](FENSTER f, MVF& p) { return StimmeTeilen(f, p, ZeigeHilfe); });
+    RegistriereWerkzeug(fenster, BEFEHL::PausenBerechnen,
+                        [](FENSTER f, MVF& p) { return PausenAusrechnen(f, p, ZeigeHilfe); });
 }
