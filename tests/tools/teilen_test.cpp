@@ -55,7 +55,7 @@ TEST(Teilen, HoehereUndTiefereNoten) {
         {"obere Akkordnote zuerst", "e1", true, "g1/4:1/4 c1/4 d1/4:1/4", "c1/4:1/4 d1/4:1/4",
          "g1/4:1/4"},
         {"Taktstriche in beiden", "c1", true, "g1/2 |0:1/2 c1/2 e1/2:1/2 |0:1/2",
-         "|0:2/2 c1/2:0/2 |0:2/2", "g1/2:0/2 |0:1/2 e1/2:1/2 |0:1/2"},
+         "|0:1/2 c1/2:0/2 |0:2/2", "g1/2:0/2 |0:1/2 e1/2:1/2 |0:1/2"},
         {"Liedtext in beiden", "c1", false, "c1/4 l A/4:1/4", "c1/4:0/2 l:0/2", "l:0/2 A/4:1/4"},
         {"Ton genau an der Grenze bleibt", "g1", false, "g1/8 g1/8:1/8", "g1/8:0/2 g1/8:1/8", ""},
         {"Ganze als 2/2", "c1", true, "c1/1 d2/1:1/1", "c1/1:0/2", "d2/1:2/2"},
