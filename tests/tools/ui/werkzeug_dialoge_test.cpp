@@ -32,6 +32,7 @@ protected:
         partitur.NeueStimme(nullptr, 0, 1);
         partitur.SetzeNoten(0, 0, Noten(anfang + "c1/4 e1/4:1/4 g1/4:1/4"));
         partitur.SetzeNoten(0, 1, Noten(anfang + "c/2"));
+        partitur.LoescheVeraendert();
     }
 
     // Both voices chosen.
@@ -115,7 +116,7 @@ TEST_F(WerkzeugDialogTest, AbbruchHaeltDenLaufendenJobAn) {
     EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.isVisible(); }, 20000));
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{599});
     EXPECT_TRUE(dialog.Gelaufen());
-    // stopped inside the first voice: its end and the second voice stay as they were
+    // stopped before the end of the first voice: its last entry and the second voice stay
     EXPECT_EQ(NotenText({&partitur.HoleNoten(0, 0)[lang.size() - 1], 1}), "c1/4:1/4");
     EXPECT_EQ(Stimme(1), anfang + "c/2");
 }
