@@ -39,7 +39,7 @@ TEST_F(HilfeTest, MenueZeigtDieDreiPanelsUndDenIndex) {
         EXPECT_EQ(hilfe->Index()->currentItem()->text(), ueberschrift);
     }
     Fenster().Befehl(BEFEHL::HilfeIndex);
-    EXPECT_EQ(hilfe->Index()->count(), 11);
+    EXPECT_EQ(hilfe->Index()->count(), 13);
     EXPECT_TRUE(hilfe->isVisible());
 }
 
