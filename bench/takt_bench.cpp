@@ -95,7 +95,7 @@ BENCHMARK(TaktstricheAusrechnen)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Again over voices that already have their lines: every line is recognised and kept.
 void TaktstricheNochmals(benchmark::State& state) {
     PARTITUR p;
-    p.Fuelle(NotenMitTaktstrichen(Stimme()));
+    p.Fuelle(NotenMitTaktstrichen(Stimme()).noten);
     for (auto _ : state) benchmark::DoNotOptimize(p.Laufe(TaktThread));
     state.SetItemsProcessed(state.iterations() * stimmen * eintraege);
 }
@@ -103,7 +103,7 @@ BENCHMARK(TaktstricheNochmals)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void TaktstricheLoeschen(benchmark::State& state) {
     PARTITUR p;
-    const auto mit = NotenMitTaktstrichen(Stimme());
+    const auto mit = NotenMitTaktstrichen(Stimme()).noten;
     for (auto _ : state) {
         state.PauseTiming();
         p.Fuelle(mit);

@@ -6,9 +6,11 @@
 #include "platform/cp850.h"
 #include "platform/textfeld.h"
 #include "tools/bearbeit.h"
+#include "tools/werkzeug.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -16,26 +18,9 @@ constexpr int ganzeNote = 384;
 constexpr uint8_t positionUnten = 0;
 constexpr uint8_t positionOben1 = 2;
 constexpr uint8_t ausrichtungRechts = 2;
-
-struct BRUCH {
-    int32_t zaehler = 0;
-    int32_t nenner = 1;
-};
-
-BRUCH AbstandVon(const NOTE& note) {
-    return {note.abstandZaehler(), note.abstandNenner()};
-}
-
-void SetzeAbstand(NOTE& note, BRUCH abstand) {
-    note.abstandZaehler(static_cast<uint16_t>(abstand.zaehler));
-    note.abstandNenner(static_cast<uint16_t>(abstand.nenner));
-}
-
-BRUCH Summe(BRUCH a, BRUCH b) {
-    BRUCH summe;
-    AddiereBrueche(summe.zaehler, summe.nenner, a.zaehler, a.nenner, b.zaehler, b.nenner);
-    return summe;
-}
+constexpr const char* silbenUngenau =
+    "Ein Eintrag bekäme einen Abstand, der sich nicht genau speichern lässt (größer als 511/384 "
+    "und kein Vielfaches von 1/192 oder 1/128).";
 
 bool IstAutoSilbe(const NOTE& note) {
     return note.typ() == TYP_LIEDTEXT && note.textTyp() == TEXT_AUTO;
@@ -56,29 +41,32 @@ bool Platzierbar(const std::vector<std::string>& wortliste, int32_t wort) {
            wort <= std::numeric_limits<uint16_t>::max() && !IstPlatzhalterWort(wortliste[wort]);
 }
 
-NOTE AutoSilbe(int32_t wort, uint8_t position, uint8_t ausrichtung, BRUCH abstand) {
+// An automatic syllable with distance 0/1.
+NOTE AutoSilbe(int32_t wort, uint8_t position, uint8_t ausrichtung) {
     NOTE silbe = NeuerLiedtext(static_cast<uint16_t>(wort), 1);
     silbe.textTyp(TEXT_AUTO);
     silbe.textPosition(position);
     silbe.textAusrichtung(ausrichtung);
-    SetzeAbstand(silbe, abstand);
     return silbe;
 }
 
 // Removes the automatic syllables; each one's distance passes to the entry behind it, so every
-// remaining entry keeps its onset.
-std::vector<NOTE> OhneAutoSilben(std::span<const NOTE> noten) {
+// remaining entry keeps its onset. Time is summed in 1/384: fraction addition would make a
+// quarter plus a triplet eighth 7/18 instead of 5/12 and move the entry. Nothing when an entry
+// cannot hold its summed time.
+std::optional<std::vector<NOTE>> OhneAutoSilben(std::span<const NOTE> noten) {
     std::vector<NOTE> ergebnis;
     ergebnis.reserve(noten.size());
-    BRUCH offen;
+    int64_t offen = 0;
     for (const NOTE& note : noten) {
         if (IstAutoSilbe(note)) {
-            if (note.abstandZaehler() != 0) offen = Summe(offen, AbstandVon(note));
+            offen += note.Abstand384();
             continue;
         }
         NOTE behalten = note;
-        if (offen.zaehler != 0) SetzeAbstand(behalten, Summe(AbstandVon(note), offen));
-        offen = BRUCH{};
+        if (offen != 0 && !SetzeAbstand384(behalten, note.Abstand384() + offen))
+            return std::nullopt;
+        offen = 0;
         ergebnis.push_back(behalten);
     }
     return ergebnis;
@@ -112,7 +100,7 @@ private:
                 ++wort;
                 zaehler = abstand;
                 if (Platzierbar(wortliste, wort))
-                    ziel.push_back(AutoSilbe(wort, position, ausrichtung, BRUCH{}));
+                    ziel.push_back(AutoSilbe(wort, position, ausrichtung));
             } else {
                 --zaehler;
             }
@@ -145,24 +133,29 @@ public:
         : abstand(std::max<int16_t>(abstand, 1)), wortliste(wortliste) {}
 
     // Places the beats before the entry's onset in front of it; the entry's distance shrinks
-    // by what the syllables take, so it keeps its onset.
-    void Vor(NOTE& note, std::vector<NOTE>& ziel) {
+    // by what the syllables take, so it keeps its onset exactly. Only the beats that can still
+    // get a word are visited, so a note many whole notes long costs no more than its words.
+    // False when the entry cannot hold what is left of its distance.
+    bool Vor(NOTE& note, std::vector<NOTE>& ziel) {
         const int64_t dauer = note.Abstand384();
         const int64_t schlag = std::max(ganzeNote / nenner, 1);
+        const int64_t schritt = schlag * abstand;
+        const int64_t ab = std::max(taktZeit, frei + 1);
         int64_t vorige = taktZeit;
-        for (int64_t b = (taktZeit + schlag - 1) / schlag * schlag; b < taktZeit + dauer;
-             b += schlag) {
-            if ((b / schlag) % abstand != 0 || b <= frei) continue;
+        for (int64_t b = (ab + schritt - 1) / schritt * schritt;
+             b < taktZeit + dauer && wort + 1 < static_cast<int64_t>(wortliste.size());
+             b += schritt) {
             if (!Platzierbar(wortliste, ++wort)) continue;
-            BRUCH abstandSilbe = Summe({static_cast<int32_t>(b - vorige), ganzeNote}, {});
-            ziel.push_back(AutoSilbe(wort, position, ausrichtung, abstandSilbe));
-            if (abstandSilbe.zaehler != 0)
-                SetzeAbstand(note,
-                             Summe(AbstandVon(note), {-abstandSilbe.zaehler, abstandSilbe.nenner}));
+            // several beats apart (every M-th beat, a "{}" between) the gap can be long
+            NOTE silbe = AutoSilbe(wort, position, ausrichtung);
+            if (!SetzeAbstand384(silbe, b - vorige)) return false;
+            ziel.push_back(silbe);
             vorige = b;
         }
+        if (vorige != taktZeit && !SetzeAbstand384(note, taktZeit + dauer - vorige)) return false;
         taktZeit += dauer;
         Merke(note);
+        return true;
     }
 
 private:
@@ -198,20 +191,22 @@ private:
 
 } // namespace
 
-std::vector<NOTE> VerteileSilben(std::span<const NOTE> noten, const TEXTAUSGABE& parameter,
-                                 const std::vector<std::string>& wortliste) {
-    std::vector<NOTE> quelle = parameter.autoTextLoeschen
-                                   ? OhneAutoSilben(noten)
-                                   : std::vector<NOTE>(noten.begin(), noten.end());
+std::optional<std::vector<NOTE>> VerteileSilben(std::span<const NOTE> noten,
+                                                const TEXTAUSGABE& parameter,
+                                                const std::vector<std::string>& wortliste) {
+    auto quelle = parameter.autoTextLoeschen
+                      ? OhneAutoSilben(noten)
+                      : std::optional(std::vector<NOTE>(noten.begin(), noten.end()));
+    if (!quelle) return std::nullopt;
     if (!parameter.autoTextTon && !parameter.autoTextSchlag) return quelle;
 
     TONVERTEILUNG ton(parameter.tonAbstand, wortliste);
     SCHLAGVERTEILUNG schlag(parameter.schlagAbstand, wortliste);
     std::vector<NOTE> ziel;
-    ziel.reserve(quelle.size() + quelle.size() / 2 + 16);
-    for (NOTE note : quelle) {
+    ziel.reserve(quelle->size() + quelle->size() / 2 + 16);
+    for (NOTE note : *quelle) {
         if (parameter.autoTextTon) ton.Vor(note, ziel);
-        if (parameter.autoTextSchlag) schlag.Vor(note, ziel);
+        if (parameter.autoTextSchlag && !schlag.Vor(note, ziel)) return std::nullopt;
         ziel.push_back(note);
     }
     if (parameter.autoTextTon) ton.Ende(ziel);
@@ -227,7 +222,8 @@ bool Text(int16_t satz, int16_t stimme, const TEXTAUSGABE& parameter,
     auto st = static_cast<uint8_t>(stimme);
     if (!partitur.HoleStimme(s, st)) return false;
     std::span<const NOTE> noten(partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st));
-    return partitur.SetzeNoten(s, st, VerteileSilben(noten, parameter, wortliste));
+    auto neu = VerteileSilben(noten, parameter, wortliste);
+    return neu && partitur.SetzeNoten(s, st, std::move(*neu));
 }
 
 bool TextThread(Bearbeiten& job) {
@@ -250,9 +246,12 @@ bool TextThread(Bearbeiten& job) {
             const auto st = static_cast<uint8_t>(stimme);
             // Worked out here, handed over where the windows live, so an open editor never
             // sees a voice half replaced.
-            std::vector<NOTE> neu = VerteileSilben(
-                {partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st)}, parameter, wortliste);
-            job.AufFensterThread([&] { partitur.SetzeNoten(s, st, std::move(neu)); });
+            auto neu = VerteileSilben({partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st)},
+                                      parameter, wortliste);
+            if (neu)
+                job.AufFensterThread([&] { partitur.SetzeNoten(s, st, std::move(*neu)); });
+            else
+                job.AufFensterThread([&] { MeldeUnveraendert(ausgabe, s, st, silbenUngenau); });
             job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
         }
     }

@@ -1,6 +1,9 @@
 #include "model/brueche.h"
 
+#include "model/note.h"
+
 #include <algorithm>
+#include <numeric>
 
 void AddiereBrueche(int32_t& zaehler, int32_t& nenner, int32_t zaehler1, int32_t nenner1,
                     int32_t zaehler2, int32_t nenner2) {
@@ -32,4 +35,26 @@ void AddiereBrueche(int32_t& zaehler, int32_t& nenner, int32_t zaehler1, int32_t
     if (z > 255) z = 255;
     zaehler = static_cast<int32_t>(z);
     nenner = static_cast<int32_t>(std::max<int64_t>(n, 1));
+}
+
+namespace {
+constexpr int64_t ganzeNote = 384;
+constexpr int64_t groessterFeldwert = 511;
+} // namespace
+
+std::optional<BRUCH> Bruch384(int64_t zeit) {
+    if (zeit < 0) return std::nullopt;
+    const int64_t teiler = std::gcd(zeit, ganzeNote);
+    const int64_t zaehler = zeit / teiler;
+    const int64_t nenner = ganzeNote / teiler;
+    if (zaehler > groessterFeldwert) return std::nullopt;
+    return BRUCH{static_cast<int32_t>(zaehler), static_cast<int32_t>(nenner)};
+}
+
+bool SetzeAbstand384(NOTE& eintrag, int64_t zeit) {
+    const auto bruch = Bruch384(zeit);
+    if (!bruch) return false;
+    eintrag.abstandZaehler(static_cast<uint16_t>(bruch->zaehler));
+    eintrag.abstandNenner(static_cast<uint16_t>(bruch->nenner));
+    return true;
 }

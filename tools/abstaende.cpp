@@ -24,7 +24,9 @@ std::vector<NOTE> NotenAbstaendeKorrigiert(std::span<const NOTE> noten) {
 }
 
 bool NotenAbstaendeKorrigierenThread(Bearbeiten& job) {
-    return BearbeiteStimmen(job, NotenAbstaendeKorrigiert);
+    return BearbeiteStimmen(job, [](std::span<const NOTE> noten, const Bearbeiten&) {
+        return UMBAUERGEBNIS{NotenAbstaendeKorrigiert(noten), {}};
+    });
 }
 
 bool NotenAbstaendeKorrigieren(FENSTER fenster, MVF& partitur) {

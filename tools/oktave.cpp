@@ -18,7 +18,8 @@ std::vector<NOTE> NotenOktaviert(std::span<const NOTE> noten, int oktaven,
 
 bool OktaveThread(Bearbeiten& job) {
     const int oktaven = job.Daten<AUSGABE>().werkzeugParameter;
-    return BearbeiteStimmen(job, [&job, oktaven](std::span<const NOTE> noten) {
-        return NotenOktaviert(noten, oktaven, [&job] { return job.Abgebrochen(); });
+    return BearbeiteStimmen(job, [oktaven](std::span<const NOTE> noten, const Bearbeiten& job) {
+        return UMBAUERGEBNIS{NotenOktaviert(noten, oktaven, [&job] { return job.Abgebrochen(); }),
+                             {}};
     });
 }

@@ -134,6 +134,7 @@ std::vector<NOTE> NotenMitPausen(std::span<const NOTE> noten, const ERLAUBTE_PAU
 
 bool PausenThread(Bearbeiten& job) {
     const ERLAUBTE_PAUSEN erlaubt = AusWerkzeugParameter(job.Daten<AUSGABE>().werkzeugParameter);
-    return BearbeiteStimmen(
-        job, [&erlaubt](std::span<const NOTE> noten) { return NotenMitPausen(noten, erlaubt); });
+    return BearbeiteStimmen(job, [&erlaubt](std::span<const NOTE> noten, const Bearbeiten&) {
+        return UMBAUERGEBNIS{NotenMitPausen(noten, erlaubt), {}};
+    });
 }

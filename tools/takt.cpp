@@ -4,35 +4,11 @@
 #include "model/brueche.h"
 #include "model/mvf.h"
 
-#include <optional>
-
 namespace {
 
-constexpr int ganzeNote = 384;
-
-// A time in 1/384 as the reduced fraction that fits an entry's distance fields.
-void SetzeAbstand(NOTE& eintrag, int wert) {
-    int32_t zaehler = 0, nenner = 1;
-    AddiereBrueche(zaehler, nenner, 0, ganzeNote, wert, ganzeNote);
-    eintrag.abstandZaehler(static_cast<uint16_t>(zaehler));
-    eintrag.abstandNenner(static_cast<uint16_t>(nenner));
-}
-
-// Removal writes the sum over the first of these denominators that holds it exactly, so a
-// whole note comes out as 2/2; the values the editors offer all have one.
-void SetzeAbstandWieGeloescht(NOTE& eintrag, int wert) {
-    for (int nenner : {2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128}) {
-        if (nenner * wert % ganzeNote) continue;
-        int zaehler = nenner * wert / ganzeNote;
-        if (zaehler > 255) break;
-        eintrag.abstandZaehler(static_cast<uint16_t>(zaehler));
-        eintrag.abstandNenner(static_cast<uint16_t>(nenner));
-        return;
-    }
-    if (wert / 2 > 255) return SetzeAbstand(eintrag, wert);
-    eintrag.abstandZaehler(static_cast<uint16_t>(wert / 2));
-    eintrag.abstandNenner(192);
-}
+constexpr int64_t ganzeNote = 384;
+// How many lines of one long note are written between two looks at the cancel request.
+constexpr int64_t linienJeAbbruchfrage = 4096;
 
 NOTE Taktstrich(uint8_t stil) {
     NOTE strich;
@@ -57,52 +33,61 @@ bool KannTaktBeginnen(const NOTE& eintrag) {
     return eintrag.IstNoteOderPause() || eintrag.typ() == TYP_LIEDTEXT || IstStrich(eintrag, 7, 8);
 }
 
-// Walks a voice entry by entry and writes it anew with its bar lines.
+// Walks a voice entry by entry and writes it anew with its bar lines. All times are whole
+// numbers of 1/384, so each bar end found takes a full bar off the position and the walk
+// through a long note always ends.
 class TAKTSTRICHE {
 public:
-    explicit TAKTSTRICHE(size_t anzahl) { neu.reserve(anzahl + anzahl / 2 + 1); }
+    TAKTSTRICHE(size_t anzahl, const ABBRUCHFRAGE& abbruch) : abbruch(abbruch) {
+        neu.reserve(anzahl + anzahl / 2 + 1);
+    }
 
-    void Nimm(NOTE eintrag);
+    TAKTFEHLER Nimm(const NOTE& eintrag);
     std::vector<NOTE> neu;
 
 private:
     bool BehalteStrich(const NOTE& strich);
-    bool SchliesseTakt(NOTE& eintrag, int abstand);
+    TAKTFEHLER SchliesseTakte(const NOTE& eintrag, int64_t& zeit);
     void SetzeHalbtakt(NOTE& eintrag);
     void NeueTaktart(const NOTE& takt);
 
-    int position = 0;
-    int laenge = ganzeNote;
-    int halbtakt = ganzeNote / 2;
+    const ABBRUCHFRAGE& abbruch;
+    int64_t position = 0;
+    int64_t laenge = ganzeNote;
+    int64_t halbtakt = ganzeNote / 2;
     bool halbtaktGesetzt = false;
-    // time of a stale line taken out, owed to the entry after it
-    std::optional<int> uebertrag;
+    // time of stale lines taken out, owed to the entry after them
+    int64_t uebertrag = 0;
+    bool mitUebertrag = false;
 };
 
-// The owed time is added in 1/384 rather than as fractions: fraction addition turns a quarter
-// plus a triplet quarter into 7/18 instead of 5/12.
-void TAKTSTRICHE::Nimm(NOTE eintrag) {
-    if (uebertrag) {
-        SetzeAbstand(eintrag, eintrag.Abstand384() + *uebertrag);
-        uebertrag.reset();
+TAKTFEHLER TAKTSTRICHE::Nimm(const NOTE& original) {
+    if (abbruch && abbruch()) return TAKTFEHLER::Abgebrochen;
+    NOTE eintrag = original;
+    int64_t zeit = eintrag.Abstand384() + uebertrag;
+    const bool neuerAbstand = mitUebertrag;
+    uebertrag = 0;
+    mitUebertrag = false;
+    if (zeit) {
+        position += zeit;
+        halbtaktGesetzt = false;
     }
-    for (;;) {
-        int abstand = eintrag.Abstand384();
-        if (abstand) {
-            position += abstand;
-            halbtaktGesetzt = false;
-        }
-        if (eintrag.typ() == TYP_TAKTSTRICH && !BehalteStrich(eintrag)) {
-            position -= abstand;
-            uebertrag = abstand;
-            return;
-        }
-        if (SchliesseTakt(eintrag, abstand)) continue;
-        SetzeHalbtakt(eintrag);
-        if (eintrag.typ() == TYP_TAKT) NeueTaktart(eintrag);
-        neu.push_back(eintrag);
-        return;
+    if (eintrag.typ() == TYP_TAKTSTRICH && !BehalteStrich(eintrag)) {
+        position -= zeit;
+        uebertrag = zeit;
+        mitUebertrag = true;
+        return TAKTFEHLER::Keiner;
     }
+    const int64_t vorher = zeit;
+    if (TAKTFEHLER fehler = SchliesseTakte(eintrag, zeit); fehler != TAKTFEHLER::Keiner)
+        return fehler;
+    if ((neuerAbstand || zeit != vorher) && !SetzeAbstand384(eintrag, zeit))
+        return TAKTFEHLER::Ungenau;
+    SetzeHalbtakt(eintrag);
+    if (eintrag.typ() == TYP_TAKT) NeueTaktart(eintrag);
+    if (neu.size() >= maxTaktEintraege) return TAKTFEHLER::ZuVieleEintraege;
+    neu.push_back(eintrag);
+    return TAKTFEHLER::Keiner;
 }
 
 // The user's lines stay; computed ones only where they still belong.
@@ -124,26 +109,32 @@ bool TAKTSTRICHE::BehalteStrich(const NOTE& strich) {
     }
 }
 
-// True when a bar line went in front of the entry, which then is looked at again with the rest
-// of its distance. Clefs, keys, tempi and meters exactly at the bar end stay in front of the
-// line; an entry beyond the bar end gets the line in front of it whatever it is, since a line
-// behind it would need a negative distance.
-bool TAKTSTRICHE::SchliesseTakt(NOTE& eintrag, int abstand) {
-    if (position < laenge) return false;
-    if (position == laenge) {
-        if (IstStrich(eintrag, 2, 5)) {
-            position = 0;
-            return false;
+// Puts a line at every bar end the entry's distance reaches or passes; `zeit` keeps what is left
+// of the distance after the last line. Clefs, keys, tempi and meters exactly at the bar end
+// stay in front of the line; an entry beyond the bar end gets the line in front of it whatever
+// it is, since a line behind it would need a negative distance. That holds for a meter too:
+// the bar it interrupts ends where it ends, and the meter counts its own bars from its onset.
+TAKTFEHLER TAKTSTRICHE::SchliesseTakte(const NOTE& eintrag, int64_t& zeit) {
+    for (int64_t linien = 1; position >= laenge; ++linien) {
+        if (position == laenge) {
+            if (IstStrich(eintrag, 2, 5)) {
+                position = 0;
+                break;
+            }
+            if (!KannTaktBeginnen(eintrag)) break;
         }
-        if (!KannTaktBeginnen(eintrag)) return false;
+        if (linien % linienJeAbbruchfrage == 0 && abbruch && abbruch())
+            return TAKTFEHLER::Abgebrochen;
+        if (neu.size() >= maxTaktEintraege) return TAKTFEHLER::ZuVieleEintraege;
+        const int64_t rest = position - laenge;
+        NOTE strich = Taktstrich(taktstrichBerechnet);
+        if (!SetzeAbstand384(strich, zeit - rest)) return TAKTFEHLER::Ungenau;
+        neu.push_back(strich);
+        zeit = rest;
+        position = rest;
+        if (rest) halbtaktGesetzt = false;
     }
-    int rest = position - laenge;
-    NOTE strich = Taktstrich(taktstrichBerechnet);
-    SetzeAbstand(strich, abstand - rest);
-    neu.push_back(strich);
-    SetzeAbstand(eintrag, rest);
-    position = 0;
-    return true;
+    return TAKTFEHLER::Keiner;
 }
 
 void TAKTSTRICHE::SetzeHalbtakt(NOTE& eintrag) {
@@ -161,52 +152,102 @@ void TAKTSTRICHE::SetzeHalbtakt(NOTE& eintrag) {
 // which must never become 0.
 void TAKTSTRICHE::NeueTaktart(const NOTE& takt) {
     position = 0;
-    int zaehler = takt.IstTaktCOderAllaBreve() ? 4 : takt.taktZaehler();
-    int nenner = takt.IstTaktCOderAllaBreve() ? 4 : takt.taktNenner();
+    int64_t zaehler = takt.IstTaktCOderAllaBreve() ? 4 : takt.taktZaehler();
+    int64_t nenner = takt.IstTaktCOderAllaBreve() ? 4 : takt.taktNenner();
     if (zaehler == 0 || nenner == 0) return;
-    laenge = zaehler * ganzeNote / nenner;
+    laenge = std::max<int64_t>(zaehler * ganzeNote / nenner, 1);
     halbtakt = zaehler % 2 == 0 ? laenge / 2 : 2 * laenge;
+}
+
+// Removal writes the sum over the first of these denominators that holds it, so a whole note
+// comes out as 2/2. Beyond what they hold with a numerator the editor accepts, the exact reduced
+// fraction is written, also with a numerator above 255: the fields have 9 bits, and cutting the
+// time to fit would move every later entry.
+bool SetzeAbstandWieGeloescht(NOTE& eintrag, int64_t zeit) {
+    for (int64_t nenner : {2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128}) {
+        if (nenner * zeit % ganzeNote) continue;
+        const int64_t zaehler = nenner * zeit / ganzeNote;
+        if (zaehler > 255) break;
+        eintrag.abstandZaehler(static_cast<uint16_t>(zaehler));
+        eintrag.abstandNenner(static_cast<uint16_t>(nenner));
+        return true;
+    }
+    return SetzeAbstand384(eintrag, zeit);
 }
 
 std::span<const NOTE> NotenDerStimme(const MVF& partitur, uint8_t satz, uint8_t stimme) {
     return {partitur.HoleNoten(satz, stimme), partitur.HoleNotenAnzahl(satz, stimme)};
 }
 
+TAKTERGEBNIS Fehlschlag(std::span<const NOTE> noten, TAKTFEHLER fehler) {
+    return {std::vector<NOTE>(noten.begin(), noten.end()), fehler};
+}
+
+TAKTFEHLER SetzeErgebnis(MVF& partitur, uint8_t satz, uint8_t stimme, TAKTERGEBNIS ergebnis) {
+    if (ergebnis.fehler == TAKTFEHLER::Keiner)
+        partitur.SetzeNoten(satz, stimme, std::move(ergebnis.noten));
+    return ergebnis.fehler;
+}
+
 } // namespace
 
-std::vector<NOTE> NotenMitTaktstrichen(std::span<const NOTE> noten) {
+TAKTERGEBNIS NotenMitTaktstrichen(std::span<const NOTE> noten, const ABBRUCHFRAGE& abbruch) {
     if (noten.empty()) return {};
-    TAKTSTRICHE takt(noten.size());
+    TAKTSTRICHE takt(noten.size(), abbruch);
     takt.neu.push_back(noten[0]);
-    for (size_t i = 1; i < noten.size(); ++i) takt.Nimm(noten[i]);
-    return std::move(takt.neu);
+    for (size_t i = 1; i < noten.size(); ++i)
+        if (TAKTFEHLER fehler = takt.Nimm(noten[i]); fehler != TAKTFEHLER::Keiner)
+            return Fehlschlag(noten, fehler);
+    return {std::move(takt.neu), TAKTFEHLER::Keiner};
 }
 
-std::vector<NOTE> NotenOhneTaktstriche(std::span<const NOTE> noten) {
+TAKTERGEBNIS NotenOhneTaktstriche(std::span<const NOTE> noten, const ABBRUCHFRAGE& abbruch) {
     std::vector<NOTE> neu;
     neu.reserve(noten.size());
-    std::optional<int> uebertrag;
+    int64_t uebertrag = 0;
+    bool mitUebertrag = false;
     for (NOTE eintrag : noten) {
-        int zeit = eintrag.Abstand384() + uebertrag.value_or(0);
+        if (abbruch && abbruch()) return Fehlschlag(noten, TAKTFEHLER::Abgebrochen);
+        const int64_t zeit = eintrag.Abstand384() + uebertrag;
         if (IstBerechneterStrich(eintrag)) {
             uebertrag = zeit;
+            mitUebertrag = true;
             continue;
         }
-        if (uebertrag) SetzeAbstandWieGeloescht(eintrag, zeit);
-        uebertrag.reset();
+        if (mitUebertrag && !SetzeAbstandWieGeloescht(eintrag, zeit))
+            return Fehlschlag(noten, TAKTFEHLER::Ungenau);
+        uebertrag = 0;
+        mitUebertrag = false;
         neu.push_back(eintrag);
     }
-    return neu;
+    return {std::move(neu), TAKTFEHLER::Keiner};
 }
 
-void Takt(uint8_t satz, uint8_t stimme, AUSGABE* ausgabe) {
-    if (!ausgabe || !ausgabe->partitur) return;
-    MVF& partitur = *ausgabe->partitur;
-    partitur.SetzeNoten(satz, stimme, NotenMitTaktstrichen(NotenDerStimme(partitur, satz, stimme)));
+std::string TaktFehlerText(TAKTFEHLER fehler) {
+    switch (fehler) {
+    case TAKTFEHLER::Keiner:
+    case TAKTFEHLER::Abgebrochen: // the job tells about a cancel itself
+        return {};
+    case TAKTFEHLER::Ungenau:
+        return "Ein Abstand ließe sich nicht genau speichern (größer als 511/384 und kein "
+               "Vielfaches von 1/192 oder 1/128).";
+    case TAKTFEHLER::ZuVieleEintraege:
+        return "Die Stimme bekäme mehr als " + std::to_string(maxTaktEintraege) +
+               " Einträge; die Taktart ist für die Abstände zu kurz.";
+    }
+    return {};
 }
 
-void TaktLoeschen(uint8_t satz, uint8_t stimme, AUSGABE* ausgabe) {
-    if (!ausgabe || !ausgabe->partitur) return;
+TAKTFEHLER Takt(uint8_t satz, uint8_t stimme, AUSGABE* ausgabe) {
+    if (!ausgabe || !ausgabe->partitur) return TAKTFEHLER::Keiner;
     MVF& partitur = *ausgabe->partitur;
-    partitur.SetzeNoten(satz, stimme, NotenOhneTaktstriche(NotenDerStimme(partitur, satz, stimme)));
+    return SetzeErgebnis(partitur, satz, stimme,
+                         NotenMitTaktstrichen(NotenDerStimme(partitur, satz, stimme)));
+}
+
+TAKTFEHLER TaktLoeschen(uint8_t satz, uint8_t stimme, AUSGABE* ausgabe) {
+    if (!ausgabe || !ausgabe->partitur) return TAKTFEHLER::Keiner;
+    MVF& partitur = *ausgabe->partitur;
+    return SetzeErgebnis(partitur, satz, stimme,
+                         NotenOhneTaktstriche(NotenDerStimme(partitur, satz, stimme)));
 }

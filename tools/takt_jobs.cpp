@@ -11,14 +11,20 @@ bool AufAuswahl(FENSTER fenster, MVF& partitur, Bearbeiten::FUNKTION funktion) {
     return ausgabe && BearbeiteWerkzeug(fenster, *ausgabe, funktion);
 }
 
+template <TAKTERGEBNIS (*lauf)(std::span<const NOTE>, const ABBRUCHFRAGE&)>
+UMBAUERGEBNIS AlsUmbau(std::span<const NOTE> noten, const Bearbeiten& job) {
+    TAKTERGEBNIS ergebnis = lauf(noten, [&job] { return job.Abgebrochen(); });
+    return {std::move(ergebnis.noten), TaktFehlerText(ergebnis.fehler)};
+}
+
 } // namespace
 
 bool TaktThread(Bearbeiten& job) {
-    return BearbeiteStimmen(job, NotenMitTaktstrichen);
+    return BearbeiteStimmen(job, AlsUmbau<NotenMitTaktstrichen>);
 }
 
 bool TaktLoeschenThread(Bearbeiten& job) {
-    return BearbeiteStimmen(job, NotenOhneTaktstriche);
+    return BearbeiteStimmen(job, AlsUmbau<NotenOhneTaktstriche>);
 }
 
 bool TaktstricheAusrechnen(FENSTER fenster, MVF& partitur) {

@@ -90,7 +90,9 @@ bool TransponierenThread(Bearbeiten& job) {
     const AUSGABE& ausgabe = job.Daten<AUSGABE>();
     const int halbtoene = ausgabe.werkzeugParameter;
     const bool tonart = ausgabe.ausgabeArt != 0;
-    return BearbeiteStimmen(job, [&job, halbtoene, tonart](std::span<const NOTE> noten) {
-        return NotenTransponiert(noten, halbtoene, tonart, [&job] { return job.Abgebrochen(); });
+    return BearbeiteStimmen(job, [halbtoene, tonart](std::span<const NOTE> noten,
+                                                     const Bearbeiten& job) {
+        return UMBAUERGEBNIS{
+            NotenTransponiert(noten, halbtoene, tonart, [&job] { return job.Abgebrochen(); }), {}};
     });
 }

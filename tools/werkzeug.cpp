@@ -34,11 +34,18 @@ bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION 
     return job.bearbeite(besitzer);
 }
 
+void MeldeUnveraendert(const AUSGABE& ausgabe, uint8_t satz, uint8_t stimme,
+                       const std::string& grund) {
+    MeldungText(ausgabe.fenster,
+                "Satz " + std::to_string(satz + 1) + ", Stimme " + std::to_string(stimme + 1) +
+                    " bleibt unverändert: " + grund,
+                MELDUNGSART::Warnung, KNOEPFE::Ok);
+}
+
 namespace {
 
 // One movement's selected voices; false once the job is cancelled.
-bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz,
-                   const STIMMENUMBAU& umbau) {
+bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, const UMBAU& umbau) {
     MVF& partitur = *ausgabe.partitur;
     job.SetzeText(feldSatz, Text(partitur.HoleSatz(satz)->titel));
     int stimmenAnzahl = partitur.HoleStimmenAnzahl(satz);
@@ -46,9 +53,13 @@ bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz,
          stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
         if (job.Abgebrochen()) return false;
         auto s = static_cast<uint8_t>(stimme);
-        std::vector<NOTE> neu =
-            umbau({partitur.HoleNoten(satz, s), partitur.HoleNotenAnzahl(satz, s)});
-        job.AufFensterThread([&] { partitur.SetzeNoten(satz, s, std::move(neu)); });
+        UMBAUERGEBNIS neu =
+            umbau({partitur.HoleNoten(satz, s), partitur.HoleNotenAnzahl(satz, s)}, job);
+        if (job.Abgebrochen()) return false;
+        if (neu.fehler.empty())
+            job.AufFensterThread([&] { partitur.SetzeNoten(satz, s, std::move(neu.noten)); });
+        else
+            job.AufFensterThread([&] { MeldeUnveraendert(ausgabe, satz, s, neu.fehler); });
         job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
     }
     return true;
@@ -56,7 +67,7 @@ bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz,
 
 } // namespace
 
-bool BearbeiteStimmen(Bearbeiten& job, const STIMMENUMBAU& umbau) {
+bool BearbeiteStimmen(Bearbeiten& job, const UMBAU& umbau) {
     AUSGABE& ausgabe = job.Daten<AUSGABE>();
     MVF& partitur = *ausgabe.partitur;
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });

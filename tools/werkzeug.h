@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 class MVF;
@@ -19,9 +20,25 @@ std::unique_ptr<AUSGABE> WerkzeugAusgabe(FENSTER fenster, MVF& partitur);
 // Runs a voice tool's job modally behind the progress dialog.
 bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION funktion);
 
+// Tells the user that a tool left voice `stimme` of movement `satz` as it was, and why.
+// Window thread only.
+void MeldeUnveraendert(const AUSGABE& ausgabe, uint8_t satz, uint8_t stimme,
+                       const std::string& grund);
+
+// What a voice tool made of one voice: the new entries, or, when `fehler` is not empty, the
+// reason (German, for the user) why the voice stays as it was.
+struct UMBAUERGEBNIS {
+    std::vector<NOTE> noten;
+    std::string fehler;
+};
+
+// A voice tool's work on one voice. It may look at the job's cancel request while it works;
+// what it returns after a cancel is thrown away.
+using UMBAU = std::function<UMBAUERGEBNIS(std::span<const NOTE> noten, const Bearbeiten& job)>;
+
 // The body of the voice tools' jobs, whose data is an AUSGABE: marks the score changed, names
 // piece and movement in the dialog and rebuilds each selected voice with `umbau`, stopping
-// before the next voice once cancelled. The new entries are stored on the window thread, so
-// nothing there ever sees a voice half replaced.
-using STIMMENUMBAU = std::function<std::vector<NOTE>(std::span<const NOTE>)>;
-bool BearbeiteStimmen(Bearbeiten& job, const STIMMENUMBAU& umbau);
+// once cancelled (the voice in progress stays as it was). A voice the tool could not rebuild
+// keeps its entries and the user is told why; the job goes on with the next one. The new
+// entries are stored on the window thread, so nothing there ever sees a voice half replaced.
+bool BearbeiteStimmen(Bearbeiten& job, const UMBAU& umbau);

@@ -116,7 +116,8 @@ TEXTAUSGABE Parameter(bool ton, int16_t n, bool schlag, int16_t m, bool loeschen
 std::string Verteilt(const std::string& stimme, const TEXTAUSGABE& parameter,
                      const char* liedtext) {
     auto noten = Stimme(stimme);
-    return Schreibweise(VerteileSilben(noten, parameter, BaueWortliste(liedtext)));
+    auto neu = VerteileSilben(noten, parameter, BaueWortliste(liedtext));
+    return neu ? Schreibweise(*neu) : "unverändert";
 }
 
 struct FALL {
@@ -184,6 +185,8 @@ TEST(Text, SilbenAufSchlaegen) {
         {"auf dem ersten Schlag fixiert: der Schlag bleibt frei, weiter mit Wort und Lage danach",
          Parameter(false, 1, true, 1), "a b c d e f g", "T4/4 c1 S3@1.0 1/1:|1",
          "T4/4 c1 S3@1.0 1/4:A4@1.0 1/4:A5@1.0 1/4:A6@1.0 1/4:|1"},
+        // Deliberate: the plain rule keeps only the measure's first beat free after words fixed
+        // on a beat and would print an automatic word on top of the fixed one here.
         {"mitten im Takt fixiert: auch dieser Schlag bleibt frei", Parameter(false, 1, true, 1),
          "a b c d e", "T4/4 c2 1/4:S2@2.2 1/4:c2 1/2:|1",
          "T4/4 c2 A1@2.2 1/4:S2@2.2 1/4:c2 A3@2.2 1/4:A4@2.2 1/4:|1"},
@@ -204,6 +207,43 @@ TEST(Text, TonUndSchlagZaehlenGetrennt) {
     });
 }
 
+// Triplets among plain values: every entry keeps its onset in 1/384 exactly, written as the
+// reduced fraction, and a second run changes nothing. Fraction addition gave 32, 117, 202, 287
+// here and distances like 2/9 and 8/121.
+TEST(Text, TriolenUndSchlaegeBehaltenDieEinsaetze) {
+    const char* stimme = "T4/4 1/12:c4 1/4:d4 1/4:e4 1/4:f4 1/4:|1";
+    const char* erwartet = "T4/4 A1@2.2 1/12:c4 A1@0.2 1/6:A2@2.2 1/12:d4 A2@0.2 1/6:A3@2.2 "
+                           "1/12:e4 A3@0.2 1/6:A4@2.2 1/12:f4 A4@0.2 1/6:A5@2.2 1/12:|1";
+    const TEXTAUSGABE beide = Parameter(true, 1, true, 1);
+    const auto woerter = BaueWortliste("a b c d e f g h");
+    auto einmal = VerteileSilben(Stimme(stimme), beide, woerter);
+    ASSERT_TRUE(einmal);
+    EXPECT_EQ(Schreibweise(*einmal), erwartet);
+    std::vector<int> einsaetze;
+    int zeit = 0;
+    for (const NOTE& note : *einmal) {
+        zeit += note.Abstand384();
+        if (note.IstNote()) einsaetze.push_back(zeit);
+    }
+    EXPECT_EQ(einsaetze, (std::vector<int>{32, 128, 224, 320}));
+    auto zweimal = VerteileSilben(*einmal, beide, woerter);
+    ASSERT_TRUE(zweimal);
+    EXPECT_EQ(Schreibweise(*zweimal), erwartet);
+}
+
+// When an entry cannot hold its new time exactly (a time off the 1/192 and 1/128 grids, above
+// 511/384), the voice is left as it was rather than moved.
+TEST(Text, UngenaueZeitLaesstDieStimmeStehen) {
+    PruefeFaelle({
+        {"Rest nach der letzten Silbe auf einer sehr langen Note", Parameter(false, 1, true, 1),
+         "a b c", "c4 1/128:d4 1/192:e4 255/1:f4", "unverändert"},
+        {"Summe beim Entfernen", Parameter(false, 1, false, 1), "a",
+         "c4 1/128:A1@2.2 1/192:A2@2.2 2/1:d4", "unverändert"},
+        {"Summe mit Nenner 384 geht noch", Parameter(false, 1, false, 1), "a",
+         "c4 1/128:A1@2.2 1/192:A2@2.2 1/1:d4", "c4 389/384:d4"},
+    });
+}
+
 TEST(Text, UnsinnigeWerteFuehrenWederZuAbsturzNochZuFalschenBezuegen) {
     // A counting distance of 0 counts as 1; a meter without denominator beats in whole notes.
     EXPECT_EQ(Verteilt("c4 1/4:d4", Parameter(true, 0, false, 0), "a b"),
@@ -213,7 +253,7 @@ TEST(Text, UnsinnigeWerteFuehrenWederZuAbsturzNochZuFalschenBezuegen) {
     // Word numbers beyond what a reference can hold are counted but not placed.
     std::vector<std::string> vieleWoerter(70000, "x");
     auto noten = Stimme("c4 N65535@0.2 1/4:d4");
-    EXPECT_EQ(Schreibweise(VerteileSilben(noten, Parameter(true, 1, false, 1), vieleWoerter)),
+    EXPECT_EQ(Schreibweise(*VerteileSilben(noten, Parameter(true, 1, false, 1), vieleWoerter)),
               "c4 N65535@0.2 1/4:d4");
     EXPECT_EQ(Verteilt("", Parameter(true, 1, true, 1), "a"), "");
 }
@@ -297,6 +337,16 @@ TEST_F(TextThreadTest, VerteiltAufDieGewaehltenStimmenMitDemTextIhresSatzes) {
     // marking the score and storing each voice happen where the windows live
     EXPECT_EQ(fenster.fensterAuftraege, 4);
     EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+TEST_F(TextThreadTest, StimmeMitUngenauerZeitBleibtUndWirdGemeldet) {
+    partitur.SetzeNoten(1, 0, Stimme("c4 1/128:A1@2.2 1/192:A2@2.2 2/1:d4"));
+    EXPECT_TRUE(BearbeiteOhneFenster(job, fenster, nullptr));
+    EXPECT_EQ(StimmeText(0, 0), "c4 A1@0.2 1/4:d4 A2@0.2");
+    EXPECT_EQ(StimmeText(1, 0), "c4 1/128:A1@2.2 1/192:A2@2.2 2/1:d4");
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen.meldungen[0].text.starts_with("Satz 2, Stimme 1 bleibt unverändert: "))
+        << meldungen.meldungen[0].text;
 }
 
 TEST_F(TextThreadTest, AbbruchWirktVorDerNaechstenStimme) {

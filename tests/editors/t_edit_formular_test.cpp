@@ -162,6 +162,8 @@ TEST(TEditFormular, PruefungenInIhrerReihenfolge) {
         {"punktierte Triole", [](auto& f) { f.laenge = "3", f.punkte = "."; }, F::PunktierteTriole},
         {"doppelt punktierte Triole", [](auto& f) { f.laenge = "12", f.punkte = ".."; },
          F::PunktierteTriole},
+        // Deliberate, a check of our own: text that is no number would otherwise be stored as
+        // some ornament the user never chose.
         {"Ornament Text", [](auto& f) { f.ornament = "x"; }, F::Ornamentangabe},
         {"Taktzähler 0", [](auto& f) { f.eintragTyp = EINTRAG_TAKT, f.taktZaehler = "0"; },
          F::Taktzaehler},
@@ -177,6 +179,7 @@ TEST(TEditFormular, PruefungenInIhrerReihenfolge) {
          F::Tempolaenge},
         {"Tempo 128", [](auto& f) { f.eintragTyp = EINTRAG_TEMPO, f.tempoLaenge = "128"; },
          F::Tempolaenge},
+        // Deliberate, a check of our own: the word count has 8 bits and would wrap around.
         {"Liedtext über 255 Wörter",
          [](auto& f) { f.eintragTyp = EINTRAG_LIEDTEXT, f.erstesWort = 1, f.letztesWort = 256; },
          F::Wortanzahl},
@@ -206,6 +209,7 @@ TEST(TEditFormular, FehlermeldungenAlsFehlerMitAbbruch) {
         {F::Tempolaenge, 0,
          "Falscher Geswindigkeitslängenangabe: darf nur die Werte 1, 2, 4, 8, 16, 32, 64 "
          "enthalten!"},
+        // Deliberate: the last two messages belong to checks of our own (see the rows above).
         {F::Ornamentangabe, 0,
          "Fehler in der Ornamentangabe! Sie muß leer sein oder eine Zahl enthalten."},
         {F::Wortanzahl, 0, "Ein Liedtexteintrag kann höchstens 255 Wörter umfassen!"},

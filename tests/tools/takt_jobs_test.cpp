@@ -91,6 +91,25 @@ TEST_F(TaktJobTest, AbbruchLaesstBearbeiteteStimmenFertig) {
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{599});
 }
 
+TEST_F(TaktJobTest, StimmeOhneGenaueStricheBleibtUndWirdGemeldet) {
+    // the line after the note at 5/384 would need 667/384, which no entry holds exactly
+    const std::string ungenau = "s k t m7/4 n n:1/128 n:1/192 n:2/1";
+    partitur.SetzeNoten(0, 1, Stimme(ungenau));
+    MarkiereAlles(*ausgabe);
+    Bearbeiten job(bearbeitDialog, iconWerkzeuge, TaktThread, ausgabe.get());
+    EXPECT_TRUE(BearbeiteOhneFenster(job, fenster, nullptr));
+
+    EXPECT_EQ(StimmenText(0, 0), mitStrichen);
+    EXPECT_EQ(StimmenText(0, 1), ungenau);
+    EXPECT_EQ(StimmenText(1, 1), mitStrichen) << "the job goes on after the message";
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.meldungen[0].text,
+              "Satz 1, Stimme 2 bleibt unverändert: " + TaktFehlerText(TAKTFEHLER::Ungenau));
+    EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
+    EXPECT_EQ(Takt(0, 1, ausgabe.get()), TAKTFEHLER::Ungenau);
+    EXPECT_EQ(StimmenText(0, 1), ungenau);
+}
+
 TEST_F(TaktJobTest, EinzelneStimmeAufDerStelle) {
     Takt(1, 0, ausgabe.get());
     EXPECT_EQ(StimmenText(1, 0), mitStrichen);
