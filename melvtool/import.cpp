@@ -1,6 +1,6 @@
 #include "melvtool/befehle.h"
-#include "melvtool/dateiaufruf.h"
 #include "melvtool/midiimport_befehl.h"
+#include "melvtool/werkzeugaufruf.h"
 #include "midi/midiimport_datei.h"
 #include "model/mvf.h"
 #include "model/mvf1_laden.h"
@@ -35,7 +35,7 @@ std::string Anfang(const std::string& datei) {
 
 // Without -o the score goes where the "Datei" menu would save it: into the score folder,
 // under the name of the imported file.
-std::string Ziel(const DATEIAUFRUF& aufruf) {
+std::string Ziel(const WERKZEUGAUFRUF& aufruf) {
     if (!aufruf.ziel.empty()) return aufruf.ziel;
     VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
     HoleIniVerzeichnisse(nullptr, verzeichnisse);
@@ -53,7 +53,7 @@ bool GleicheDatei(const std::string& a, const std::string& b) {
 // What survived a damaged file is still written, since it may be all that is left of the
 // score; the status tells that it is not complete.
 int Import(const std::vector<std::string>& argumente) {
-    auto aufruf = LiesDateiAufruf(argumente);
+    auto aufruf = LiesWerkzeugAufruf(argumente, 0, {});
     if (!aufruf) {
         std::fprintf(stderr, "Aufruf: melvtool import DATEI [-o AUSGABE.MVF]\n");
         return 2;
@@ -97,11 +97,11 @@ int Import(const std::vector<std::string>& argumente) {
 }
 
 BEFEHLS_EINTRAG
-    eintrag({"import", "import DATEI [-o AUSGABE.MVF]",
-             "wandelt eine MIDI-Datei (Format 0, 1 oder 2; ohne -o neben ihr) oder eine "
-             "Partitur von Melvora 1.x (Hauptdatei, die Stimmendateien liegen daneben; "
-             "ohne -o in den Notenordner) in eine Partiturdatei; Status 1, wenn sie "
-             "beschädigt ist",
-             &Import});
+eintrag({"import", "import DATEI [-o AUSGABE.MVF]",
+         "wandelt eine MIDI-Datei (Format 0, 1 oder 2; ohne -o neben ihr) oder eine "
+         "Partitur von Melvora 1.x (Hauptdatei, die Stimmendateien liegen daneben; "
+         "ohne -o in den Notenordner) in eine Partiturdatei; Status 1, wenn sie "
+         "beschädigt ist",
+         &Import});
 
 } // namespace

@@ -1,41 +1,21 @@
 #include "melvtool/befehle.h"
-#include "melvtool/dateiaufruf.h"
-#include "model/ausgabe.h"
-#include "model/mvf.h"
-#include "model/mvf_datei.h"
-#include "platform/meldung.h"
-#include "tools/bearbeit.h"
+#include "melvtool/werkzeugaufruf.h"
 #include "tools/takt_jobs.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-// Only a completely read score is written back: saving what survived a damaged file would
-// throw away the rest of it.
 int Takt(const std::vector<std::string>& argumente) {
-    auto aufruf = LiesDateiAufruf(argumente, "--loeschen");
+    auto aufruf = LiesWerkzeugAufruf(argumente, 0, {"--loeschen"});
     if (!aufruf) {
         std::fprintf(stderr, "Aufruf: melvtool takt DATEI [--loeschen] [-o AUSGABE]\n");
         return 2;
     }
-    MVF partitur(nullptr, nullptr);
-    if (LiesPartitur(partitur, nullptr, aufruf->datei) != LESEERGEBNIS::Gelesen) return 1;
-
-    auto ausgabe = std::make_unique<AUSGABE>();
-    ausgabe->partitur = &partitur;
-    MarkiereAlles(*ausgabe);
-    Bearbeiten job(bearbeitDialog, iconWerkzeuge,
-                   aufruf->schalter ? TaktLoeschenThread : TaktThread, ausgabe.get());
-    if (!job.bearbeite(nullptr)) return 1;
-
-    if (!aufruf->ziel.empty()) partitur.SetzeDateiName(aufruf->ziel);
-    if (!partitur.Sichern()) {
-        Meldung(nullptr, 558, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
-        return 1;
-    }
-    return 0;
+    const bool loeschen = aufruf->schalter.count("--loeschen") != 0;
+    return BearbeiteDatei(*aufruf, [loeschen](MVF& partitur) {
+        return BearbeiteAlleStimmen(partitur, loeschen ? TaktLoeschenThread : TaktThread);
+    });
 }
 
 BEFEHLS_EINTRAG eintrag({"takt", "takt DATEI [--loeschen] [-o AUSGABE]",

@@ -45,7 +45,7 @@ void MeldeUnveraendert(const AUSGABE& ausgabe, uint8_t satz, uint8_t stimme,
 namespace {
 
 // One movement's selected voices; false once the job is cancelled.
-bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU umbau) {
+bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, const UMBAU& umbau) {
     MVF& partitur = *ausgabe.partitur;
     job.SetzeText(feldSatz, Text(partitur.HoleSatz(satz)->titel));
     int stimmenAnzahl = partitur.HoleStimmenAnzahl(satz);
@@ -67,7 +67,7 @@ bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, UMBAU 
 
 } // namespace
 
-bool BearbeiteStimmen(Bearbeiten& job, UMBAU umbau) {
+bool BearbeiteStimmen(Bearbeiten& job, const UMBAU& umbau) {
     AUSGABE& ausgabe = job.Daten<AUSGABE>();
     MVF& partitur = *ausgabe.partitur;
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });

@@ -4,6 +4,7 @@
 #include "platform/fenster.h"
 #include "tools/bearbeit.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -33,11 +34,11 @@ struct UMBAUERGEBNIS {
 
 // A voice tool's work on one voice. It may look at the job's cancel request while it works;
 // what it returns after a cancel is thrown away.
-using UMBAU = UMBAUERGEBNIS (*)(std::span<const NOTE> noten, const Bearbeiten& job);
+using UMBAU = std::function<UMBAUERGEBNIS(std::span<const NOTE> noten, const Bearbeiten& job)>;
 
 // The body of the voice tools' jobs, whose data is an AUSGABE: marks the score changed, names
 // piece and movement in the dialog and rebuilds each selected voice with `umbau`, stopping
 // once cancelled (the voice in progress stays as it was). A voice the tool could not rebuild
 // keeps its entries and the user is told why; the job goes on with the next one. The new
 // entries are stored on the window thread, so nothing there ever sees a voice half replaced.
-bool BearbeiteStimmen(Bearbeiten& job, UMBAU umbau);
+bool BearbeiteStimmen(Bearbeiten& job, const UMBAU& umbau);

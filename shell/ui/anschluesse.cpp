@@ -12,7 +12,9 @@
 #include "platform/ui/qt_fenster.h"
 #include "shell/contain.h"
 #include "shell/ui/hauptfenster.h"
+#include "tools/abstaende.h"
 #include "tools/takt_jobs.h"
+#include "tools/ui/werkzeug_befehle.h"
 #include "tools/werkzeug.h"
 #include "typeset/ui/texbefehle.h"
 
@@ -114,6 +116,10 @@ void RegistriereMidiExport(HAUPTFENSTER& fenster) {
         });
 }
 
+void ZeigeHilfe(int panel) {
+    HilfeMsg(HILFEMSG::Panel, panel);
+}
+
 void RegistriereWerkzeug(HAUPTFENSTER& fenster, int befehl, bool (*werkzeug)(FENSTER, MVF&)) {
     fenster.Befehle().Registriere(befehl, [&fenster, werkzeug](FENSTER f, int, PARTITUR& p) {
         if (werkzeug(f, *p)) NachWerkzeug(fenster, *p);
@@ -142,4 +148,13 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
                                     LadeMidiMitProfil(partitur, f, datei);
                                 });
     RegistriereMidiExport(fenster);
+    RegistriereWerkzeug(fenster, BEFEHL::AbstaendeUndTakte, NotenAbstaendeKorrigieren);
+    RegistriereWerkzeug(fenster, BEFEHL::Oktavieren,
+                        [](FENSTER f, MVF& p) { return OktaveVeraendern(f, p, ZeigeHilfe); });
+    RegistriereWerkzeug(fenster, BEFEHL::Transponieren,
+                        [](FENSTER f, MVF& p) { return StimmenTransponieren(f, p, ZeigeHilfe); });
+    RegistriereWerkzeug(fenster, BEFEHL::StimmeTeilen,
+                        [](FENSTER f, MVF& p) { return StimmeTeilen(f, p, ZeigeHilfe); });
+    RegistriereWerkzeug(fenster, BEFEHL::PausenBerechnen,
+                        [](FENSTER f, MVF& p) { return PausenAusrechnen(f, p, ZeigeHilfe); });
 }

@@ -1,0 +1,110 @@
+#include "tools/transponieren.h"
+
+#include "model/notenname.h"
+#include "tests/support/noten_text.h"
+#include "tools/oktave.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Transponiert(const std::string& name, int halbtoene) {
+    uint8_t typ = 0, oktave = 0;
+    int8_t versetzung = 0;
+    EXPECT_TRUE(NotenNote(typ, versetzung, oktave, name)) << name;
+    NOTE n = TransponiereNote(NeueNote(typ, 4, oktave, versetzung), halbtoene);
+    return NotenName(n.typ(), n.versetzung(), n.oktave());
+}
+
+TEST(Transponieren, C1DurchAlleIntervalle) {
+    // -12 … +12 semitones
+    const char* namen[25] = {"c",    "des", "d",    "es", "e",    "f",  "ges", "g",  "as",
+                             "a",    "b",   "ces1", "c1", "cis1", "d1", "es1", "e1", "f1",
+                             "fis1", "g1",  "as1",  "a1", "b1",   "h1", "c2"};
+    for (int s = -12; s <= 12; ++s) EXPECT_EQ(Transponiert("c1", s), namen[s + 12]) << s;
+}
+
+TEST(Transponieren, Schreibweisen) {
+    struct FALL {
+        const char* von;
+        int halbtoene;
+        const char* nach;
+    } faelle[] = {
+        {"e1", 2, "fis1"},   {"c1", 1, "cis1"},      {"e1", 1, "eis1"},      {"h1", 3, "d2"},
+        {"a1", -1, "as1"},   {"cisis1", 1, "dis1"},  {"deses1", -1, "ces1"}, {"h", 1, "his"},
+        {"his", 1, "hisis"}, {"fes1", -1, "feses1"}, {"b", 6, "e1"},         {"fisis1", 3, "ais1"},
+        {"as1", -12, "as"},  {"e1", 12, "e2"},       {"gis", -8, "His"},     {"C", 7, "G"},
+    };
+    for (const FALL& f : faelle)
+        EXPECT_EQ(Transponiert(f.von, f.halbtoene), f.nach) << f.von << " " << f.halbtoene;
+}
+
+TEST(Transponieren, OktavgrenzenHalten) {
+    EXPECT_EQ(Transponiert("c9", 12), "c9");
+    EXPECT_EQ(Transponiert("h9", 1), "his9");
+    EXPECT_EQ(Transponiert("C5", -1), "Ces5");
+    EXPECT_EQ(Transponiert("C5", -2), "B5");
+    EXPECT_EQ(Transponiert("D5", -12), "D5");
+}
+
+TEST(Transponieren, IntervallNamenUndSchritte) {
+    EXPECT_EQ(IntervallName(0), "reine Prim");
+    EXPECT_EQ(IntervallName(1), "+übermäßige Prim");
+    EXPECT_EQ(IntervallName(-12), "-reine Oktave");
+    EXPECT_EQ(IntervallName(12), "+reine Oktave");
+    EXPECT_EQ(IntervallName(-6), "-übermäßige Quart");
+    EXPECT_EQ(HoleIntervall(-3).stufen, -2);
+    EXPECT_EQ(HoleIntervall(-3).tonart, 3);
+    EXPECT_EQ(HoleIntervall(8).tonart, -4);
+}
+
+TEST(Transponieren, TonartenBisSiebenVorzeichen) {
+    struct FALL {
+        int vorher, halbtoene, nachher;
+    } faelle[] = {
+        {4, 1, -1}, {0, -1, -7}, {7, 1, 2},   {-7, -1, -2}, {7, 7, -4},
+        {-7, 5, 4}, {7, -5, -4}, {-7, -7, 4}, {0, 6, 6},    {0, -6, -6},
+        {5, 12, 5}, {-7, 1, 0},  {7, -1, 0},  {3, 2, 5},    {-2, 3, -5},
+    };
+    for (const FALL& f : faelle)
+        EXPECT_EQ(TransponiereVorzeichen(static_cast<int8_t>(f.vorher), f.halbtoene), f.nachher)
+            << f.vorher << " " << f.halbtoene;
+}
+
+TEST(Transponieren, StimmeMitUndOhneTonart) {
+    const auto stimme = Noten("s k3 t m4/4 fis1/4 p/8:1/4 |0:1/8 e1/8.:1/4 |5 l");
+    EXPECT_EQ(NotenText(NotenTransponiert(stimme, 2, true)),
+              "s k5 t m4/4 gis1/4 p/8:1/4 |0:1/8 fis1/8.:1/4 |5 l");
+    EXPECT_EQ(NotenText(NotenTransponiert(stimme, 2, false)),
+              "s k3 t m4/4 gis1/4 p/8:1/4 |0:1/8 fis1/8.:1/4 |5 l");
+    EXPECT_EQ(NotenText(NotenTransponiert(stimme, 0, true)), NotenText(stimme));
+}
+
+TEST(Transponieren, HaltLaesstDenRestUnveraendert) {
+    const auto stimme = Noten("s k0 t c1/4 d1/4:1/4 e1/4:1/4");
+    int fragen = 0;
+    auto neu = NotenTransponiert(stimme, 1, true, [&fragen] { return ++fragen > 4; });
+    EXPECT_EQ(NotenText(neu), "s k7 t cis1/4 d1/4:1/4 e1/4:1/4");
+}
+
+TEST(Oktave, NotenVerschobenUndBegrenzt) {
+    const auto stimme = Noten("s k-2 t m4/4 c1/4 p/4:1/4 fis/8.:1/4 |0:1/8 B5/2");
+    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 1)),
+              "s k-2 t m4/4 c2/4 p/4:1/4 fis1/8.:1/4 |0:1/8 B4/2");
+    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 9)),
+              "s k-2 t m4/4 c9/4 p/4:1/4 fis9/8.:1/4 |0:1/8 b3/2");
+    EXPECT_EQ(NotenText(NotenOktaviert(stimme, -9)),
+              "s k-2 t m4/4 C5/4 p/4:1/4 Fis5/8.:1/4 |0:1/8 B5/2");
+    EXPECT_EQ(NotenText(NotenOktaviert(stimme, -15)), NotenText(NotenOktaviert(stimme, -9)));
+    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 15)),
+              "s k-2 t m4/4 c9/4 p/4:1/4 fis9/8.:1/4 |0:1/8 b9/2");
+}
+
+TEST(Oktave, HaltLaesstDenRestUnveraendert) {
+    const auto stimme = Noten("c1/4 d1/4:1/4 e1/4:1/4");
+    int fragen = 0;
+    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 1, [&fragen] { return ++fragen > 2; })),
+              "c2/4 d2/4:1/4 e1/4:1/4");
+}
+
+} // namespace

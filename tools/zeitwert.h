@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/note.h"
+
+// Writes a time in 1/384 of a whole note as an entry's distance: over the first of the
+// denominators 2, 3, 4, 6, 8 … 128 that holds it exactly (so a whole note reads 2/2 and no time
+// 0/2), else over 192. A time too long for the numerator falls back to the reduced fraction.
+void SetzeAbstandGenau(NOTE& eintrag, int wert);
+
+// The written length of a note or rest as a fraction: 1/laenge, 3/(2 laenge) with one dot,
+// 7/(4 laenge) with two.
+void LaengenBruch(const NOTE& eintrag, int32_t& zaehler, int32_t& nenner);
