@@ -350,10 +350,12 @@ MIDIERGEBNIS Lade_MIDI(MVF& partitur, FENSTER fenster, const std::string& dateiN
     return vollstaendig ? MIDIERGEBNIS::Gelesen : MIDIERGEBNIS::Unvollstaendig;
 }
 
-MIDIERGEBNIS LadeMidiMitProfil(MVF& partitur, FENSTER fenster, const std::string& dateiName) {
+MIDIERGEBNIS LadeMidiMitProfil(MVF& partitur, FENSTER fenster, const std::string& dateiName,
+                               const MIDIOPTIONEN_FRAGE& frage) {
     MIDIIMPORT optionen = StandardMIDIImport();
     HoleIniMIDIImport(fenster, optionen);
     DYNAMIK dynamik = StandardDynamik();
     HoleIniDynamik(fenster, dynamik);
+    if (frage && !frage(optionen, dynamik)) return MIDIERGEBNIS::Abgebrochen;
     return Lade_MIDI(partitur, fenster, dateiName, optionen, dynamik);
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* positionSchluessel = "POSITION NOTEBOOK 2.0";
 constexpr int seiteVonText = 556;
 
 QString ReiterText(QString text) {
@@ -27,13 +26,19 @@ QString ReiterText(QString text) {
 
 } // namespace
 
-NOTIZBUCH::NOTIZBUCH(QWidget* eltern, const QString& titel)
-    : QDialog(eltern), reiter(new QTabWidget(this)) {
+NOTIZBUCH::NOTIZBUCH(QWidget* eltern, const QString& titel, const char* positionSchluessel,
+                     bool mitAbbruch)
+    : QDialog(eltern), reiter(new QTabWidget(this)), positionSchluessel(positionSchluessel),
+      mitAbbruch(mitAbbruch) {
     setWindowTitle(titel);
     auto* knoepfe = new QDialogButtonBox(this);
     auto* ok = knoepfe->addButton("OK", QDialogButtonBox::AcceptRole);
     ok->setAutoDefault(false);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    if (mitAbbruch) {
+        knoepfe->addButton("&Abbruch", QDialogButtonBox::RejectRole)->setAutoDefault(false);
+        connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
     connect(reiter, &QTabWidget::currentChanged, this, [this](int index) {
         if (index < 0 || index >= static_cast<int>(hauptreiter.size())) return;
         HAUPTREITER& haupt = hauptreiter[index];
@@ -152,16 +157,16 @@ QString NOTIZBUCH::StatusText() const {
                                                                    : QString();
 }
 
-void NOTIZBUCH::Zeige() {
+bool NOTIZBUCH::Zeige() {
     HoleIniDlg(AlsFenster(this), positionSchluessel);
-    exec();
+    return exec() == QDialog::Accepted;
 }
 
-void NOTIZBUCH::done(int) {
+void NOTIZBUCH::done(int ergebnis) {
     if (!gespeichert) {
         gespeichert = true;
         for (EINSTELLUNGSSEITE* seite : seiten) seite->Speichern();
         SchreibeIniDlg(AlsFenster(this), positionSchluessel);
     }
-    QDialog::done(QDialog::Accepted);
+    QDialog::done(mitAbbruch ? ergebnis : QDialog::Accepted);
 }

@@ -15,12 +15,15 @@ class QToolButton;
 
 // A notebook of settings pages. Major tabs run along the top; a major tab may hold minor
 // tabs, and a tab may hold several pages, turned with the arrows beside "Seite %d von %d".
-// There is no cancel: however the notebook closes (OK, Escape, the close button), every page
-// stores its values first.
+// However the notebook closes (OK, Escape, the close button, "~Abbruch" where there is one),
+// every page stores its values first; the caller decides what a cancel means.
 class NOTIZBUCH : public QDialog {
     Q_OBJECT
 public:
-    NOTIZBUCH(QWidget* eltern, const QString& titel);
+    // `positionSchluessel` names the profile entry of its place; with `mitAbbruch` it has a
+    // cancel button, and Escape and the close button count as cancel.
+    NOTIZBUCH(QWidget* eltern, const QString& titel,
+              const char* positionSchluessel = "POSITION NOTEBOOK 2.0", bool mitAbbruch = false);
 
     // Starts a major tab; the pages and minor tabs added next belong to it.
     void NeuerReiter(const QString& text);
@@ -35,9 +38,9 @@ public:
     // Makes the pages of a group usable or read-only.
     void SetzeGruppeAktiv(int gruppe, bool aktiv);
 
-    // Shows the notebook modally at its stored place ("POSITION NOTEBOOK 2.0"); when it closes
-    // the pages have stored their values and the place is stored.
-    void Zeige();
+    // Shows the notebook modally at its stored place; when it closes the pages have stored their
+    // values and the place is stored. False when it was cancelled.
+    bool Zeige();
 
     // Turning pages, as the tabs and arrows do.
     void SchlageAuf(int reiter, int unterreiter = 0, int seite = 0);
@@ -71,5 +74,7 @@ private:
     std::vector<EINSTELLUNGSSEITE*> seiten;
     std::vector<std::pair<int, EINSTELLUNGSSEITE*>> gruppen;
     std::map<int, bool> gruppeAktiv;
+    const char* const positionSchluessel;
+    const bool mitAbbruch;
     bool gespeichert = false;
 };

@@ -6,6 +6,7 @@
 #include "midi/export.h"
 #include "midi/midi_exp.h"
 #include "midi/midi_imp.h"
+#include "midi/ui/midiimport_notizbuch.h"
 #include "model/ausgabe.h"
 #include "model/mvf1_laden.h"
 #include "platform/hilfe.h"
@@ -143,10 +144,12 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
     fenster.Datei().SetzeImport(
         fenster.Befehle(), DATEIART::AltePartitur,
         [](MVF& p, FENSTER f, const std::string& d) { Lade_MVF1(p, f, d); });
-    fenster.Datei().SetzeImport(fenster.Befehle(), DATEIART::Midi,
-                                [](MVF& partitur, FENSTER f, const std::string& datei) {
-                                    LadeMidiMitProfil(partitur, f, datei);
-                                });
+    fenster.Datei().SetzeImport(
+        fenster.Befehle(), DATEIART::Midi, [](MVF& partitur, FENSTER f, const std::string& datei) {
+            LadeMidiMitProfil(partitur, f, datei, [f](MIDIIMPORT& o, DYNAMIK& d) {
+                return FrageMidiImport(AlsWidget(f), o, d);
+            });
+        });
     RegistriereMidiExport(fenster);
     RegistriereWerkzeug(fenster, BEFEHL::AbstaendeUndTakte, NotenAbstaendeKorrigieren);
     RegistriereWerkzeug(fenster, BEFEHL::Oktavieren,

@@ -1,4 +1,5 @@
 #include "platform/pfade.h"
+#include "platform/ui/notizbuch.h"
 #include "platform/ui/qt_dateiwahl.h"
 #include "settings/inirecords.h"
 #include "shell/recall.h"
@@ -140,10 +141,11 @@ TEST_F(DateiFensterTest, EineAbgelegteDateiWirdGeoeffnetZweiNicht) {
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(lied));
     EXPECT_FALSE(lasseFallen({url, url}));
     EXPECT_TRUE(Partitur().StandardDateiName());
-    // a MIDI file is imported
+    // a MIDI file is imported once its options are confirmed
     const std::string midi = Heim() + "/Tanz.mid";
     std::ofstream(midi, std::ios::binary)
         << Kopf(0, 1) + Spur(An(0, 0, 60) + Aus(480, 0, 60) + Ende());
+    ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* optionen) { optionen->accept(); });
     EXPECT_TRUE(lasseFallen({QUrl::fromLocalFile(QString::fromStdString(midi))}));
     EXPECT_EQ(std::string(Partitur().HoleStueck().titel), "Tanz");
     EXPECT_EQ(Partitur().HoleStimmenAnzahl(0), 1);

@@ -1,0 +1,23 @@
+#include "midi/ui/midiimport_notizbuch.h"
+
+#include "midi/ui/dynamikseite.h"
+#include "midi/ui/midiimport_seite.h"
+#include "midi/ui/midiseiten.h"
+#include "midi/ui/notenwerte_seite.h"
+#include "midi/ui/positionen_seite.h"
+#include "platform/ui/notizbuch.h"
+
+bool FrageMidiImport(QWidget* eltern, MIDIIMPORT& optionen, DYNAMIK& dynamik) {
+    NOTIZBUCH buch(eltern, "MIDI-Import", "POSITION MIDI IMPORT NOTEBOOK 2.02", true);
+    buch.setObjectName("13000");
+    auto* erste = new MIDIIMPORT_SEITE(optionen);
+    buch.NeuerReiter("~MIDI-Import");
+    buch.FuegeSeiteHinzu(erste);
+    buch.NeuerUnterreiter("~Noten");
+    buch.FuegeSeiteHinzu(new NOTENWERTE_SEITE(optionen, NOTENWERTE_SEITE::ART::Noten));
+    buch.NeuerUnterreiter("~Positionen");
+    buch.FuegeSeiteHinzu(new POSITIONEN_SEITE(optionen));
+    FuegeMidiSeitenHinzu(buch, dynamik, 0);
+    erste->SetzeDynamikSeite(dynamic_cast<DYNAMIKSEITE*>(buch.Seiten().back()));
+    return buch.Zeige();
+}
