@@ -1,5 +1,7 @@
 #include "midi/ui/dynamikseite.h"
 
+#include "midi/ui/skala.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QSlider>
@@ -17,19 +19,6 @@ QSlider* NeuerSchieber(QWidget* eltern, const QString& name, int bis) {
     schieber->setTickInterval(1);
     schieber->setPageStep(bis == 2 * schrittMitte ? 1 : 8);
     return schieber;
-}
-
-// Scale texts under a slider: one label per position, spread over the slider's width.
-QWidget* Skala(QWidget* eltern, std::initializer_list<const char*> texte) {
-    auto* skala = new QWidget(eltern);
-    auto* zeile = new QHBoxLayout(skala);
-    zeile->setContentsMargins(0, 0, 0, 0);
-    int i = 0;
-    for (const char* text : texte) {
-        if (i++) zeile->addStretch();
-        zeile->addWidget(new QLabel(text, skala));
-    }
-    return skala;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "midi/ui/kanalseiten.h"
 
+#include "midi/ui/skala.h"
+
 #include "midi/instrumente.h"
 #include "platform/texte.h"
 #include "platform/ui/cp850_eingabe.h"
@@ -30,18 +32,6 @@ QSlider* NeuerSchieber(QWidget* eltern, const QString& name) {
     schieber->setObjectName(name);
     schieber->setRange(0, 127);
     return schieber;
-}
-
-QWidget* Skala(QWidget* eltern, std::initializer_list<const char*> texte) {
-    auto* skala = new QWidget(eltern);
-    auto* zeile = new QHBoxLayout(skala);
-    zeile->setContentsMargins(0, 0, 0, 0);
-    int i = 0;
-    for (const char* text : texte) {
-        if (i++) zeile->addStretch();
-        zeile->addWidget(new QLabel(text, skala));
-    }
-    return skala;
 }
 
 void Setze(QSlider* schieber, int wert) {

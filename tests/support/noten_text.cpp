@@ -41,31 +41,9 @@ std::string Art(const NOTE& n) {
 } // namespace
 
 std::vector<NOTE> Noten(const std::string& text) {
-    std::vector<NOTE> noten;
-    std::istringstream woerter(text);
-    for (std::string wort; woerter >> wort;) {
-        const auto doppelpunkt = wort.find(':');
-        NOTE n = Eintrag(wort.substr(0, doppelpunkt));
-        if (doppelpunkt != std::string::npos) {
-            int zaehler = 0, nenner = 1;
-            char strich = 0;
-            std::istringstream(wort.substr(doppelpunkt + 1)) >> zaehler >> strich >> nenner;
-            n.abstandZaehler(static_cast<uint16_t>(zaehler));
-            n.abstandNenner(static_cast<uint16_t>(nenner));
-        }
-        noten.push_back(n);
-    }
-    return noten;
+    return StimmeAusWoertern(text, Eintrag);
 }
 
 std::string NotenText(std::span<const NOTE> noten) {
-    std::string text;
-    for (const NOTE& n : noten) {
-        if (!text.empty()) text += ' ';
-        text += Art(n);
-        if (n.abstandZaehler() != 0 || n.abstandNenner() != 1)
-            text +=
-                ":" + std::to_string(n.abstandZaehler()) + "/" + std::to_string(n.abstandNenner());
-    }
-    return text;
+    return TextAusEintraegen(noten, Art);
 }

@@ -50,12 +50,12 @@ std::string Art(const NOTE& n) {
 
 } // namespace
 
-std::vector<NOTE> Stimme(const std::string& text) {
+std::vector<NOTE> StimmeAusWoertern(const std::string& text, NOTE (*eintrag)(const std::string&)) {
     std::vector<NOTE> noten;
     std::istringstream woerter(text);
     for (std::string wort; woerter >> wort;) {
-        auto doppelpunkt = wort.find(':');
-        NOTE n = Eintrag(wort.substr(0, doppelpunkt));
+        const auto doppelpunkt = wort.find(':');
+        NOTE n = eintrag(wort.substr(0, doppelpunkt));
         if (doppelpunkt != std::string::npos) {
             int zaehler = 0, nenner = 1;
             char strich = 0;
@@ -68,14 +68,22 @@ std::vector<NOTE> Stimme(const std::string& text) {
     return noten;
 }
 
-std::string Text(std::span<const NOTE> noten) {
+std::string TextAusEintraegen(std::span<const NOTE> noten, std::string (*art)(const NOTE&)) {
     std::string text;
     for (const NOTE& n : noten) {
         if (!text.empty()) text += ' ';
-        text += Art(n);
+        text += art(n);
         if (n.abstandZaehler() != 0 || n.abstandNenner() != 1)
             text +=
                 ":" + std::to_string(n.abstandZaehler()) + "/" + std::to_string(n.abstandNenner());
     }
     return text;
+}
+
+std::vector<NOTE> Stimme(const std::string& text) {
+    return StimmeAusWoertern(text, Eintrag);
+}
+
+std::string Text(std::span<const NOTE> noten) {
+    return TextAusEintraegen(noten, Art);
 }

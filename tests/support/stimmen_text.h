@@ -13,3 +13,8 @@
 // Text() writes the same form, so a distance like 2/2 shows as it is stored.
 std::vector<NOTE> Stimme(const std::string& text);
 std::string Text(std::span<const NOTE> noten);
+
+// The word loop behind both test notations: `eintrag` reads a word without its distance,
+// `art` writes an entry without its distance.
+std::vector<NOTE> StimmeAusWoertern(const std::string& text, NOTE (*eintrag)(const std::string&));
+std::string TextAusEintraegen(std::span<const NOTE> noten, std::string (*art)(const NOTE&));
