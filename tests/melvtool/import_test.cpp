@@ -19,8 +19,10 @@ class ImportBefehlTest : public PARTITUR_TEST {
 protected:
     // The fixture's files in the test's own folder.
     std::string Kopiere(const char* haupt) {
-        for (const QString& name : QDir(MELV_TESTDATEN "/mvf1").entryList(QDir::Files))
-            QFile::copy(MELV_TESTDATEN "/mvf1/" + name, Q(Pfad(name.toStdString())));
+        for (const QString& name :
+             QDir(QString::fromStdString(Testdatei("mvf1"))).entryList(QDir::Files))
+            QFile::copy(QString::fromStdString(Testdatei("mvf1/")) + name,
+                        Q(Pfad(name.toStdString())));
         return Pfad(haupt);
     }
     // The score file as the import in this process makes it.

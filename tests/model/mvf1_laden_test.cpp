@@ -26,8 +26,9 @@ class Mvf1LadenTest : public PARTITUR_TEST {
 protected:
     // The fixture's files copied into the test's folder, where they can be damaged.
     std::string Kopiere() {
-        for (const QString& name : QDir(MELV_TESTDATEN "/mvf1").entryList(QDir::Files))
-            QFile::copy(MELV_TESTDATEN "/mvf1/" + name,
+        for (const QString& name :
+             QDir(QString::fromStdString(Testdatei("mvf1"))).entryList(QDir::Files))
+            QFile::copy(QString::fromStdString(Testdatei("mvf1/")) + name,
                         QString::fromStdString(Pfad(name.toStdString())));
         return Pfad("SONATE.MVF");
     }
@@ -304,7 +305,8 @@ TEST_F(Mvf1LadenTest, StimmendateienDieKeineSind) {
     QFile::remove(QString::fromStdString(Pfad("SONATE.10")));
     QDir().mkpath(QString::fromStdString(Pfad("SONATE.10")));
     QFile::remove(QString::fromStdString(Pfad("SONATE.1A")));
-    QFile::link(MELV_TESTDATEN "/mvf1/SONATE.1A", QString::fromStdString(Pfad("sonate.1a")));
+    QFile::link(QString::fromStdString(Testdatei("mvf1/SONATE.1A")),
+                QString::fromStdString(Pfad("sonate.1a")));
     ASSERT_EQ(Lade(sonate), LESEERGEBNIS::Gelesen);
     EXPECT_EQ(Stimme(0, 0), "s k t m3/4");
     EXPECT_EQ(Stimme(0, 1),

@@ -5,6 +5,7 @@
 #include "shell/datei.h"
 #include "shell/musik.h"
 #include "tests/support/dateiwahl_rekorder.h"
+#include "tests/support/partitur_test.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/sicht_rekorder.h"
 
@@ -34,7 +35,7 @@ protected:
         std::string ziel = ordner + "/" + (name ? name : vorlage);
         QFile::remove(QString::fromStdString(ziel));
         EXPECT_TRUE(
-            QFile::copy(QString(MELV_TESTDATEN "/") + vorlage, QString::fromStdString(ziel)));
+            QFile::copy(QString::fromStdString(Testdatei(vorlage)), QString::fromStdString(ziel)));
         return ziel;
     }
 

@@ -1,3 +1,4 @@
+#include "platform/pfade.h"
 #include "shell/hilfe.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ namespace {
 
 // Every panel that the program's dialogs and menus name has a German page.
 TEST(Hilfedatei, JedesGenanntePanelHatEineSeite) {
-    auto seiten = LiesHilfeDatei(MELV_QUELLPFAD "/resources/melv.hlp");
+    auto seiten = LiesHilfeDatei(ProgrammDatenPfad() + "/melv.hlp");
     ASSERT_TRUE(seiten);
     std::set<int> panels;
     for (const HILFESEITE& s : *seiten) {

@@ -7,6 +7,7 @@
 #include "tests/midi/midi_bytes.h"
 #include "tests/shell/ui/fenster_umgebung.h"
 #include "tests/support/dateiwahl_rekorder.h"
+#include "tests/support/partitur_test.h"
 #include "tests/support/ui/modal.h"
 #include "tests/support/ui/tippen.h"
 
@@ -33,7 +34,7 @@ protected:
         ErstelleOrdner(ordner);
         std::string ziel = ordner + "/" + name;
         EXPECT_TRUE(
-            QFile::copy(QString(MELV_TESTDATEN "/") + vorlage, QString::fromStdString(ziel)));
+            QFile::copy(QString::fromStdString(Testdatei(vorlage)), QString::fromStdString(ziel)));
         return ziel;
     }
 

@@ -1,4 +1,5 @@
 #include "platform/hilfe.h"
+#include "platform/pfade.h"
 #include "settings/inirecords.h"
 #include "shell/ui/hilfe.h"
 #include "shell/ui/menues.h"
@@ -40,7 +41,7 @@ TEST_F(HilfeTest, MenueZeigtDieDreiPanelsUndDenIndex) {
     }
     Fenster().Befehl(BEFEHL::HilfeIndex);
     EXPECT_EQ(hilfe->Index()->count(),
-              static_cast<int>(LiesHilfeDatei(MELV_QUELLPFAD "/resources/melv.hlp")->size()));
+              static_cast<int>(LiesHilfeDatei(ProgrammDatenPfad() + "/melv.hlp")->size()));
     EXPECT_TRUE(hilfe->isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
 #include "platform/hilfe.h"
+#include "platform/pfade.h"
 #include "platform/ui/notizbuch.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/ui/inipfad_dlg.h"
@@ -93,7 +94,7 @@ TEST_F(HilfeseitenTest, JedesErfragtePanelHatEineSeite) {
     rekorder.panels.insert(PROGRAMMSEITE(programm).HilfePanel());
     SetzeHilfeAnzeige(HoleHilfeFenster());
 
-    auto seiten = LiesHilfeDatei(MELV_QUELLPFAD "/resources/melv.hlp");
+    auto seiten = LiesHilfeDatei(ProgrammDatenPfad() + "/melv.hlp");
     ASSERT_TRUE(seiten);
     std::set<int> vorhanden;
     for (const HILFESEITE& seite : *seiten) vorhanden.insert(seite.panel);

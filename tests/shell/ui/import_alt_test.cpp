@@ -3,6 +3,7 @@
 #include "shell/ui/menues.h"
 #include "tests/shell/ui/fenster_umgebung.h"
 #include "tests/support/dateiwahl_rekorder.h"
+#include "tests/support/partitur_test.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,7 +22,7 @@ TEST_F(ImportAltTest, AusDemMenueInDenBaumUndErstesSichernFragtNachDemNamen) {
     Partitur().NeuerSatz(nullptr, 0); // a change: the import asks about it first
 
     DATEIWAHL_REKORDER wahl;
-    const std::string sonate = MELV_TESTDATEN "/mvf1/SONATE.MVF";
+    const std::string sonate = Testdatei("mvf1/SONATE.MVF");
     wahl.antworten = {sonate};
     meldungen.antworten = {ANTWORT::Nein};
     eintrag->trigger();
@@ -51,7 +52,7 @@ TEST_F(ImportAltTest, AusDemMenueInDenBaumUndErstesSichernFragtNachDemNamen) {
     // the next import starts where the last one came from
     wahl.antworten = {std::nullopt};
     Fenster().Befehl(BEFEHL::ImportAlt);
-    EXPECT_EQ(wahl.fragen.back().anfang, MELV_TESTDATEN "/mvf1/*.MVF");
+    EXPECT_EQ(wahl.fragen.back().anfang, Testdatei("mvf1/*.MVF"));
     EXPECT_EQ(Partitur().HoleDateiName(), ziel) << "cancelled: the score stays";
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{557});
 }
