@@ -48,17 +48,6 @@ ERSTSTART PruefeErstenStart(FENSTER fenster) {
     return ERSTSTART::ErsterAufruf;
 }
 
-void SchreibeErsteEinstellungen(FENSTER fenster) {
-    MUSICTEX musicTeX = StandardMusicTeX();
-    PROG_PAR rtMidi{};
-    if (!HoleIniMusicTeX(fenster, musicTeX) || !HoleIniRTMidi(fenster, rtMidi)) return;
-    INIPROFIL* profil = OeffneIni(fenster);
-    if (!profil) return;
-    SchreibeIniMusicTeX(fenster, musicTeX, profil);
-    SchreibeIniRTMidi(fenster, rtMidi, profil);
-    SchliesseIni(profil);
-}
-
 void AutoSichern(FENSTER fenster, MVF& partitur, DATEIBEFEHLE& datei) {
     PARTITURSICHT* sicht = partitur.HoleSicht();
     sicht->StoppeTimer(autoSichernTimer);

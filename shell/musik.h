@@ -30,10 +30,6 @@ void SetzeDllVerzeichnis(FENSTER fenster);
 // 2.5") or of the real-time sequencer ("RTMIDI 2.5") are missing from the profile.
 ERSTSTART PruefeErstenStart(FENSTER fenster);
 
-// Without an options notebook to confirm them, the proposed program settings are stored as
-// they are, so that the first-start notice appears only once.
-void SchreibeErsteEinstellungen(FENSTER fenster);
-
 // The autosave timer has run out: a modified score is saved, after message 557 when the save
 // options ask for it. A score not saved (No, or no name chosen, or a failure) is offered again
 // when the timer has run once more.

@@ -7,6 +7,7 @@
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
 #include "settings/ui/fensterposition.h"
+#include "settings/ui/optionen.h"
 #include "shell/contain.h"
 #include "shell/musik.h"
 #include "shell/recall.h"
@@ -82,11 +83,8 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
         this,
         [this, name = AbsoluterDateiName(dateiName)] {
             if (!name.empty()) LiesPartitur(*partitur, AlsFenster(), name);
-            if (PruefeErstenStart(AlsFenster()) != ERSTSTART::ErsterAufruf) return;
-            if (Befehle().Vorhanden(BEFEHL::Optionen))
+            if (PruefeErstenStart(AlsFenster()) == ERSTSTART::ErsterAufruf)
                 Befehl(BEFEHL::Optionen);
-            else
-                SchreibeErsteEinstellungen(AlsFenster());
         },
         Qt::QueuedConnection);
 }
@@ -117,12 +115,10 @@ void HAUPTFENSTER::RegistriereEigeneBefehle() {
                         [this](FENSTER, int, PARTITUR&) { SetzeKleineIcons(false); });
     befehle.Registriere(BEFEHL::KleineIcons,
                         [this](FENSTER, int, PARTITUR&) { SetzeKleineIcons(true); });
-    befehle.Registriere(BEFEHL::PositionenLoeschen, [](FENSTER fenster, int, PARTITUR&) {
-        if (Meldung(fenster, 611, MELDUNGSART::Frage, KNOEPFE::JaNein) == ANTWORT::Ja)
-            LoescheIniPositionen(fenster);
-    });
-    befehle.Registriere(BEFEHL::IniPfad,
-                        [](FENSTER fenster, int, PARTITUR&) { IniPfadDlg(fenster, nullptr); });
+    for (int befehl : {BEFEHL::Optionen, BEFEHL::PositionenLoeschen, BEFEHL::IniPfad})
+        befehle.Registriere(befehl, [](FENSTER fenster, int b, PARTITUR& p) {
+            ClientWndProcOptionen(fenster, b, p.get());
+        });
     befehle.Registriere(BEFEHL::Produktinformation,
                         [this](FENSTER, int, PARTITUR&) { ZeigeProduktinfo(this); });
 }

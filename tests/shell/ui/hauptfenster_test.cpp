@@ -1,8 +1,10 @@
+#include "platform/ui/notizbuch.h"
 #include "settings/inifile.h"
 #include "settings/ui/inipfad_dlg.h"
 #include "shell/ui/hauptfenster.h"
 #include "shell/ui/produktinfo.h"
 #include "tests/shell/ui/fenster_umgebung.h"
+#include "tests/support/qt_warten.h"
 #include "tests/support/ui/modal.h"
 
 #include <QLineEdit>
@@ -26,10 +28,16 @@ TEST_F(ErsterStartTest, Meldung605UndDannDieEinstellungen) {
     EXPECT_EQ(fenster.windowTitle(), "Melvora - Keinname.Mvf");
 }
 
-TEST_F(ErsterStartTest, OhneEinstellungsbuchNurEinmal) {
+TEST_F(ErsterStartTest, EinstellungenOeffnenSichEinmal) {
+    int geoeffnet = 0;
     {
+        ImNaechstenDialog<NOTIZBUCH>([&](NOTIZBUCH* buch) {
+            ++geoeffnet;
+            EXPECT_EQ(buch->windowTitle(), "Einstellungen");
+            buch->close();
+        });
         HAUPTFENSTER fenster;
-        QCoreApplication::processEvents();
+        EXPECT_TRUE(WarteBis([&] { return geoeffnet == 1; }, 5000));
         EXPECT_EQ(meldungen.Nummern(), std::vector<int>{605});
     }
     EXPECT_TRUE(IniSchluesselVorhanden(nullptr, "MUSICTEX 2.5"));
@@ -37,6 +45,7 @@ TEST_F(ErsterStartTest, OhneEinstellungsbuchNurEinmal) {
     HAUPTFENSTER wieder;
     QCoreApplication::processEvents();
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{605});
+    EXPECT_EQ(geoeffnet, 1);
 }
 
 class HauptfensterTest : public FENSTER_TEST {};

@@ -1,3 +1,4 @@
+#include "settings/inirecords.h"
 #include "shell/menuetabelle.h"
 #include "shell/ui/hauptfenster.h"
 #include "shell/ui/kaskadenmenue.h"
@@ -16,6 +17,9 @@ namespace {
 class MenueTest : public PROFIL_TEST {
 protected:
     MenueTest() {
+        // a set-up profile: the first start would open the options notebook
+        SchreibeIniMusicTeX(nullptr, StandardMusicTeX());
+        SchreibeIniRTMidi(nullptr, StandardRTMidi());
         fenster.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenster));
         fenster.activateWindow();
