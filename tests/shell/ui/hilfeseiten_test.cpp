@@ -6,15 +6,14 @@
 #include "editors/ui/textedit.h"
 #include "platform/hilfe.h"
 #include "platform/pfade.h"
+#include "platform/ui/einstellungsseite.h"
 #include "platform/ui/notizbuch.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/ui/inipfad_dlg.h"
 #include "shell/hilfe.h"
 #include "shell/ui/hilfe.h"
-#include "shell/ui/sichernseite.h"
 #include "tests/shell/ui/fenster_umgebung.h"
 #include "tests/support/ui/modal.h"
-#include "typeset/ui/programmseite.h"
 #include "typeset/ui/texdialog.h"
 
 #include <QAbstractButton>
@@ -88,18 +87,19 @@ TEST_F(HilfeseitenTest, JedesErfragtePanelHatEineSeite) {
     EXPECT_EQ(KlickeHilfe(AlsWidget(Partitur().liedtextEditor)), 2);
 
     // the pages of the options notebook
-    SICHERN sichern = StandardSichern();
-    PROG_PAR programm{};
-    rekorder.panels.insert(SICHERNSEITE(sichern).HilfePanel());
-    rekorder.panels.insert(PROGRAMMSEITE(programm).HilfePanel());
+    ImNaechstenDialog<NOTIZBUCH>([this](NOTIZBUCH* buch) {
+        for (EINSTELLUNGSSEITE* seite : buch->Seiten()) rekorder.panels.insert(seite->HilfePanel());
+        buch->close();
+    });
+    Fenster().Befehl(BEFEHL::Optionen);
     SetzeHilfeAnzeige(HoleHilfeFenster());
 
     auto seiten = LiesHilfeDatei(ProgrammDatenPfad() + "/melv.hlp");
     ASSERT_TRUE(seiten);
     std::set<int> vorhanden;
     for (const HILFESEITE& seite : *seiten) vorhanden.insert(seite.panel);
-    for (int panel : {0,  4,  90, 34,    37,    38,    11,    12,    13,    51,
-                      59, 68, 18, 10000, 10101, 10102, 10103, 10104, 10105, 10200})
+    for (int panel : {0,  4, 90, 34, 37, 38,    11,    12,    13,    51,    59,    68,
+                      18, 8, 9,  10, 26, 10000, 10101, 10102, 10103, 10104, 10105, 10200})
         EXPECT_TRUE(rekorder.panels.contains(panel)) << "nothing asked for panel " << panel;
     for (int panel : rekorder.panels)
         EXPECT_TRUE(vorhanden.contains(panel)) << "panel " << panel << " has no page";
