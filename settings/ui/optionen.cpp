@@ -2,6 +2,7 @@
 
 #include "platform/meldung.h"
 #include "platform/texte.h"
+#include "platform/ui/einstellungsseite.h"
 #include "platform/ui/notizbuch.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inifile.h"
@@ -15,10 +16,13 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,29 @@ void VerbindeSeiten(OPTIONEN& o) {
                          &UMGEBUNGSSEITE::Aktualisiere);
 }
 
+// A page's own buttons are made before its controls; the Tab key reaches them last.
+void KnoepfeZuletzt(EINSTELLUNGSSEITE* seite) {
+    std::vector<QWidget*> knoepfe;
+    for (const char* name : {"widerrufen", "standard", "hilfe"})
+        if (auto* knopf = seite->findChild<QPushButton*>(name)) knoepfe.push_back(knopf);
+    QWidget* letztes = nullptr;
+    for (QWidget* w = seite->nextInFocusChain(); w != seite; w = w->nextInFocusChain())
+        if (seite->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            std::find(knoepfe.begin(), knoepfe.end(), w) == knoepfe.end())
+            letztes = w;
+    if (!letztes) return;
+    for (QWidget* knopf : knoepfe) {
+        QWidget::setTabOrder(letztes, knopf);
+        letztes = knopf;
+    }
+}
+
+// Wide enough for the widest page; the long row of channel tabs scrolls.
+void SetzeGroesse(NOTIZBUCH& buch) {
+    constexpr int breite = 820;
+    buch.resize(std::max(buch.minimumSizeHint().width(), breite), buch.sizeHint().height());
+}
+
 } // namespace
 
 void ZeigeOptionen(FENSTER besitzer) {
@@ -101,6 +128,8 @@ void ZeigeOptionen(FENSTER besitzer) {
         LiesOptionen(besitzer, records);
         const auto orte = BaueSeiten(optionen);
         VerbindeSeiten(optionen);
+        for (EINSTELLUNGSSEITE* seite : buch.Seiten()) KnoepfeZuletzt(seite);
+        SetzeGroesse(buch);
         if (auto ort = orte.find(ersterStartReiter); erster && ort != orte.end())
             buch.SchlageAuf(ort->second.first, ort->second.second);
     }

@@ -127,6 +127,9 @@ TEST_F(OptionenTest, SeitenInIhrerOrdnungMitSeitenzahlen) {
         EXPECT_EQ(buch->StatusText(), "");
         buch->SchlageAuf(3, 16, 1);
         EXPECT_EQ(buch->StatusText(), "Seite 2 von 2");
+        // the Tab key goes through a page's controls before its buttons
+        EXPECT_EQ(Seite<VERZEICHNISSEITE>(buch)->Feld(6)->nextInFocusChain()->objectName(),
+                  "widerrufen");
     });
 }
 
