@@ -75,6 +75,21 @@ std::array<uint16_t, 6> Voreinstellungen(TEXSYSTEM system) {
     }
 }
 
+// The TeX installation a stored profile was made for, told by its LaTeX profile.
+TEXSYSTEM GespeichertesTeXSystem(FENSTER fenster) {
+    MUSICTEX musictex{};
+    if (!IniSchluesselVorhanden(fenster, "MUSICTEX 2.5") || !HoleIniMusicTeX(fenster, musictex))
+        return TEXSYSTEM::TeXLive;
+    switch (musictex.programme[programmLaTeX].profilNummer) {
+    case 0:
+        return TEXSYSTEM::emTeX;
+    case 1:
+        return TEXSYSTEM::OS2TeX;
+    default:
+        return TEXSYSTEM::TeXLive;
+    }
+}
+
 } // namespace
 
 INSTALLATION VorschlagInstallation(FENSTER fenster) {
@@ -88,6 +103,7 @@ INSTALLATION VorschlagInstallation(FENSTER fenster) {
     if (HoleIniVerzeichnisse(fenster, gespeichert)) {
         vorschlag.programm = HoleTextfeld(gespeichert.programmPfad);
         vorschlag.tex = HoleTextfeld(gespeichert.musixtexPfad);
+        vorschlag.texSystem = GespeichertesTeXSystem(fenster);
     }
     return vorschlag;
 }

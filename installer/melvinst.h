@@ -25,9 +25,9 @@ struct INSTALLATION {
     FENSTER fenster = nullptr; // owner of the messages the unpacking shows
 };
 
-// What the dialog proposes: the current folder as source and the directories of an existing
-// profile, so that a repeated installation targets the folders in use; ~/melv and ~/texmf
-// where no profile is known yet.
+// What the dialog proposes: the current folder as source and the directories and TeX system of
+// an existing profile, so that a repeated installation targets the folders in use; ~/melv,
+// ~/texmf and TeX Live where no profile is known yet.
 INSTALLATION VorschlagInstallation(FENSTER fenster);
 
 // Whether the unpacking job has anything to do for these choices.

@@ -116,6 +116,7 @@ TEST_F(InstallationTest, ZweiterLaufSchlaegtDieGespeichertenOrdnerVor) {
     INSTALLATION zweiter = VorschlagInstallation(nullptr);
     EXPECT_EQ(zweiter.programm, Heim() + "/anders");
     EXPECT_EQ(zweiter.tex, Heim() + "/tex");
+    EXPECT_EQ(zweiter.texSystem, TEXSYSTEM::TeXLive);
 }
 
 TEST_F(InstallationTest, NurKonfigurierenEntpacktNichts) {
@@ -145,6 +146,7 @@ TEST_F(InstallationTest, OS2TeXEntpacktKeinTeXArchiv) {
     for (std::size_t i = 0; i < std::size(erwartet); ++i)
         EXPECT_EQ(m.programme[i].profilNummer, erwartet[i]) << i;
     EXPECT_EQ(HoleTextfeld(m.programme[programmLaTeX].programm), TeX() + "/OS2TEX/BIN/TEX.EXE");
+    EXPECT_EQ(VorschlagInstallation(nullptr).texSystem, TEXSYSTEM::OS2TeX);
 }
 
 TEST_F(InstallationTest, FehlendesArchivFragtUndBrichtAb) {
