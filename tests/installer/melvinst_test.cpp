@@ -191,4 +191,26 @@ TEST_F(InstallationTest, SchlechteArchiveSchreibenNichts) {
     }
 }
 
+// A full disk, made as a tiny memory file system where the test may mount one.
+TEST_F(InstallationTest, VollesZiellaufwerk) {
+    const QString klein = QString::fromStdString(Heim() + "/klein");
+    QDir().mkpath(klein);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", klein}) != 0)
+        GTEST_SKIP() << "kein tmpfs einzuhängen (nur als root)";
+    struct AUSHAENGEN {
+        QString ordner;
+        ~AUSHAENGEN() { QProcess::execute("umount", {ordner}); }
+    } aushaengen{klein};
+    std::string gross;
+    for (unsigned zahl = 7; gross.size() < 300000; zahl = zahl * 1103515245u + 12345u)
+        gross += static_cast<char>(zahl >> 16);
+    ASSERT_TRUE(SchreibeZip(Quelle() + "/melv26.zip", {{"melv", gross, 0100755}}));
+    INSTALLATION wahl = Wahl(Quelle());
+    wahl.programm = klein.toStdString() + "/melv";
+    EXPECT_FALSE(Installiere(nullptr, wahl));
+    EXPECT_EQ(meldungen.Nummern(), (std::vector<int>{30406, 599}));
+    EXPECT_EQ(QDir(klein + "/melv").entryList(QDir::Files | QDir::Hidden), QStringList{});
+    EXPECT_TRUE(HoleIniDateiPfad().empty());
+}
+
 } // namespace
