@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstdlib>
 #include <vector>
 
 #include <unistd.h>
@@ -31,7 +32,8 @@ bool Schreibe(FENSTER fenster, const std::string& pfad, const std::string& inhal
     const auto schnitt = pfad.rfind('/');
     ErstelleOrdner(pfad.substr(0, schnitt));
     QSaveFile datei(QString::fromStdString(pfad));
-    if (datei.open(QIODevice::WriteOnly) &&
+    // unbuffered, so that a short write is seen before the file replaces the old one
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         datei.write(inhalt.data(), static_cast<qint64>(inhalt.size())) ==
             static_cast<qint64>(inhalt.size()) &&
         datei.commit())
@@ -43,6 +45,7 @@ bool Schreibe(FENSTER fenster, const std::string& pfad, const std::string& inhal
 
 // Icons are taken from the program directory; one that is missing there is left out.
 void KopiereSymbol(const std::string& quelle, const std::string& ziel) {
+    if (!QFile::exists(QString::fromStdString(quelle))) return;
     ErstelleOrdner(ziel.substr(0, ziel.rfind('/')));
     QFile::remove(QString::fromStdString(ziel));
     QFile::copy(QString::fromStdString(quelle), QString::fromStdString(ziel));
@@ -76,12 +79,19 @@ struct EINTRAG {
     std::string zusatz; // further lines
 };
 
+// A string value of a desktop file: backslashes and line breaks escaped.
+std::string Zeichenkette(const std::string& text) {
+    std::string wert;
+    for (char c : text) wert += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : std::string(1, c);
+    return wert;
+}
+
 std::string DesktopDatei(const EINTRAG& e, const std::string& programm) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Version=1.0\n"
            "Name=" +
-           e.name + "\nExec=" + e.exec + "\nIcon=" + e.symbol + "\nPath=" + programm +
+           e.name + "\nExec=" + e.exec + "\nIcon=" + e.symbol + "\nPath=" + Zeichenkette(programm) +
            "\nTerminal=false\nCategories=AudioVideo;Audio;X-Melvora;\n" + e.zusatz;
 }
 
@@ -175,6 +185,8 @@ std::string ExecArgument(const std::string& argument) {
             text += std::string("\\\\") + c;
         else if (c == '%')
             text += "%%";
+        else if (c == '\n')
+            text += "\\n";
         else
             text += c;
     }

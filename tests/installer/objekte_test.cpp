@@ -21,6 +21,7 @@ TEST(ExecArgument, Maskierung) {
         {"/opt/melv/melv", "\"/opt/melv/melv\""}, {"/home/a b/melv", "\"/home/a b/melv\""},
         {"/x/\"q\"", "\"/x/\\\\\"q\\\\\"\""},     {"/x/$HOME`", "\"/x/\\\\$HOME\\\\`\""},
         {"/x/a\\b", "\"/x/a\\\\\\\\b\""},         {"/x/100%", "\"/x/100%%\""},
+        {"/x/zwei\nZeilen", "\"/x/zwei\\nZeilen\""},
     };
     for (const auto& f : faelle) EXPECT_EQ(ExecArgument(f.pfad), f.exec) << f.pfad;
 }
