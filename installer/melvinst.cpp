@@ -2,6 +2,7 @@
 
 #include "installer/objekte.h"
 #include "installer/unzip.h"
+#include "platform/dateiart.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
 #include "platform/textfeld.h"
@@ -29,9 +30,10 @@ std::string AktuellerOrdner() {
     return QDir::currentPath().toStdString();
 }
 
+// Only a plain file counts: opening a FIFO of that name would wait for ever.
 bool ArchivLesbar(const std::string& pfad) {
     QFile datei(QString::fromStdString(pfad));
-    return datei.open(QIODevice::ReadOnly);
+    return HoleDateiArt(pfad) == DATEIART::Datei && datei.open(QIODevice::ReadOnly);
 }
 
 // One archive into its folder: waits for it with message 30400 while it cannot be read, then
@@ -49,7 +51,7 @@ bool Entpacke(Bearbeiten& job, int diskette, const char* archiv, const std::stri
     const int ergebnis = UnZip(
         pfad, ziel, [&job](const std::string& text) { job.SetzeText(feldProtokoll, text); },
         [&job] { return job.Abgebrochen(); });
-    if (ergebnis == unzipErfolg || ergebnis == 1) return true;
+    if (ergebnis == unzipErfolg) return true;
     if (ergebnis == unzipAbgebrochen) return false;
     if (ergebnis == unzipVoll)
         Meldung(installation.fenster, 30406, MELDUNGSART::Warnung, KNOEPFE::Ok);

@@ -16,7 +16,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -154,6 +154,8 @@ TEST_F(InstallationTest, FehlendesArchivFragtUndBrichtAb) {
     SetzeMeldungsAnzeige(&installer);
     meldungen.antworten = {ANTWORT::Ok, ANTWORT::Abbruch};
     const std::string quelle = Quelle();
+    // a FIFO under the archive's name is no archive and must not block the installation
+    ASSERT_EQ(mkfifo((quelle + "/melv26.zip").c_str(), 0600), 0);
     EXPECT_FALSE(Installiere(nullptr, Wahl(quelle)));
     SetzeMeldungsAnzeige(&meldungen);
     ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{30400, 30400, 599}));
