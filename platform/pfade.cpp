@@ -8,6 +8,9 @@
 
 std::string ProgrammDatenPfad() {
     QFileInfo exe(QFileInfo("/proc/self/exe").symLinkTarget());
+    // Unpacked by the installer, programs and data lie side by side in the program directory.
+    if (QFileInfo::exists(exe.absolutePath() + "/melv.hlp"))
+        return exe.absolutePath().toStdString();
     QDir installiert(exe.absolutePath() + "/../share/melvora");
     if (installiert.exists()) return installiert.canonicalPath().toStdString();
     return MELV_QUELLPFAD "/resources";

@@ -10,6 +10,7 @@ PAKETE=(
   texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
   texlive-binaries dvipng dvisvgm lmodern
   chuck-data # real MIDI files for the import tests
+  libzip-dev desktop-file-utils shared-mime-info xdg-utils xdotool # installer
   python3-mido midicsv fluidsynth timgm6mb-soundfont sox
 )
 

@@ -4,6 +4,7 @@
 #include "platform/inipfad.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
+#include "settings/inidatei.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +20,6 @@ constexpr const char* iniDateiSchluessel = "INI DATEI 2.02";
 
 QSettings BenutzerEinstellungen() {
     return QSettings(QString::fromStdString(BenutzerEinstellungsDatei()), QSettings::IniFormat);
-}
-
-std::string GespeicherterIniPfad() {
-    auto einstellungen = BenutzerEinstellungen();
-    return einstellungen.value(QString(gruppe) + "/" + iniDateiSchluessel).toString().toStdString();
 }
 
 // The profile file must be a readable, writable file in an existing folder; QSettings alone
@@ -81,19 +77,28 @@ std::string BenutzerEinstellungsDatei() {
            "/MELVORA/MELVORA.conf";
 }
 
+std::string HoleIniDateiPfad() {
+    auto einstellungen = BenutzerEinstellungen();
+    return einstellungen.value(Schluessel(iniDateiSchluessel)).toString().toStdString();
+}
+
+void SchreibeIniDateiPfad(const std::string& ordner) {
+    auto einstellungen = BenutzerEinstellungen();
+    einstellungen.setValue(Schluessel(iniDateiSchluessel), QString::fromStdString(ordner));
+    einstellungen.sync();
+}
+
 void IniPfadDlg(FENSTER fenster, std::string* pfad) {
-    std::string vorschlag = GespeicherterIniPfad();
+    std::string vorschlag = HoleIniDateiPfad();
     if (vorschlag.empty()) vorschlag = HeimPfad() + "/melv";
     auto gewaehlt = HoleIniPfadFrage().FragePfad(fenster, vorschlag);
     if (!gewaehlt) return;
-    auto einstellungen = BenutzerEinstellungen();
-    einstellungen.setValue(Schluessel(iniDateiSchluessel), QString::fromStdString(*gewaehlt));
-    einstellungen.sync();
+    SchreibeIniDateiPfad(*gewaehlt);
     if (pfad) *pfad = *gewaehlt;
 }
 
 INIPROFIL* OeffneIni(FENSTER fenster) {
-    std::string ordner = GespeicherterIniPfad();
+    std::string ordner = HoleIniDateiPfad();
     if (ordner.empty()) IniPfadDlg(fenster, &ordner);
     QString datei = QString::fromStdString(ordner) + "/MELV.INI";
     if (!ordner.empty() && !ProfilLesbar(fenster, datei.toStdString())) return nullptr;

@@ -63,8 +63,8 @@ ANTWORT QT_MELDUNGSANZEIGE::Zeige(FENSTER besitzer, int nummer, const std::strin
             Qt::BlockingQueuedConnection);
         return antwort;
     }
-    QMessageBox box(Symbol(art), "Melvora", QString::fromStdString(text), QMessageBox::NoButton,
-                    AlsWidget(besitzer));
+    QMessageBox box(Symbol(art), QString::fromStdString(titel), QString::fromStdString(text),
+                    QMessageBox::NoButton, AlsWidget(besitzer));
     std::vector<std::pair<QAbstractButton*, ANTWORT>> zuordnung;
     for (const KNOPF& k : Knoepfe(knoepfe))
         zuordnung.emplace_back(box.addButton(QString::fromUtf8(k.text), k.rolle), k.antwort);

@@ -1,3 +1,4 @@
+#include "platform/anzeige.h"
 #include "platform/schreibgrenze.h"
 #include "platform/ui/deutsch.h"
 #include "platform/ui/qt_dateiwahl.h"
@@ -14,16 +15,6 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-// Without a display QApplication would abort with a message about plugins; say it plainly.
-bool AnzeigeVorhanden() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (const char* wert = std::getenv(name); wert && *wert) return true;
-    return false;
-}
-} // namespace
 
 int main(int argc, char** argv) {
     if (!AnzeigeVorhanden()) {

@@ -1,13 +1,16 @@
 #include "tools/ui/bearbeit_dialog.h"
 
 #include "platform/meldung.h"
+#include "platform/texte.h"
 #include "platform/ui/qt_fenster.h"
+#include "tools/protokolldialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QThread>
 
@@ -32,23 +35,37 @@ QLabel* Wertfeld(int id) {
 } // namespace
 
 BEARBEIT_DIALOG::BEARBEIT_DIALOG(Bearbeiten& job, QWidget* besitzer)
-    : QDialog(besitzer), job(job), titel(Wertfeld(feldTitel)), komponist(Wertfeld(feldKomponist)),
-      satz(Wertfeld(feldSatz)), balken(new QLabel),
-      abbruch(new QPushButton(QString::fromUtf8("&Abbruch"))) {
+    : QDialog(besitzer), job(job), abbruch(new QPushButton(QString::fromUtf8("&Abbruch"))) {
+    abbruch->setObjectName("2");
+    abbruch->setAutoDefault(false);
+    connect(abbruch, &QPushButton::clicked, this, &BEARBEIT_DIALOG::Abbruch);
+
+    auto* raster = new QGridLayout(this);
+    if (job.dialogId == installationsDialog)
+        BaueProtokoll(raster);
+    else
+        BaueFelder(raster);
+    raster->addWidget(abbruch, raster->rowCount(), 0, 1, 2, Qt::AlignHCenter);
+
+    job.abgebrochen = 0;
+    job.dialog = this;
+    arbeiter = std::thread([&job] { job.starter(); });
+}
+
+void BEARBEIT_DIALOG::BaueFelder(QGridLayout* raster) {
     setWindowTitle(QString::fromUtf8("Bearbeitung läuft"));
     setWindowIcon(JobSymbol(job.iconId));
-
+    titel = Wertfeld(feldTitel);
+    komponist = Wertfeld(feldKomponist);
+    satz = Wertfeld(feldSatz);
+    balken = new QLabel;
     balken->setObjectName("65534");
     balken->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     balken->setTextFormat(Qt::PlainText);
     QString voll = QString::fromStdString(BalkenText(100, job.balkenBreite));
     balken->setMinimumWidth(balken->fontMetrics().horizontalAdvance(voll) + 8);
     balken->setMinimumHeight(balken->fontMetrics().height() + 6);
-    abbruch->setObjectName("2");
-    abbruch->setAutoDefault(false);
-    connect(abbruch, &QPushButton::clicked, this, &BEARBEIT_DIALOG::Abbruch);
 
-    auto* raster = new QGridLayout(this);
     raster->addWidget(new QLabel("Titel:"), 0, 0);
     raster->addWidget(titel, 0, 1);
     raster->addWidget(new QLabel("Komponist:"), 1, 0);
@@ -56,12 +73,16 @@ BEARBEIT_DIALOG::BEARBEIT_DIALOG(Bearbeiten& job, QWidget* besitzer)
     raster->addWidget(new QLabel("Satz:"), 2, 0);
     raster->addWidget(satz, 2, 1);
     raster->addWidget(balken, 3, 0, 1, 2);
-    raster->addWidget(abbruch, 4, 0, 1, 2, Qt::AlignHCenter);
     raster->setSizeConstraint(QLayout::SetFixedSize);
+}
 
-    job.abgebrochen = 0;
-    job.dialog = this;
-    arbeiter = std::thread([&job] { job.starter(); });
+void BEARBEIT_DIALOG::BaueProtokoll(QGridLayout* raster) {
+    setWindowTitle(QString::fromStdString(HoleText(30410)));
+    protokoll = new QPlainTextEdit;
+    protokoll->setObjectName(QString::number(feldProtokoll));
+    protokoll->setReadOnly(true);
+    protokoll->setMinimumSize(480, 240);
+    raster->addWidget(protokoll, 0, 0, 1, 2);
 }
 
 BEARBEIT_DIALOG::~BEARBEIT_DIALOG() {
@@ -74,6 +95,14 @@ void BEARBEIT_DIALOG::Poste(std::function<void()> auftrag) {
 }
 
 void BEARBEIT_DIALOG::SetzeFeld(int feld, const std::string& text) {
+    if (feld == feldProtokoll && protokoll) {
+        Poste([this, text] {
+            protokoll->moveCursor(QTextCursor::End);
+            protokoll->insertPlainText(QString::fromStdString(text));
+            protokoll->ensureCursorVisible();
+        });
+        return;
+    }
     QLabel* wert = feld == feldTitel       ? titel
                    : feld == feldKomponist ? komponist
                    : feld == feldSatz      ? satz
@@ -82,6 +111,7 @@ void BEARBEIT_DIALOG::SetzeFeld(int feld, const std::string& text) {
 }
 
 void BEARBEIT_DIALOG::SetzeFortschritt(int prozent) {
+    if (!balken) return;
     Poste([this, text = BalkenText(prozent, job.balkenBreite)] {
         balken->setText(QString::fromStdString(text));
     });

@@ -7,10 +7,12 @@
 #include <thread>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 // Progress dialog 340 "Bearbeitung läuft": runs its job on a worker thread from the moment it
 // is built, shows the job's texts and progress, and closes by itself when the job has ended.
+// A job of the installer gets its dialog instead: a text field that collects the job's texts.
 // Cancelling only raises the job's flag; the dialog stays until the job function returns.
 class BEARBEIT_DIALOG : public QDialog, public BEARBEITUNGSFENSTER {
     Q_OBJECT
@@ -33,15 +35,18 @@ protected:
     void reject() override;
 
 private:
+    void BaueFelder(class QGridLayout* raster);
+    void BaueProtokoll(class QGridLayout* raster);
     void Poste(std::function<void()> auftrag);
     void ZeigeAbbruch();
     void Ende();
 
     Bearbeiten& job;
-    QLabel* titel;
-    QLabel* komponist;
-    QLabel* satz;
-    QLabel* balken;
+    QLabel* titel = nullptr;
+    QLabel* komponist = nullptr;
+    QLabel* satz = nullptr;
+    QLabel* balken = nullptr;
+    QPlainTextEdit* protokoll = nullptr;
     QPushButton* abbruch;
     std::thread arbeiter;
     bool jobFertig = false;
