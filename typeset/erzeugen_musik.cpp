@@ -270,6 +270,18 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     satz.wechselAmTakt = false;
 }
 
+// Staffs of an instrument are parted by "|". Returns where the voice's text begins.
+size_t StimmenAnfang(std::string& text, const SLOT& slot, int n) {
+    if (n > 0 && !slot.zweiteStimme) text += '|';
+    return text.size();
+}
+
+// The lower voice of a staff writes its notes from the start of the group again, under the
+// upper voice's notes of the same moment.
+void StimmenEnde(std::string& text, const SLOT& slot, size_t anfang) {
+    if (slot.zweiteStimme && text.size() > anfang) text.insert(anfang, "\\mvstimme ");
+}
+
 // Hairpins whose run is over end at the bar line rather than at the next note, which may
 // stand on the next line. They are drawn in a group of no width before the bar line.
 void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
@@ -277,14 +289,15 @@ void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
     bool offen = false;
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k) {
-        for (int s = 0; s < satz.instrumente[k].slotAnzahl; ++s) {
-            SLOT& slot = satz.Slot(k, s);
+        for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
+            SLOT& slot = satz.Slot(k, n);
+            const size_t anfang = StimmenAnfang(text, slot, n);
             if (!slot.gabelEnde.empty() && slot.position > slot.gabelLetzte) {
                 text += slot.gabelEnde;
                 slot.gabelEnde.clear();
                 offen = true;
             }
-            if (s + 1 < satz.instrumente[k].slotAnzahl) text += '|';
+            StimmenEnde(text, slot, anfang);
         }
         if (k + 1 < instrumente) text += '&';
     }
@@ -296,10 +309,11 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k) {
-        const int systeme = satz.instrumente[k].slotAnzahl;
-        for (int s = 0; s < systeme; ++s) {
-            BehandleSlot(satz, satz.Slot(k, s), gruppe);
-            if (s + 1 < systeme) gruppe.noten += '|';
+        for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
+            SLOT& slot = satz.Slot(k, n);
+            const size_t anfang = StimmenAnfang(gruppe.noten, slot, n);
+            BehandleSlot(satz, slot, gruppe);
+            StimmenEnde(gruppe.noten, slot, anfang);
         }
         HaengeTaktwechselAn(satz, k, gruppe);
         if (k + 1 < instrumente) gruppe.noten += '&';
@@ -341,7 +355,7 @@ void SchreibeTempo(SATZ_ZUSTAND& satz) {
     std::string text = "\n\\znotes";
     if (!satz.instrumente.empty()) {
         text.append(satz.instrumente.size() - 1, '&');
-        text.append(satz.instrumente.back().slotAnzahl - 1, '|');
+        text.append(satz.instrumente.back().systemAnzahl - 1, '|');
     }
     for (const auto& [laenge, makro] : werte)
         if (tempo.laenge == laenge)

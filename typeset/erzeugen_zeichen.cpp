@@ -51,7 +51,7 @@ struct BALKEN_MASS {
 // Measures the run of notes of the same value and dots that begins at `index`.
 BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
     const NOTE& erste = slot.noten[index];
-    const uint8_t hals = slot.stimme->halsRichtung;
+    const uint8_t hals = slot.halsRichtung;
     const int mitte = MittelLinie(slot.schluessel);
     BALKEN_MASS mass;
     mass.richtung = hals == 1 ? -1 : 0;

@@ -26,9 +26,15 @@ struct SLOT {
     // breaks lines only at bar lines. The stored voice stays untouched.
     std::shared_ptr<const std::vector<NOTE>> mitTaktstrichen;
     uint32_t anzahl = 0;
-    uint32_t position = 0;     // next entry to handle
-    int32_t countdown = 0;     // time units until that entry is due
-    int instrument = 0;        // index into the movement's instruments
+    uint32_t position = 0; // next entry to handle
+    int32_t countdown = 0; // time units until that entry is due
+    int instrument = 0;    // index into the movement's instruments
+    int system = 0;        // staff within the instrument, from 0 at the bottom
+    // The lower of two voices on one staff: written after the upper one, from the start of
+    // the group again.
+    bool zweiteStimme = false;
+    uint8_t halsRichtung = 0;  // 0 by the notes, 1 up, 2 down
+    int8_t pausenHub = 0;      // rests moved up (or down) by this many half staff spaces
     int taktstrich = keinWert; // bar-line style waiting for the common bar line
     int volta = keinWert;      // volta waiting for the next common bar line
     uint8_t schluessel = 0;
@@ -67,7 +73,8 @@ struct TONART {
 
 struct INSTRUMENT {
     int erstesSlot = 0;
-    int slotAnzahl = 0;
+    int slotAnzahl = 0;         // voices
+    int systemAnzahl = 0;       // staffs
     std::string dynamikSchrift; // font of the written-out "cres." and "decres."
 };
 
@@ -101,8 +108,14 @@ struct SATZ_ZUSTAND {
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
 
     TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
-    SLOT& Slot(int instrument, int system) {
-        return alleSlots[instrumente[instrument].erstesSlot + system];
+    // The n-th voice of an instrument, counted from its lowest staff.
+    SLOT& Slot(int instrument, int n) { return alleSlots[instrumente[instrument].erstesSlot + n]; }
+    // The (upper) voice of a staff: it carries the staff's clef.
+    SLOT& SystemSlot(int instrument, int system) {
+        const INSTRUMENT& ins = instrumente[instrument];
+        for (int n = 0; n < ins.slotAnzahl; ++n)
+            if (Slot(instrument, n).system == system) return Slot(instrument, n);
+        return Slot(instrument, 0);
     }
 };
 

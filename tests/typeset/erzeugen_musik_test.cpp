@@ -303,7 +303,8 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
     Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, "Sopran"},
           {STIMMBAU().N("e1", 4).noten, 2, 1, 0, "Alt"},
           {STIMMBAU(6).N("c", 4).noten, 2, 2, 0, "Tenor"},
-          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Zweiter Sopran"}, // same staff: left out
+          {STIMMBAU().N("d1", 4).noten, 1, 1, 0, "Zweiter Sopran"}, // shares Sopran's staff
+          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Dritter Sopran"}, // a third: left out
           {STIMMBAU().N("a1", 4).noten, 7, 1, 0, "Ohne System"}});
     partitur.HoleStueck().layout.geschwindigkeitAusgeben = 1;
     const std::string text = Erzeuge();
@@ -312,15 +313,34 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
               std::string::npos);
     EXPECT_NE(text.find("\\setclef1{{6}{0}{0}{0}}%\n\\setclef2{{0}{0}{0}{0}}%\n"),
               std::string::npos);
+    // the two voices of one staff: the upper one with its stems up, the lower one down, written
+    // from the start of the group again
     EXPECT_EQ(KoerperVon(text), "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
-                                    Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}"));
+                                    Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}"));
     // the voice left out is named, so that its music does not vanish without a word
     ASSERT_EQ(meldungen.meldungen.size(), 1u);
     EXPECT_EQ(meldungen.meldungen[0].text,
-              "Satz 1: Diese Stimmen stehen auf einem schon belegten Notensystem und werden nicht "
-              "gedruckt:\nStimme 4 „Zweiter Sopran“ (dort steht Stimme 1 „Sopran“)\nBitte jeder "
-              "Stimme ein eigenes System oder Untersystem geben.");
+              "Satz 1: Diese Stimmen stehen auf einem schon mit zwei Stimmen belegten Notensystem "
+              "und werden nicht gedruckt:\nStimme 5 „Dritter Sopran“ (dort stehen Stimme 1 "
+              "„Sopran“ und Stimme 4 „Zweiter Sopran“)\nBitte jeder weiteren Stimme ein eigenes "
+              "System oder Untersystem geben.");
     EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
+}
+
+TEST_F(MusikTest, ZweiStimmenTeilenEinSystem) {
+    // soprano and alto on one staff, each in its own rhythm: stems and beams up and down
+    // whatever the pitch, rests out of the other voice's way, a voice without a note of its
+    // own in a group writes nothing there
+    Satz({{STIMMBAU().N("h1", 4).P(4).noten, 1, 1, 2, "Sopran"},
+          {STIMMBAU().N("e1", 8).N("f1", 8).N("g1", 4).noten, 1, 1, 0, "Alt"}});
+    EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!i}\\mvstimme \\Ibl0{!e}{!f}2\\qb0{!e}") +
+                             Gruppe("}{3", "\\mvstimme \\tbl0\\qb0{!f}") +
+                             Gruppe("}{3", "\\mvpause{4}{\\qp}\\mvstimme \\ql{!g}"));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    // a voice with nothing but its lead-in takes no place on the staff
+    partitur.LoescheSatz(nullptr, 0);
+    Satz({{STIMMBAU().noten, 1, 1}, {STIMMBAU().N("g1", 4).noten, 1, 1}});
+    EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!g}"));
 }
 
 } // namespace

@@ -212,6 +212,29 @@ STIMMBAU Unterstimme() {
     return u;
 }
 
+// Soprano and alto on one staff, each with its own rhythm, beams and a rest.
+STIMMBAU Sopranstimme() {
+    STIMMBAU s;
+    s.N("e2", 4).N("d2", 8).N("c2", 8).N("h1", 4).N("c2", 4).Strich();
+    s.N("d2", 2).P(4).N("e2", 4).Strich();
+    s.N("c2", 1).Strich(3);
+    return s;
+}
+
+STIMMBAU Altstimme() {
+    STIMMBAU a;
+    a.N("g1", 4).N("g1", 4).N("f1", 8).N("e1", 8).N("e1", 4).Strich();
+    a.N("f1", 4).P(4).N("gis1", 2).Strich();
+    a.N("e1", 1).Strich(3);
+    return a;
+}
+
+STIMMBAU Bassbegleitung() {
+    STIMMBAU b(6);
+    b.N("c", 2).N("G", 2).Strich().N("d", 2).N("e", 2).Strich().N("A", 1).Strich(3);
+    return b;
+}
+
 } // namespace
 
 void FuelleMaengelStueck(MVF& partitur) {
@@ -236,4 +259,8 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Oberstimme().noten, 2, 1, 0, "Klavier"},
                {Unterstimme().noten, 2, 2, 0, ""}});
     partitur.SetzeNotentext(4, "La- la- lei, lu");
+    NeuerSatz(partitur, "Zwei Stimmen auf einem System", 20,
+              {{Sopranstimme().noten, 1, 1, 0, "Sopran"},
+               {Altstimme().noten, 1, 1, 0, "Alt"},
+               {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
 }
