@@ -6,6 +6,7 @@
 #include "tools/takt.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
+#include "typeset/erzeugen_hoehe.h"
 #include "typeset/erzeugen_musik.h"
 #include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_text.h"
@@ -209,12 +210,6 @@ std::string Notenabstand(const ERZEUGUNG& erzeugung) {
     char zahl[32];
     std::snprintf(zahl, sizeof zahl, "%.1f", erzeugung.notenabstand / 100.0);
     return "\\elemskip=" + std::string(zahl) + "mm%\n";
-}
-
-bool HatLiedtextUnten(const SLOT& slot) {
-    return std::any_of(slot.noten, slot.noten + slot.anzahl, [](const NOTE& n) {
-        return n.typ() == TYP_LIEDTEXT && n.textPosition() != 1 && n.textPosition() != 2;
-    });
 }
 
 // Names every staff whose voice has lyrics under it, so that mv_musix makes room for them

@@ -263,4 +263,10 @@ void FuelleMaengelStueck(MVF& partitur) {
               {{Sopranstimme().noten, 1, 1, 0, "Sopran"},
                {Altstimme().noten, 1, 1, 0, "Alt"},
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
+    // twelve staffs at 28.8pt would be taller than the page
+    std::vector<STIMM_ANGABE> chor;
+    for (uint8_t system = 1; system <= 3; ++system)
+        for (uint8_t unter = 1; unter <= 4; ++unter)
+            chor.push_back({Sopranstimme().noten, system, unter});
+    NeuerSatz(partitur, "Viele Systeme", 28, chor);
 }
