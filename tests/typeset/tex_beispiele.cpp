@@ -257,7 +257,7 @@ void FuelleMaengelStueck(MVF& partitur) {
     NeuerSatz(partitur, "Zwei Systeme", 20,
               {{Gesang().noten, 1, 1, 0, "Gesang"},
                {Oberstimme().noten, 2, 1, 0, "Klavier"},
-               {Unterstimme().noten, 2, 2, 0, ""}});
+               {Unterstimme().noten, 2, 2, 0, "Acoustic Grand Piano"}});
     partitur.SetzeNotentext(4, "La- la- lei, lu");
     NeuerSatz(partitur, "Zwei Stimmen auf einem System", 20,
               {{Sopranstimme().noten, 1, 1, 0, "Sopran"},
