@@ -273,9 +273,11 @@ TEST_F(MusikTest, Liedtexte) {
         const char* noten;
     };
     const FALL faelle[] = {
-        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 0), "\\spacetext{Lie be }", "\\lsong{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 0), "\\mvlinks\\spacetext{Lie be }",
+         "\\lsong{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(1, 2, 0, 1), "\\spacetext{Lie be }", "\\csong{Lie be}\\qu{!c}"},
-        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 2), "\\spacetext{Lie be }", "\\zsong{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 2), "\\mvrechts\\spacetext{Lie be }",
+         "\\zsong{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(1, 2, 1), "", "\\uptext{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(1, 2, 2), "", "\\Uptext{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(9), "\\spacetext{  }", "\\csong{ }\\qu{!c}"}, // beyond the list

@@ -235,6 +235,18 @@ STIMMBAU Bassbegleitung() {
     return b;
 }
 
+// Long syllables under short notes next to short ones, centred and to one side.
+STIMMBAU Silben() {
+    STIMMBAU s;
+    for (uint16_t wort = 1; wort <= 8; ++wort) {
+        s.N(wort % 2 ? "g1" : "a1", 4).Text(wort);
+        if (wort % 4 == 0) s.Strich();
+    }
+    for (uint16_t wort = 1; wort <= 4; ++wort) s.N("c2", 8).Text(wort, 1, 0, 0).N("h1", 8);
+    s.Strich(3);
+    return s;
+}
+
 } // namespace
 
 void FuelleMaengelStueck(MVF& partitur) {
@@ -263,6 +275,9 @@ void FuelleMaengelStueck(MVF& partitur) {
               {{Sopranstimme().noten, 1, 1, 0, "Sopran"},
                {Altstimme().noten, 1, 1, 0, "Alt"},
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
+    NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
+    partitur.SetzeNotentext(6,
+                            "a Wunderbarerweise o Himmelsleiter zu Ungeduldigkeit ja Sonnenblumen");
     // twelve staffs at 28.8pt would be taller than the page
     std::vector<STIMM_ANGABE> chor;
     for (uint8_t system = 1; system <= 3; ++system)
