@@ -306,7 +306,10 @@ void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
 
 void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     gruppe.Leere();
-    for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
+    for (SLOT& slot : satz.alleSlots) {
+        slot.taktGelesen = false;
+        slot.hoehe = keinWert;
+    }
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k) {
         for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
@@ -322,7 +325,9 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     if (gruppe.tonartNeu) satz.datei << "\\changesignature";
     if (gruppe.schluesselNeu) satz.datei << "\\changeclefs";
     gruppe.abstand += AbstandsFaktor(gruppe.kleinsterCountdown);
-    if (gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);
+    if ((gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) || satz.tempoAmAnfang)
+        SchreibeTempo(satz);
+    satz.tempoAmAnfang = false;
     satz.datei << "\n\\spacetextcount{" << gruppe.abstand << "}" << gruppe.noten << "\\enotes"
                << gruppe.anhang;
     if (amTakt) {
@@ -332,6 +337,24 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
             for (SLOT& slot : satz.alleSlots) slot.taktstrich = slot.volta = keinWert;
     }
     for (SLOT& slot : satz.alleSlots) slot.countdown -= gruppe.kleinsterCountdown;
+}
+
+// Where the tempo mark stands over the top staff: at its usual height, or higher when the
+// notes or marks of the group under it (a trill over a high note) reach up there.
+std::string TempoHoehe(SATZ_ZUSTAND& satz) {
+    constexpr int ueblich = 14; // half staff spaces above the bottom line
+    constexpr int abstand = 4;
+    if (satz.instrumente.empty()) return "\\Uptext";
+    const int oben = static_cast<int>(satz.instrumente.size()) - 1;
+    const int system = satz.instrumente[oben].systemAnzahl - 1;
+    int hoehe = ueblich;
+    for (int n = 0; n < satz.instrumente[oben].slotAnzahl; ++n) {
+        const SLOT& slot = satz.Slot(oben, n);
+        if (slot.system != system || slot.hoehe == keinWert) continue;
+        const int untereLinie = MittelLinie(slot.schluessel) - 4;
+        hoehe = std::max(hoehe, slot.hoehe - untereLinie + abstand);
+    }
+    return hoehe == ueblich ? "\\Uptext" : "\\zchar{" + std::to_string(hoehe) + "}";
 }
 
 } // namespace
@@ -359,7 +382,7 @@ void SchreibeTempo(SATZ_ZUSTAND& satz) {
     }
     for (const auto& [laenge, makro] : werte)
         if (tempo.laenge == laenge)
-            text += "\\Uptext{\\metron{" + std::string(makro) + "}{" +
+            text += TempoHoehe(satz) + "{\\metron{" + std::string(makro) + "}{" +
                     std::to_string(tempo.geschwindigkeit) + "}}";
     satz.datei << text + "\\enotes";
 }

@@ -192,6 +192,18 @@ void SchreibeZeichen(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, std::
     TriolenRegel(slot, index, akkord.Haupt().position, akkord.halsAuf, text);
 }
 
+// How high the chord reaches: its top note, an upward stem, an ornament over it (the tempo
+// mark must clear them all).
+void MerkeHoehe(SLOT& slot, const AKKORD& akkord) {
+    constexpr int halsLaenge = 7;
+    constexpr int zeichenHoehe = 3;
+    if (akkord.toene.empty()) return;
+    int hoehe = akkord.toene.back().position + (akkord.halsAuf ? halsLaenge : 0);
+    if (Wirksam(akkord, 0, [](const NOTE& n) { return n.ornament(); }) != 0)
+        hoehe = std::max(hoehe, OrnamentHoehe(akkord.Anker(), akkord.halsAuf) + zeichenHoehe);
+    slot.hoehe = std::max(slot.hoehe, hoehe);
+}
+
 // The stemmed note's macro; empty for a value that has none.
 std::string HalsNote(const SLOT& slot, const AKKORD& akkord, uint8_t laenge) {
     if (akkord.imBalken) return "\\qb" + std::to_string(slot.balkenNummer);
@@ -239,6 +251,7 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
     OrdneKoepfe(akkord);
     if (akkord.toene.size() > 1) SchreibeKoepfe(satz, slot, akkord, erste, text);
     SchreibeZeichen(satz, slot, akkord, text);
+    MerkeHoehe(slot, akkord);
     const std::string makro = HalsNote(slot, akkord, erste.laenge());
     if (makro.empty()) return;
     if (const char* punkte = Punkte(erste.punktierung()))

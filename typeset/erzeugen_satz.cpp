@@ -298,7 +298,7 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
     LiesVorspann(satz);
     datei << AllgemeineSignatur(satz) << InstrumentSignaturen(satz) << Notenabstand(satz.erzeugung)
           << "\\startpiece%\n%";
-    if (satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);
+    satz.tempoAmAnfang = satz.erzeugung.layout.geschwindigkeitAusgeben;
 }
 
 void SchreibeSatzEnde(SATZ_ZUSTAND& satz, const std::optional<std::string>* strophentext,

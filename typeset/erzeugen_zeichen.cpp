@@ -145,8 +145,12 @@ void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int a
     }
 }
 
+int OrnamentHoehe(int anker, bool halsAuf) {
+    return halsAuf ? anker + 10 : anker + 3;
+}
+
 void OrnamentRegel(uint8_t ornament, int anker, bool halsAuf, std::string& text) {
-    const int triller = halsAuf ? anker + 10 : anker + 3;
+    const int triller = OrnamentHoehe(anker, halsAuf);
     const int zeichen = halsAuf ? anker - 4 : anker + 3;
     const char* const seite = halsAuf ? "\\l" : "\\u";
     auto mit = [&](const char* makro, int position) { text += makro + TonhoeheText(position); };

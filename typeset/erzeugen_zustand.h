@@ -43,6 +43,7 @@ struct SLOT {
     uint8_t taktZaehler = 0;
     uint8_t taktNenner = 0;
     bool taktGelesen = false; // a meter entry was handled in the current group
+    int hoehe = keinWert;     // highest position its notes, stems and marks reach in the group
     VERSETZUNGS_STAND versetzungen;
 
     int8_t balkenNummer = keinWert;
@@ -106,6 +107,7 @@ struct SATZ_ZUSTAND {
     std::vector<INSTRUMENT> instrumente;
     bool schlussstrich = false; // the piece ends with a bar line of its own
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
+    bool tempoAmAnfang = false; // the opening tempo waits for the first group's notes
 
     TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
     // The n-th voice of an instrument, counted from its lowest staff.

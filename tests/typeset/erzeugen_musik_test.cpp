@@ -264,6 +264,10 @@ TEST_F(MusikTest, TempoWirdNurAufWunschGesetzt) {
                   "\n\\znotes" + marke + "\\enotes" + Gruppe("}{3", "\\qu{!c}"))
             << int{laenge};
     }
+    // a trill over a high note would reach into the mark: it stands higher, clear of it
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("d2", 4).Ornament(1)),
+              "\n\\znotes\\zchar{16}{\\metron{\\qu}{120}}\\enotes" +
+                  Gruppe("}{3", "\\TrilleX {!n}1\\ql{!k}"));
 }
 
 TEST_F(MusikTest, Liedtexte) {
