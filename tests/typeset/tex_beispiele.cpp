@@ -236,6 +236,15 @@ STIMMBAU Bassbegleitung() {
 }
 
 // Long syllables under short notes next to short ones, centred and to one side.
+// Dynamic marks on neighbouring short notes.
+STIMMBAU Dynamik() {
+    STIMMBAU d;
+    const uint8_t zeichen[] = {0, 1, 2, 3, 7, 8, 9, 10};
+    for (uint8_t z : zeichen) d.N("g1", 8).Dynamik(z);
+    d.Strich(3);
+    return d;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -276,6 +285,7 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Altstimme().noten, 1, 1, 0, "Alt"},
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
+    NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
     partitur.SetzeNotentext(6,
                             "a Wunderbarerweise o Himmelsleiter zu Ungeduldigkeit ja Sonnenblumen");
     // twelve staffs at 28.8pt would be taller than the page
