@@ -245,6 +245,18 @@ STIMMBAU Dynamik() {
     return d;
 }
 
+// Beams over leaps: an inner note beyond the line from the first notes to the last ones.
+STIMMBAU Spruenge() {
+    STIMMBAU b;
+    const char* achtel[] = {"c1", "c1", "c1", "c3", "e1", "e2", "g1", "e1"};
+    for (const char* ton : achtel) b.N(ton, 8);
+    b.Strich().N("a2", 8).N("c1", 8).N("c1", 8).N("c1", 8);
+    const char* sechzehntel[] = {"g1", "g2", "g1", "g2"};
+    for (const char* ton : sechzehntel) b.N(ton, 16);
+    b.N("c1", 8).N("e2", 8).Strich(3);
+    return b;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -286,6 +298,11 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
     NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur,
+              "Balken \x81"
+              "ber Spr\x81"
+              "ngen",
+              20, {{Spruenge().noten, 1, 1, 0, "Horn"}});
     partitur.SetzeNotentext(6,
                             "a Wunderbarerweise o Himmelsleiter zu Ungeduldigkeit ja Sonnenblumen");
     // twelve staffs at 28.8pt would be taller than the page
