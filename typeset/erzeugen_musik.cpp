@@ -80,7 +80,7 @@ void BehandleTaktstrich(SLOT& slot, const TONART& tonart) {
                 slot.countdown = std::max(slot.countdown, 0) + naechster.Abstand384();
             }
         }
-    } else if (stil == 7 || stil == 8) {
+    } else if ((stil == 7 || stil == 8) && slot.position != slot.voltaGeschrieben) {
         slot.volta = stil;
     }
 }
@@ -222,6 +222,22 @@ void LiesTaktanfang(SATZ_ZUSTAND& satz) {
     for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
 }
 
+// An ending marked inside the bar that follows, not right after its bar line, starts at this
+// bar line: a volta can begin only at one. The mark itself is passed over when it is read.
+void SchreibeVoltaImTakt(SATZ_ZUSTAND& satz) {
+    for (SLOT& slot : satz.alleSlots)
+        for (uint32_t i = slot.position; i < slot.anzahl; ++i) {
+            const NOTE& eintrag = slot.noten[i];
+            if (eintrag.typ() != TYP_TAKTSTRICH) continue;
+            const int stil = eintrag.taktstrich();
+            if (stil <= 6) break;
+            if (stil != 7 && stil != 8) continue;
+            satz.datei << (stil == 7 ? "\\setvolta1" : "\\setvolta2");
+            slot.voltaGeschrieben = i;
+            return;
+        }
+}
+
 // Bar lines that draw no new context (repeats, an invisible bar) leave a pending change to be
 // shown right after them.
 bool ZeigtWechsel(int stil) {
@@ -232,12 +248,15 @@ bool ZeigtWechsel(int stil) {
 // the style from the top staff of the first instrument.
 void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     if (mehr) LiesTaktanfang(satz);
+    bool volta = false;
     for (const SLOT& slot : satz.alleSlots) {
         if (slot.volta == keinWert || !slot.HatNoten()) continue;
         if (slot.volta == 7) satz.datei << "\\setvolta1";
         if (slot.volta == 8) satz.datei << "\\setvolta2";
+        volta = true;
         break;
     }
+    if (mehr && !volta) SchreibeVoltaImTakt(satz);
     switch (satz.alleSlots.front().taktstrich) {
     case 0:
     case 1:

@@ -37,6 +37,7 @@ struct SLOT {
     int8_t pausenHub = 0;      // rests moved up (or down) by this many half staff spaces
     int taktstrich = keinWert; // bar-line style waiting for the common bar line
     int volta = keinWert;      // volta waiting for the next common bar line
+    uint32_t voltaGeschrieben = UINT32_MAX; // an ending mark already shown at the bar before
     uint8_t schluessel = 0;
     int8_t oktavVerschiebung = 0;
     int8_t gezeigteVerschiebung = 0; // the shift the staff's clef symbol shows

@@ -270,6 +270,16 @@ TEST_F(MusikTest, TempoWirdNurAufWunschGesetzt) {
                   Gruppe("}{3", "\\TrilleX {!n}1\\ql{!k}"));
 }
 
+TEST_F(MusikTest, ErsteVoltaImTaktBeginntAmTaktstrichDavor) {
+    // the first ending marked after the bar's first note: its bracket starts at the bar line
+    // before it, and the mark is not shown a second time at the next one
+    STIMMBAU stimme = STIMMBAU().N("c1", 1).Strich().N("e1", 2).Strich(7).N("f1", 2);
+    EXPECT_EQ(EinStimmig(stimme.Strich(5).Strich(8).N("d1", 1).Strich(3)),
+              Gruppe("}{6", "\\wh{!c}") + "\\setvolta1\\changecontext" + Gruppe("}{5", "\\hu{!e}") +
+                  Gruppe("}{5", "\\hu{!f}") + "\\setvolta2\\rightrepeat" +
+                  Gruppe("}{3", "\\wh{!d}") + "\\setdoubleBAR");
+}
+
 TEST_F(MusikTest, Liedtexte) {
     struct FALL {
         STIMMBAU stimme;

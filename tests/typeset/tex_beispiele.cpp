@@ -257,6 +257,14 @@ STIMMBAU Spruenge() {
     return b;
 }
 
+// A first ending marked after the first note of its bar.
+STIMMBAU VoltaImTakt() {
+    STIMMBAU v;
+    v.N("c1", 1).Strich(4).N("e1", 2).Strich(7).N("f1", 2).Strich(5).Strich(8).N("d1", 1);
+    v.Strich(3);
+    return v;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -298,6 +306,7 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
     NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur, "Volta im Takt", 20, {{VoltaImTakt().noten, 1, 1, 0, "Horn"}});
     NeuerSatz(partitur,
               "Balken \x81"
               "ber Spr\x81"
