@@ -9,6 +9,7 @@
 #include "settings/inirecords.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
+#include "typeset/erzeugen_hoehe.h"
 #include "typeset/erzeugen_musik.h"
 #include "typeset/erzeugen_satz.h"
 
@@ -87,6 +88,7 @@ void ErzeugeSatz(ERZEUGUNG& erzeugung, TEXDATEI& datei, const AUSGABE& ausgabe, 
     satz.systeme = WirksameSysteme(ausgabe, daten);
     ZeigeText(begleitung, fortschrittSatz, HoleTextfeld(daten.titel));
     BaueSlots(satz, partitur, ausgabe, nummer);
+    HalteZeileAufDerSeite(satz, ausgabe, nummer);
     SchreibeSatzAnfang(satz, daten);
     ErzeugeMusik(satz, begleitung.abgebrochen);
     SchreibeSatzEnde(satz, partitur.HoleStrophentext(nummer), NaechsterSatz(ausgabe, nummer));

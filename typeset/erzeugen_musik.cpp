@@ -80,7 +80,7 @@ void BehandleTaktstrich(SLOT& slot, const TONART& tonart) {
                 slot.countdown = std::max(slot.countdown, 0) + naechster.Abstand384();
             }
         }
-    } else if (stil == 7 || stil == 8) {
+    } else if ((stil == 7 || stil == 8) && slot.position != slot.voltaGeschrieben) {
         slot.volta = stil;
     }
 }
@@ -222,6 +222,22 @@ void LiesTaktanfang(SATZ_ZUSTAND& satz) {
     for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
 }
 
+// An ending marked inside the bar that follows, not right after its bar line, starts at this
+// bar line: a volta can begin only at one. The mark itself is passed over when it is read.
+void SchreibeVoltaImTakt(SATZ_ZUSTAND& satz) {
+    for (SLOT& slot : satz.alleSlots)
+        for (uint32_t i = slot.position; i < slot.anzahl; ++i) {
+            const NOTE& eintrag = slot.noten[i];
+            if (eintrag.typ() != TYP_TAKTSTRICH) continue;
+            const int stil = eintrag.taktstrich();
+            if (stil <= 6) break;
+            if (stil != 7 && stil != 8) continue;
+            satz.datei << (stil == 7 ? "\\setvolta1" : "\\setvolta2");
+            slot.voltaGeschrieben = i;
+            return;
+        }
+}
+
 // Bar lines that draw no new context (repeats, an invisible bar) leave a pending change to be
 // shown right after them.
 bool ZeigtWechsel(int stil) {
@@ -232,12 +248,15 @@ bool ZeigtWechsel(int stil) {
 // the style from the top staff of the first instrument.
 void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     if (mehr) LiesTaktanfang(satz);
+    bool volta = false;
     for (const SLOT& slot : satz.alleSlots) {
         if (slot.volta == keinWert || !slot.HatNoten()) continue;
         if (slot.volta == 7) satz.datei << "\\setvolta1";
         if (slot.volta == 8) satz.datei << "\\setvolta2";
+        volta = true;
         break;
     }
+    if (mehr && !volta) SchreibeVoltaImTakt(satz);
     switch (satz.alleSlots.front().taktstrich) {
     case 0:
     case 1:
@@ -270,6 +289,18 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     satz.wechselAmTakt = false;
 }
 
+// Staffs of an instrument are parted by "|". Returns where the voice's text begins.
+size_t StimmenAnfang(std::string& text, const SLOT& slot, int n) {
+    if (n > 0 && !slot.zweiteStimme) text += '|';
+    return text.size();
+}
+
+// The lower voice of a staff writes its notes from the start of the group again, under the
+// upper voice's notes of the same moment.
+void StimmenEnde(std::string& text, const SLOT& slot, size_t anfang) {
+    if (slot.zweiteStimme && text.size() > anfang) text.insert(anfang, "\\mvstimme ");
+}
+
 // Hairpins whose run is over end at the bar line rather than at the next note, which may
 // stand on the next line. They are drawn in a group of no width before the bar line.
 void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
@@ -277,14 +308,15 @@ void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
     bool offen = false;
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k) {
-        for (int s = 0; s < satz.instrumente[k].slotAnzahl; ++s) {
-            SLOT& slot = satz.Slot(k, s);
+        for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
+            SLOT& slot = satz.Slot(k, n);
+            const size_t anfang = StimmenAnfang(text, slot, n);
             if (!slot.gabelEnde.empty() && slot.position > slot.gabelLetzte) {
                 text += slot.gabelEnde;
                 slot.gabelEnde.clear();
                 offen = true;
             }
-            if (s + 1 < satz.instrumente[k].slotAnzahl) text += '|';
+            StimmenEnde(text, slot, anfang);
         }
         if (k + 1 < instrumente) text += '&';
     }
@@ -293,13 +325,17 @@ void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
 
 void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     gruppe.Leere();
-    for (SLOT& slot : satz.alleSlots) slot.taktGelesen = false;
+    for (SLOT& slot : satz.alleSlots) {
+        slot.taktGelesen = false;
+        slot.hoehe = keinWert;
+    }
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k) {
-        const int systeme = satz.instrumente[k].slotAnzahl;
-        for (int s = 0; s < systeme; ++s) {
-            BehandleSlot(satz, satz.Slot(k, s), gruppe);
-            if (s + 1 < systeme) gruppe.noten += '|';
+        for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
+            SLOT& slot = satz.Slot(k, n);
+            const size_t anfang = StimmenAnfang(gruppe.noten, slot, n);
+            BehandleSlot(satz, slot, gruppe);
+            StimmenEnde(gruppe.noten, slot, anfang);
         }
         HaengeTaktwechselAn(satz, k, gruppe);
         if (k + 1 < instrumente) gruppe.noten += '&';
@@ -308,7 +344,9 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     if (gruppe.tonartNeu) satz.datei << "\\changesignature";
     if (gruppe.schluesselNeu) satz.datei << "\\changeclefs";
     gruppe.abstand += AbstandsFaktor(gruppe.kleinsterCountdown);
-    if (gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);
+    if ((gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) || satz.tempoAmAnfang)
+        SchreibeTempo(satz);
+    satz.tempoAmAnfang = false;
     satz.datei << "\n\\spacetextcount{" << gruppe.abstand << "}" << gruppe.noten << "\\enotes"
                << gruppe.anhang;
     if (amTakt) {
@@ -318,6 +356,24 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
             for (SLOT& slot : satz.alleSlots) slot.taktstrich = slot.volta = keinWert;
     }
     for (SLOT& slot : satz.alleSlots) slot.countdown -= gruppe.kleinsterCountdown;
+}
+
+// Where the tempo mark stands over the top staff: at its usual height, or higher when the
+// notes or marks of the group under it (a trill over a high note) reach up there.
+std::string TempoHoehe(SATZ_ZUSTAND& satz) {
+    constexpr int ueblich = 14; // half staff spaces above the bottom line
+    constexpr int abstand = 4;
+    if (satz.instrumente.empty()) return "\\Uptext";
+    const int oben = static_cast<int>(satz.instrumente.size()) - 1;
+    const int system = satz.instrumente[oben].systemAnzahl - 1;
+    int hoehe = ueblich;
+    for (int n = 0; n < satz.instrumente[oben].slotAnzahl; ++n) {
+        const SLOT& slot = satz.Slot(oben, n);
+        if (slot.system != system || slot.hoehe == keinWert) continue;
+        const int untereLinie = MittelLinie(slot.schluessel) - 4;
+        hoehe = std::max(hoehe, slot.hoehe - untereLinie + abstand);
+    }
+    return hoehe == ueblich ? "\\Uptext" : "\\zchar{" + std::to_string(hoehe) + "}";
 }
 
 } // namespace
@@ -341,11 +397,11 @@ void SchreibeTempo(SATZ_ZUSTAND& satz) {
     std::string text = "\n\\znotes";
     if (!satz.instrumente.empty()) {
         text.append(satz.instrumente.size() - 1, '&');
-        text.append(satz.instrumente.back().slotAnzahl - 1, '|');
+        text.append(satz.instrumente.back().systemAnzahl - 1, '|');
     }
     for (const auto& [laenge, makro] : werte)
         if (tempo.laenge == laenge)
-            text += "\\Uptext{\\metron{" + std::string(makro) + "}{" +
+            text += TempoHoehe(satz) + "{\\metron{" + std::string(makro) + "}{" +
                     std::to_string(tempo.geschwindigkeit) + "}}";
     satz.datei << text + "\\enotes";
 }

@@ -49,7 +49,7 @@ const char* Punkte(uint8_t punktierung) {
     return punktierung == 1 ? "\\pt" : punktierung == 2 ? "\\ppt" : nullptr;
 }
 
-void SchreibePause(const SLOT& slot, const NOTE& pause, std::string& text) {
+void SchreibeRuhendePause(const SLOT& slot, const NOTE& pause, std::string& text) {
     if (const char* punkte = Punkte(pause.punktierung())) {
         const int mitte = MittelLinie(slot.schluessel);
         text += punkte + TonhoeheText(pause.laenge() <= 2 ? mitte - 1 : mitte + 1);
@@ -87,6 +87,15 @@ void SchreibePause(const SLOT& slot, const NOTE& pause, std::string& text) {
     }
 }
 
+// Of two voices on a staff, the upper one's rests stand higher and the lower one's lower, out
+// of the way of the other voice's notes.
+void SchreibePause(const SLOT& slot, const NOTE& pause, std::string& text) {
+    if (slot.pausenHub == 0) return SchreibeRuhendePause(slot, pause, text);
+    text += "\\mvpause{" + std::to_string(slot.pausenHub) + "}{";
+    SchreibeRuhendePause(slot, pause, text);
+    text += "}";
+}
+
 AKKORD SammleAkkord(const SLOT& slot) {
     AKKORD akkord;
     uint32_t i = slot.position;
@@ -106,7 +115,7 @@ AKKORD SammleAkkord(const SLOT& slot) {
 
 bool HalsAuf(const SLOT& slot, const AKKORD& akkord) {
     if (akkord.imBalken) return slot.balkenRichtung < 0;
-    const uint8_t richtung = slot.stimme->halsRichtung;
+    const uint8_t richtung = slot.halsRichtung;
     if (richtung != 0) return richtung == 1;
     int summe = 0;
     for (const AKKORDTON& ton : akkord.toene) summe += ton.position;
@@ -183,6 +192,18 @@ void SchreibeZeichen(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, std::
     TriolenRegel(slot, index, akkord.Haupt().position, akkord.halsAuf, text);
 }
 
+// How high the chord reaches: its top note, an upward stem, an ornament over it (the tempo
+// mark must clear them all).
+void MerkeHoehe(SLOT& slot, const AKKORD& akkord) {
+    constexpr int halsLaenge = 7;
+    constexpr int zeichenHoehe = 3;
+    if (akkord.toene.empty()) return;
+    int hoehe = akkord.toene.back().position + (akkord.halsAuf ? halsLaenge : 0);
+    if (Wirksam(akkord, 0, [](const NOTE& n) { return n.ornament(); }) != 0)
+        hoehe = std::max(hoehe, OrnamentHoehe(akkord.Anker(), akkord.halsAuf) + zeichenHoehe);
+    slot.hoehe = std::max(slot.hoehe, hoehe);
+}
+
 // The stemmed note's macro; empty for a value that has none.
 std::string HalsNote(const SLOT& slot, const AKKORD& akkord, uint8_t laenge) {
     if (akkord.imBalken) return "\\qb" + std::to_string(slot.balkenNummer);
@@ -230,6 +251,7 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
     OrdneKoepfe(akkord);
     if (akkord.toene.size() > 1) SchreibeKoepfe(satz, slot, akkord, erste, text);
     SchreibeZeichen(satz, slot, akkord, text);
+    MerkeHoehe(slot, akkord);
     const std::string makro = HalsNote(slot, akkord, erste.laenge());
     if (makro.empty()) return;
     if (const char* punkte = Punkte(erste.punktierung()))

@@ -6,6 +6,7 @@
 #include "tools/takt.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
+#include "typeset/erzeugen_hoehe.h"
 #include "typeset/erzeugen_musik.h"
 #include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_text.h"
@@ -14,10 +15,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int normaleGroesse = 20;
+constexpr int8_t pausenHub = 4; // two staff spaces
 
 const char* MusikGroesse(uint8_t groesse) {
     switch (groesse) {
@@ -57,6 +60,7 @@ SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument
     SLOT slot;
     slot.stimme = partitur.HoleStimme(satz, stimme);
     slot.noten = partitur.HoleNoten(satz, stimme);
+    slot.halsRichtung = slot.stimme->halsRichtung;
     slot.anzahl = partitur.HoleNotenAnzahl(satz, stimme);
     if (slot.anzahl > 0 && !HatTaktstriche(slot.noten, slot.anzahl) &&
         TakteBerechenbar(slot.noten, slot.anzahl)) {
@@ -90,6 +94,41 @@ std::string StimmenName(const MVF& partitur, uint8_t satz, int stimme) {
     const std::string name =
         AusCp850(HoleTextfeld(partitur.HoleStimme(satz, static_cast<uint8_t>(stimme))->name));
     return "Stimme " + std::to_string(stimme + 1) + (name.empty() ? "" : " „" + name + "“");
+}
+
+// The chosen voices of every staff place (system, subsystem), lowest voice number first.
+using ZELLEN = std::array<std::array<std::vector<int>, maxSystemeProInstrument>, maxInstrumente>;
+
+// A staff prints at most two voices: the two lowest-numbered ones that hold music, or the
+// lowest-numbered voice when none does. The music of any further one must not vanish without
+// a word.
+void WaehleStimmen(ZELLEN& zellen, const MVF& partitur, const AUSGABE& ausgabe, uint8_t nummer) {
+    constexpr size_t maxStimmenProSystem = 2;
+    std::string ausgelassen;
+    for (auto& zeile : zellen)
+        for (std::vector<int>& stimmen : zeile) {
+            std::vector<int> mitMusik;
+            for (int v : stimmen)
+                if (HatMusik(partitur, nummer, v)) mitMusik.push_back(v);
+            if (mitMusik.empty()) {
+                if (stimmen.size() > 1) stimmen.resize(1);
+                continue;
+            }
+            for (size_t i = maxStimmenProSystem; i < mitMusik.size(); ++i)
+                ausgelassen += StimmenName(partitur, nummer, mitMusik[i]) + " (dort stehen " +
+                               StimmenName(partitur, nummer, mitMusik[0]) + " und " +
+                               StimmenName(partitur, nummer, mitMusik[1]) + ")\n";
+            mitMusik.resize(std::min(mitMusik.size(), maxStimmenProSystem));
+            stimmen = std::move(mitMusik);
+        }
+    if (!ausgelassen.empty())
+        MeldungText(ausgabe.fenster,
+                    "Satz " + std::to_string(nummer + 1) +
+                        ": Diese Stimmen stehen auf einem schon mit zwei Stimmen belegten "
+                        "Notensystem und werden nicht gedruckt:\n" +
+                        ausgelassen +
+                        "Bitte jeder weiteren Stimme ein eigenes System oder Untersystem geben.",
+                    MELDUNGSART::Warnung, KNOEPFE::Ok);
 }
 
 // Name, size and dynamics font of an instrument, taken from the voice on its lowest staff.
@@ -173,21 +212,20 @@ std::string Notenabstand(const ERZEUGUNG& erzeugung) {
     return "\\elemskip=" + std::string(zahl) + "mm%\n";
 }
 
-bool HatLiedtextUnten(const SLOT& slot) {
-    return std::any_of(slot.noten, slot.noten + slot.anzahl, [](const NOTE& n) {
-        return n.typ() == TYP_LIEDTEXT && n.textPosition() != 1 && n.textPosition() != 2;
-    });
-}
-
 // Names every staff whose voice has lyrics under it, so that mv_musix makes room for them
 // between that staff and the one below.
 std::string LiedtextSysteme(SATZ_ZUSTAND& satz) {
     std::string text;
-    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k)
-        for (int s = 0; s < satz.instrumente[k].slotAnzahl; ++s)
-            if (HatLiedtextUnten(satz.Slot(k, s)))
-                text +=
-                    "\\mvliedtext{" + std::to_string(k + 1) + "}{" + std::to_string(s + 1) + "}%\n";
+    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k) {
+        int genannt = keinWert;
+        for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
+            const SLOT& slot = satz.Slot(k, n);
+            if (slot.system == genannt || !HatLiedtextUnten(slot)) continue;
+            genannt = slot.system;
+            text += "\\mvliedtext{" + std::to_string(k + 1) + "}{" +
+                    std::to_string(slot.system + 1) + "}%\n";
+        }
+    }
     return text;
 }
 
@@ -209,39 +247,37 @@ std::string DynamikSchrift(uint8_t groesse, int prozent) {
 }
 
 void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, uint8_t nummer) {
-    std::array<std::array<int, maxSystemeProInstrument>, maxInstrumente> zelle;
-    for (auto& zeile : zelle) zeile.fill(keinWert);
-    std::string ausgelassen;
+    ZELLEN zellen;
     for (int16_t v = HoleLetzteStimmenNummer(ausgabe, nummer); v >= 0;
          v = HoleVorigeStimmenNummer(ausgabe, nummer, v)) {
         const STIMME* stimme = partitur.HoleStimme(nummer, static_cast<uint8_t>(v));
-        if (!stimme || stimme->system < 1 || stimme->system > maxInstrumente ||
-            stimme->untersystem < 1 || stimme->untersystem > maxSystemeProInstrument)
-            continue;
-        int& platz = zelle[stimme->system - 1][stimme->untersystem - 1];
-        if (platz != keinWert && HatMusik(partitur, nummer, platz))
-            ausgelassen += StimmenName(partitur, nummer, platz) + " (dort steht " +
-                           StimmenName(partitur, nummer, v) + ")\n";
-        platz = v;
+        if (stimme && stimme->system >= 1 && stimme->system <= maxInstrumente &&
+            stimme->untersystem >= 1 && stimme->untersystem <= maxSystemeProInstrument)
+            zellen[stimme->system - 1][stimme->untersystem - 1].insert(
+                zellen[stimme->system - 1][stimme->untersystem - 1].begin(), v);
     }
-    // A staff holds one voice; the music of the others must not vanish without a word.
-    if (!ausgelassen.empty())
-        MeldungText(ausgabe.fenster,
-                    "Satz " + std::to_string(nummer + 1) +
-                        ": Diese Stimmen stehen auf einem schon belegten Notensystem und werden "
-                        "nicht gedruckt:\n" +
-                        ausgelassen +
-                        "Bitte jeder Stimme ein eigenes System oder Untersystem geben.",
-                    MELDUNGSART::Warnung, KNOEPFE::Ok);
+    WaehleStimmen(zellen, partitur, ausgabe, nummer);
     for (int system = maxInstrumente; system-- > 0;) {
         INSTRUMENT ins;
         ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
         for (int unter = maxSystemeProInstrument; unter-- > 0;) {
-            if (zelle[system][unter] == keinWert) continue;
-            satz.alleSlots.push_back(NeuerSlot(partitur, nummer,
-                                               static_cast<uint8_t>(zelle[system][unter]),
-                                               static_cast<int>(satz.instrumente.size())));
-            ++ins.slotAnzahl;
+            const std::vector<int>& stimmen = zellen[system][unter];
+            if (stimmen.empty()) continue;
+            for (size_t i = 0; i < stimmen.size(); ++i) {
+                SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
+                                      static_cast<int>(satz.instrumente.size()));
+                slot.system = ins.systemAnzahl;
+                // Two voices share a staff as engravers write them: the upper one with its
+                // stems up, the lower one with its stems down.
+                if (stimmen.size() > 1) {
+                    slot.halsRichtung = i == 0 ? 1 : 2;
+                    slot.pausenHub = i == 0 ? pausenHub : -pausenHub;
+                }
+                slot.zweiteStimme = i > 0;
+                satz.alleSlots.push_back(std::move(slot));
+                ++ins.slotAnzahl;
+            }
+            ++ins.systemAnzahl;
         }
         if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
     }
@@ -256,13 +292,13 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k)
         datei << InstrumentKopf(satz, k) + "\\setstaffs" + std::to_string(k + 1) + "{" +
-                     std::to_string(satz.instrumente[k].slotAnzahl) + "}%\n";
+                     std::to_string(satz.instrumente[k].systemAnzahl) + "}%\n";
     datei << "\\instrumentnumber{" + std::to_string(instrumente) + "}%\n";
     datei << LiedtextSysteme(satz);
     LiesVorspann(satz);
     datei << AllgemeineSignatur(satz) << InstrumentSignaturen(satz) << Notenabstand(satz.erzeugung)
           << "\\startpiece%\n%";
-    if (satz.erzeugung.layout.geschwindigkeitAusgeben) SchreibeTempo(satz);
+    satz.tempoAmAnfang = satz.erzeugung.layout.geschwindigkeitAusgeben;
 }
 
 void SchreibeSatzEnde(SATZ_ZUSTAND& satz, const std::optional<std::string>* strophentext,

@@ -13,8 +13,8 @@
 std::string DynamikSchrift(uint8_t groesse, int prozent);
 
 // Puts every chosen voice of the movement on its staff. System 1 becomes the highest
-// instrument, and within an instrument subsystem 1 the top staff; when voices share a staff the
-// lowest-numbered one is printed.
+// instrument, and within an instrument subsystem 1 the top staff; a staff prints up to two
+// voices that hold music, the lowest-numbered ones.
 void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, uint8_t nummer);
 
 // From the movement's heading to "\startpiece": instruments, staffs, names, sizes, clefs, key

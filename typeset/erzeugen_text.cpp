@@ -58,8 +58,12 @@ void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verwe
         break;
     }
     static const char* const ausrichtung[] = {"\\lsong{", "\\csong{", "\\zsong{"};
-    gruppe.noten += ausrichtung[std::min<int>(verweis.textAusrichtung(), 2)] + text + "}";
-    gruppe.abstand += "\\spacetext{" + text + " }";
+    // The spacing must know to which side of its note a syllable reaches: all to the left,
+    // half each way (the usual, needing no mark), or all to the right.
+    static const char* const seite[] = {"\\mvlinks", "", "\\mvrechts"};
+    const int art = std::min<int>(verweis.textAusrichtung(), 2);
+    gruppe.noten += ausrichtung[art] + text + "}";
+    gruppe.abstand += std::string(seite[art]) + "\\spacetext{" + text + " }";
 }
 
 std::string StrophenText(const std::string& roh) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -46,12 +47,13 @@ struct BALKEN_MASS {
     int schritte = 0; // time steps of the run, the step to the entry after it included
     int ersteTiefste = hoechstePosition, ersteHoechste = 0;
     int spaetereTiefste = hoechstePosition, spaetereHoechste = 0;
+    std::vector<std::pair<int, int>> momente; // lowest and highest position of each moment
 };
 
 // Measures the run of notes of the same value and dots that begins at `index`.
 BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
     const NOTE& erste = slot.noten[index];
-    const uint8_t hals = slot.stimme->halsRichtung;
+    const uint8_t hals = slot.halsRichtung;
     const int mitte = MittelLinie(slot.schluessel);
     BALKEN_MASS mass;
     mass.richtung = hals == 1 ? -1 : 0;
@@ -64,6 +66,11 @@ BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
         int& hoechste = mass.schritte == 0 ? mass.ersteHoechste : mass.spaetereHoechste;
         tiefste = std::min(tiefste, position);
         hoechste = std::max(hoechste, position);
+        if (mass.momente.size() <= static_cast<size_t>(mass.schritte))
+            mass.momente.push_back({position, position});
+        auto& [momentTiefste, momentHoechste] = mass.momente.back();
+        momentTiefste = std::min(momentTiefste, position);
+        momentHoechste = std::max(momentHoechste, position);
         if (hals == 0) mass.richtung += position - mitte;
         bool schritt = false;
         for (++i; i < slot.anzahl && slot.noten[i].typ() == TYP_LIEDTEXT; ++i)
@@ -72,6 +79,28 @@ BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
         if (schritt || slot.noten[i].abstandZaehler() != 0) ++mass.schritte;
     }
     return mass;
+}
+
+// Start and end height of the beam, as positions of the notes its stems start from. The beam
+// rises or falls from the first notes toward the furthest of the later ones; when a note in
+// between stands out beyond that line, the beam would cut through its head, so it runs level
+// at the furthest note of the run instead.
+std::pair<int, int> BalkenHoehen(const BALKEN_MASS& mass, bool auf) {
+    constexpr int kopfRaum = 3; // a head further beyond the line leaves too short a stem
+    const int anfang = auf ? mass.ersteHoechste : mass.ersteTiefste;
+    const int ende = auf ? mass.spaetereHoechste : mass.spaetereTiefste;
+    const int richtung = auf ? 1 : -1;
+    for (size_t j = 1; j < mass.momente.size(); ++j) {
+        const auto [tiefste, hoechste] = mass.momente[j];
+        const int kopf = auf ? hoechste : tiefste;
+        // the beam line at moment j, with the heads measured toward the stems
+        const int linie = anfang * mass.schritte + (ende - anfang) * static_cast<int>(j);
+        if (richtung * (kopf * mass.schritte - linie) > kopfRaum * mass.schritte) {
+            const int aussen = auf ? std::max(anfang, ende) : std::min(anfang, ende);
+            return {aussen, aussen};
+        }
+    }
+    return {anfang, ende};
 }
 
 void SchliesseBalken(SLOT& slot, std::string& text) {
@@ -119,8 +148,8 @@ bool BalkenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint32_t index, std::
     const bool auf = mass.richtung < 0;
     slot.balkenRichtung = auf ? -1 : 1;
     text += "\\I" + std::string(linien, 'b') + (auf ? "u" : "l") + std::to_string(nummer);
-    text += TonhoeheText(auf ? mass.ersteHoechste : mass.ersteTiefste);
-    text += TonhoeheText(auf ? mass.spaetereHoechste : mass.spaetereTiefste);
+    const auto [anfang, ende] = BalkenHoehen(mass, auf);
+    text += TonhoeheText(anfang) + TonhoeheText(ende);
     // TeX reads one digit as the argument; a longer count needs its braces.
     const std::string schritte = std::to_string(mass.schritte);
     text += mass.schritte < 10 ? schritte : "{" + schritte + "}";
@@ -145,8 +174,12 @@ void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int a
     }
 }
 
+int OrnamentHoehe(int anker, bool halsAuf) {
+    return halsAuf ? anker + 10 : anker + 3;
+}
+
 void OrnamentRegel(uint8_t ornament, int anker, bool halsAuf, std::string& text) {
-    const int triller = halsAuf ? anker + 10 : anker + 3;
+    const int triller = OrnamentHoehe(anker, halsAuf);
     const int zeichen = halsAuf ? anker - 4 : anker + 3;
     const char* const seite = halsAuf ? "\\l" : "\\u";
     auto mit = [&](const char* makro, int position) { text += makro + TonhoeheText(position); };

@@ -23,6 +23,9 @@ void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int a
 
 void OrnamentRegel(uint8_t ornament, int anker, bool halsAuf, std::string& text);
 
+// The position of a trill over the chord, the highest of its ornaments.
+int OrnamentHoehe(int anker, bool halsAuf);
+
 // Dynamic letters, and hairpins whose length follows the run of notes with the same mark.
 void DynamikRegel(SLOT& slot, uint32_t index, uint8_t dynamik, int anker,
                   const std::string& dynamikSchrift, std::string& text);

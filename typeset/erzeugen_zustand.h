@@ -26,17 +26,25 @@ struct SLOT {
     // breaks lines only at bar lines. The stored voice stays untouched.
     std::shared_ptr<const std::vector<NOTE>> mitTaktstrichen;
     uint32_t anzahl = 0;
-    uint32_t position = 0;     // next entry to handle
-    int32_t countdown = 0;     // time units until that entry is due
-    int instrument = 0;        // index into the movement's instruments
+    uint32_t position = 0; // next entry to handle
+    int32_t countdown = 0; // time units until that entry is due
+    int instrument = 0;    // index into the movement's instruments
+    int system = 0;        // staff within the instrument, from 0 at the bottom
+    // The lower of two voices on one staff: written after the upper one, from the start of
+    // the group again.
+    bool zweiteStimme = false;
+    uint8_t halsRichtung = 0;  // 0 by the notes, 1 up, 2 down
+    int8_t pausenHub = 0;      // rests moved up (or down) by this many half staff spaces
     int taktstrich = keinWert; // bar-line style waiting for the common bar line
     int volta = keinWert;      // volta waiting for the next common bar line
+    uint32_t voltaGeschrieben = UINT32_MAX; // an ending mark already shown at the bar before
     uint8_t schluessel = 0;
     int8_t oktavVerschiebung = 0;
     int8_t gezeigteVerschiebung = 0; // the shift the staff's clef symbol shows
     uint8_t taktZaehler = 0;
     uint8_t taktNenner = 0;
     bool taktGelesen = false; // a meter entry was handled in the current group
+    int hoehe = keinWert;     // highest position its notes, stems and marks reach in the group
     VERSETZUNGS_STAND versetzungen;
 
     int8_t balkenNummer = keinWert;
@@ -67,7 +75,8 @@ struct TONART {
 
 struct INSTRUMENT {
     int erstesSlot = 0;
-    int slotAnzahl = 0;
+    int slotAnzahl = 0;         // voices
+    int systemAnzahl = 0;       // staffs
     std::string dynamikSchrift; // font of the written-out "cres." and "decres."
 };
 
@@ -99,10 +108,17 @@ struct SATZ_ZUSTAND {
     std::vector<INSTRUMENT> instrumente;
     bool schlussstrich = false; // the piece ends with a bar line of its own
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
+    bool tempoAmAnfang = false; // the opening tempo waits for the first group's notes
 
     TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
-    SLOT& Slot(int instrument, int system) {
-        return alleSlots[instrumente[instrument].erstesSlot + system];
+    // The n-th voice of an instrument, counted from its lowest staff.
+    SLOT& Slot(int instrument, int n) { return alleSlots[instrumente[instrument].erstesSlot + n]; }
+    // The (upper) voice of a staff: it carries the staff's clef.
+    SLOT& SystemSlot(int instrument, int system) {
+        const INSTRUMENT& ins = instrumente[instrument];
+        for (int n = 0; n < ins.slotAnzahl; ++n)
+            if (Slot(instrument, n).system == system) return Slot(instrument, n);
+        return Slot(instrument, 0);
     }
 };
 

@@ -185,13 +185,8 @@ TEST_F(WerkzeugBefehlTest, ErgebnisseLassenSichSetzen) {
         ASSERT_EQ(lauf.status, 0) << lauf.fehler;
         lauf = Melvtool({"pdf", Q(ziel)});
         EXPECT_EQ(lauf.status, 0) << lauf.fehler;
-        // The song has a single staff, so the split-off voice shares it and the typesetting
-        // says that it is left out; every other result prints without a word.
-        if (aufruf[0] == "teilen")
-            EXPECT_NE(lauf.fehler.find("schon belegten Notensystem"), std::string::npos)
-                << lauf.fehler;
-        else
-            EXPECT_EQ(lauf.fehler, "");
+        // The song has a single staff; the split-off voice shares it and prints there too.
+        EXPECT_EQ(lauf.fehler, "");
     }
 }
 

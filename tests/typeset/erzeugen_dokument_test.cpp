@@ -168,6 +168,43 @@ TEST_F(DokumentTest, SatzAnfangNachDenEinstellungen) {
     EXPECT_TRUE(Enthaelt(LiesDatei(), "\\stafftopmarg=10mm%\n"));
 }
 
+TEST_F(DokumentTest, ZeileHoeherAlsDieSeiteWirdKleinerGesetztOderGemeldet) {
+    // voices on `systeme` systems of four staffs each, at 28.8pt on A4
+    auto Zeile = [&](int systeme) {
+        while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
+        std::vector<STIMM_ANGABE> stimmen;
+        for (int s = 1; s <= systeme; ++s)
+            for (int u = 1; u <= 4; ++u)
+                stimmen.push_back({STIMMBAU().N("c1", 4).noten, static_cast<uint8_t>(s),
+                                   static_cast<uint8_t>(u)});
+        Satz(stimmen);
+        partitur.HoleSatz(0)->stueckSysteme = 0;
+        Systeme().groesse = 28;
+        meldungen.meldungen.clear();
+        return Erzeuge();
+    };
+    // twelve staffs fit at 20pt
+    EXPECT_TRUE(Enthaelt(Zeile(3), "\\normalmusicsize%\n"));
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.meldungen[0].text,
+              "Satz 1: Die Notenzeilen aller Systeme zusammen wären höher als die Seite. Die Noten "
+              "werden deshalb in 20pt statt 28.8pt gesetzt.");
+    EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
+    // twenty-four do not fit at all: the smallest size and what to change
+    EXPECT_TRUE(Enthaelt(Zeile(6), "\\smallmusicsize%\n"));
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_TRUE(Enthaelt(meldungen.meldungen[0].text, "selbst in der kleinsten Notengröße"));
+    // a text height of the layout's own makes room; a small page asks for less
+    Layout().randAn = 1 << 7;
+    Layout().texthoehe = 400;
+    EXPECT_TRUE(Enthaelt(Zeile(3), "\\Largemusicsize%\n"));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    Layout().randAn = 0;
+    std::strcpy(Layout().format, "a5paper");
+    EXPECT_TRUE(Enthaelt(Zeile(2), "\\smallmusicsize%\n"));
+    EXPECT_EQ(meldungen.meldungen.size(), 1u);
+}
+
 TEST_F(DokumentTest, EinstellungenDesProfilsWoDasStueckSieVerlangt) {
     LAYOUT layout = StandardLayout();
     std::strcpy(layout.stil, "report");

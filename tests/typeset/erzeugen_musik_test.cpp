@@ -264,6 +264,20 @@ TEST_F(MusikTest, TempoWirdNurAufWunschGesetzt) {
                   "\n\\znotes" + marke + "\\enotes" + Gruppe("}{3", "\\qu{!c}"))
             << int{laenge};
     }
+    // a trill over a high note would reach into the mark: it stands higher, clear of it
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("d2", 4).Ornament(1)),
+              "\n\\znotes\\zchar{16}{\\metron{\\qu}{120}}\\enotes" +
+                  Gruppe("}{3", "\\TrilleX {!n}1\\ql{!k}"));
+}
+
+TEST_F(MusikTest, ErsteVoltaImTaktBeginntAmTaktstrichDavor) {
+    // the first ending marked after the bar's first note: its bracket starts at the bar line
+    // before it, and the mark is not shown a second time at the next one
+    STIMMBAU stimme = STIMMBAU().N("c1", 1).Strich().N("e1", 2).Strich(7).N("f1", 2);
+    EXPECT_EQ(EinStimmig(stimme.Strich(5).Strich(8).N("d1", 1).Strich(3)),
+              Gruppe("}{6", "\\wh{!c}") + "\\setvolta1\\changecontext" + Gruppe("}{5", "\\hu{!e}") +
+                  Gruppe("}{5", "\\hu{!f}") + "\\setvolta2\\rightrepeat" +
+                  Gruppe("}{3", "\\wh{!d}") + "\\setdoubleBAR");
 }
 
 TEST_F(MusikTest, Liedtexte) {
@@ -273,9 +287,11 @@ TEST_F(MusikTest, Liedtexte) {
         const char* noten;
     };
     const FALL faelle[] = {
-        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 0), "\\spacetext{Lie be }", "\\lsong{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 0), "\\mvlinks\\spacetext{Lie be }",
+         "\\lsong{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(1, 2, 0, 1), "\\spacetext{Lie be }", "\\csong{Lie be}\\qu{!c}"},
-        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 2), "\\spacetext{Lie be }", "\\zsong{Lie be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 2), "\\mvrechts\\spacetext{Lie be }",
+         "\\zsong{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(1, 2, 1), "", "\\uptext{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(1, 2, 2), "", "\\Uptext{Lie be}\\qu{!c}"},
         {STIMMBAU().N("c1", 4).Text(9), "\\spacetext{  }", "\\csong{ }\\qu{!c}"}, // beyond the list
@@ -303,7 +319,8 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
     Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, "Sopran"},
           {STIMMBAU().N("e1", 4).noten, 2, 1, 0, "Alt"},
           {STIMMBAU(6).N("c", 4).noten, 2, 2, 0, "Tenor"},
-          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Zweiter Sopran"}, // same staff: left out
+          {STIMMBAU().N("d1", 4).noten, 1, 1, 0, "Zweiter Sopran"}, // shares Sopran's staff
+          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Dritter Sopran"}, // a third: left out
           {STIMMBAU().N("a1", 4).noten, 7, 1, 0, "Ohne System"}});
     partitur.HoleStueck().layout.geschwindigkeitAusgeben = 1;
     const std::string text = Erzeuge();
@@ -312,15 +329,34 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
               std::string::npos);
     EXPECT_NE(text.find("\\setclef1{{6}{0}{0}{0}}%\n\\setclef2{{0}{0}{0}{0}}%\n"),
               std::string::npos);
+    // the two voices of one staff: the upper one with its stems up, the lower one down, written
+    // from the start of the group again
     EXPECT_EQ(KoerperVon(text), "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
-                                    Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}"));
+                                    Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}"));
     // the voice left out is named, so that its music does not vanish without a word
     ASSERT_EQ(meldungen.meldungen.size(), 1u);
     EXPECT_EQ(meldungen.meldungen[0].text,
-              "Satz 1: Diese Stimmen stehen auf einem schon belegten Notensystem und werden nicht "
-              "gedruckt:\nStimme 4 „Zweiter Sopran“ (dort steht Stimme 1 „Sopran“)\nBitte jeder "
-              "Stimme ein eigenes System oder Untersystem geben.");
+              "Satz 1: Diese Stimmen stehen auf einem schon mit zwei Stimmen belegten Notensystem "
+              "und werden nicht gedruckt:\nStimme 5 „Dritter Sopran“ (dort stehen Stimme 1 "
+              "„Sopran“ und Stimme 4 „Zweiter Sopran“)\nBitte jeder weiteren Stimme ein eigenes "
+              "System oder Untersystem geben.");
     EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
+}
+
+TEST_F(MusikTest, ZweiStimmenTeilenEinSystem) {
+    // soprano and alto on one staff, each in its own rhythm: stems and beams up and down
+    // whatever the pitch, rests out of the other voice's way, a voice without a note of its
+    // own in a group writes nothing there
+    Satz({{STIMMBAU().N("h1", 4).P(4).noten, 1, 1, 2, "Sopran"},
+          {STIMMBAU().N("e1", 8).N("f1", 8).N("g1", 4).noten, 1, 1, 0, "Alt"}});
+    EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!i}\\mvstimme \\Ibl0{!e}{!f}2\\qb0{!e}") +
+                             Gruppe("}{3", "\\mvstimme \\tbl0\\qb0{!f}") +
+                             Gruppe("}{3", "\\mvpause{4}{\\qp}\\mvstimme \\ql{!g}"));
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    // a voice with nothing but its lead-in takes no place on the staff
+    partitur.LoescheSatz(nullptr, 0);
+    Satz({{STIMMBAU().noten, 1, 1}, {STIMMBAU().N("g1", 4).noten, 1, 1}});
+    EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!g}"));
 }
 
 } // namespace

@@ -27,6 +27,12 @@ TEST_F(ZeichenTest, BalkenUeberAchtelnBisZumEndeIhresLaufs) {
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 64).N("d1", 64).N("e1", 64), 2),
               Gruppe("3", "\\Ibbbbl0{!c}{!d}2\\qb0{!c}") + Gruppe("3", "\\qb0{!d}") +
                   Gruppe("3", "\\tbl0\\qb0{!e}"));
+    // an inner note beyond the line from the first notes toward the furthest later one would
+    // sit on the beam: the beam runs level over the run's highest note
+    EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 8).N("c3", 8).N("c1", 8).N("c1", 8).N("c1", 4), 1),
+              Gruppe("3", "\\Ibu0{!q}{!q}4\\qb0{!c}") + Gruppe("3", "\\qb0{!q}") +
+                  Gruppe("3", "\\qb0{!c}") + Gruppe("3", "\\tbu0\\qb0{!c}") +
+                  Gruppe("3", "\\qu{!c}"));
 }
 
 TEST_F(ZeichenTest, WannKeinBalkenEntsteht) {

@@ -212,6 +212,70 @@ STIMMBAU Unterstimme() {
     return u;
 }
 
+// Soprano and alto on one staff, each with its own rhythm, beams and a rest.
+STIMMBAU Sopranstimme() {
+    STIMMBAU s;
+    s.N("e2", 4).N("d2", 8).N("c2", 8).N("h1", 4).N("c2", 4).Strich();
+    s.N("d2", 2).P(4).N("e2", 4).Strich();
+    s.N("c2", 1).Strich(3);
+    return s;
+}
+
+STIMMBAU Altstimme() {
+    STIMMBAU a;
+    a.N("g1", 4).N("g1", 4).N("f1", 8).N("e1", 8).N("e1", 4).Strich();
+    a.N("f1", 4).P(4).N("gis1", 2).Strich();
+    a.N("e1", 1).Strich(3);
+    return a;
+}
+
+STIMMBAU Bassbegleitung() {
+    STIMMBAU b(6);
+    b.N("c", 2).N("G", 2).Strich().N("d", 2).N("e", 2).Strich().N("A", 1).Strich(3);
+    return b;
+}
+
+// Long syllables under short notes next to short ones, centred and to one side.
+// Dynamic marks on neighbouring short notes.
+STIMMBAU Dynamik() {
+    STIMMBAU d;
+    const uint8_t zeichen[] = {0, 1, 2, 3, 7, 8, 9, 10};
+    for (uint8_t z : zeichen) d.N("g1", 8).Dynamik(z);
+    d.Strich(3);
+    return d;
+}
+
+// Beams over leaps: an inner note beyond the line from the first notes to the last ones.
+STIMMBAU Spruenge() {
+    STIMMBAU b;
+    const char* achtel[] = {"c1", "c1", "c1", "c3", "e1", "e2", "g1", "e1"};
+    for (const char* ton : achtel) b.N(ton, 8);
+    b.Strich().N("a2", 8).N("c1", 8).N("c1", 8).N("c1", 8);
+    const char* sechzehntel[] = {"g1", "g2", "g1", "g2"};
+    for (const char* ton : sechzehntel) b.N(ton, 16);
+    b.N("c1", 8).N("e2", 8).Strich(3);
+    return b;
+}
+
+// A first ending marked after the first note of its bar.
+STIMMBAU VoltaImTakt() {
+    STIMMBAU v;
+    v.N("c1", 1).Strich(4).N("e1", 2).Strich(7).N("f1", 2).Strich(5).Strich(8).N("d1", 1);
+    v.Strich(3);
+    return v;
+}
+
+STIMMBAU Silben() {
+    STIMMBAU s;
+    for (uint16_t wort = 1; wort <= 8; ++wort) {
+        s.N(wort % 2 ? "g1" : "a1", 4).Text(wort);
+        if (wort % 4 == 0) s.Strich();
+    }
+    for (uint16_t wort = 1; wort <= 4; ++wort) s.N("c2", 8).Text(wort, 1, 0, 0).N("h1", 8);
+    s.Strich(3);
+    return s;
+}
+
 } // namespace
 
 void FuelleMaengelStueck(MVF& partitur) {
@@ -234,6 +298,26 @@ void FuelleMaengelStueck(MVF& partitur) {
     NeuerSatz(partitur, "Zwei Systeme", 20,
               {{Gesang().noten, 1, 1, 0, "Gesang"},
                {Oberstimme().noten, 2, 1, 0, "Klavier"},
-               {Unterstimme().noten, 2, 2, 0, ""}});
+               {Unterstimme().noten, 2, 2, 0, "Acoustic Grand Piano"}});
     partitur.SetzeNotentext(4, "La- la- lei, lu");
+    NeuerSatz(partitur, "Zwei Stimmen auf einem System", 20,
+              {{Sopranstimme().noten, 1, 1, 0, "Sopran"},
+               {Altstimme().noten, 1, 1, 0, "Alt"},
+               {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
+    NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
+    NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur, "Volta im Takt", 20, {{VoltaImTakt().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur,
+              "Balken \x81"
+              "ber Spr\x81"
+              "ngen",
+              20, {{Spruenge().noten, 1, 1, 0, "Horn"}});
+    partitur.SetzeNotentext(6,
+                            "a Wunderbarerweise o Himmelsleiter zu Ungeduldigkeit ja Sonnenblumen");
+    // twelve staffs at 28.8pt would be taller than the page
+    std::vector<STIMM_ANGABE> chor;
+    for (uint8_t system = 1; system <= 3; ++system)
+        for (uint8_t unter = 1; unter <= 4; ++unter)
+            chor.push_back({Sopranstimme().noten, system, unter});
+    NeuerSatz(partitur, "Viele Systeme", 28, chor);
 }

@@ -101,6 +101,10 @@ TEST_F(TexKetteTest, BehobeneMaengelSetzenFehlerfreiUndDerTitelIstSuchbar) {
     auto ausgabe = Anfrage(partitur, "maengel");
     ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
     PruefeSatz("maengel");
+    // no line of staffs runs off its page
+    QFile log(ordner + "/maengel.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(log.readAll().contains("Overfull \\vbox"));
 
     for (const char* programm : {"dvipdfmx", "pdftotext"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
