@@ -169,8 +169,9 @@ TEST_F(GEditTest, TonhoeheZuLinie) {
         EXPECT_EQ(NotenPosition(f.oktave, f.buchstabe, f.schluessel), f.position)
             << f.oktave << " " << f.buchstabe << " clef " << f.schluessel;
         const TONHOEHE t = TonhoeheVonPosition(f.position, f.schluessel);
-        if (f.schluessel <= 6)
+        if (f.schluessel <= 6) {
             EXPECT_EQ(t.buchstabe * 100 + t.oktave, f.buchstabe * 100 + f.oktave);
+        }
     }
     EXPECT_EQ(TonhoeheVonPosition(-1, 0).oktave, 5); // below the strip: A of the great octave
     EXPECT_EQ(TonhoeheVonPosition(-1, 0).buchstabe, TYP_A);
