@@ -150,6 +150,7 @@ GRAPHIKEDITOR::GRAPHIKEDITOR(MVF& partitur, uint8_t satz, uint8_t stimme, const 
     setObjectName("GraphikKlasse");
     setWindowIcon(QIcon(MaleSchluessel(0)));
     HoleIniGraphikEdit(AlsFenster(this), einstellungen);
+    PruefeGraphikEdit(einstellungen);
     partitur.graphikEditor = AlsFenster(this);
     anzeige.partitur = &partitur;
     anzeige.satzNummer = satz;

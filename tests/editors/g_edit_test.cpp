@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -506,6 +507,32 @@ TEST(GEditAnsicht, Tonarttabelle) {
     EXPECT_EQ(Tonarttabelle(7), (TONARTTABELLE{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(Tonarttabelle(-3), (TONARTTABELLE{0, 0, -1, 0, 0, -1, -1}));
     EXPECT_EQ(Tonarttabelle(-7), (TONARTTABELLE{-1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST(GEditAnsicht, BeschaedigterDatensatzWirdBrauchbar) {
+    const GRAPHIKEDIT standard = StandardGraphikEdit();
+    GRAPHIKEDIT e = standard;
+    PruefeGraphikEdit(e);
+    EXPECT_EQ(std::memcmp(&e, &standard, sizeof e), 0);
+    e.raster = 12;
+    e.vertikal = 0;
+    e.horizontal = 1;
+    e.filterNoten = 7;
+    e.schlagAbstand = 9;
+    PruefeGraphikEdit(e);
+    EXPECT_EQ(e.raster, 8);
+    EXPECT_EQ(e.vertikal, 1);
+    EXPECT_EQ(e.horizontal, 3);
+    EXPECT_EQ(e.filterNoten, 1);
+    EXPECT_EQ(e.schlagAbstand, 0);
+    e.raster = 128;
+    e.triolen = 1;
+    PruefeGraphikEdit(e);
+    EXPECT_EQ(e.triolen, 0);
+    // A page step never goes backwards.
+    ANZEIGEN a;
+    ScrolleHorizontal(e, a, HORIZONTAL_SCHRITT::SeiteRechts);
+    EXPECT_EQ(Startzeit(a), 3);
 }
 
 } // namespace
