@@ -1,6 +1,7 @@
 #include "editors/g_edit_geometrie.h"
 
 #include <algorithm>
+#include <cmath>
 
 GEOMETRIE::GEOMETRIE(const GRAPHIKEDIT& e, const ANZEIGEN& a, int breite, int hoehe)
     : W(breite), Hw(hoehe), H(static_cast<double>(hoehe) / std::max<int>(e.vertikal, 1)),
@@ -25,6 +26,16 @@ int GEOMETRIE::StreifenBei(int y) const {
 
 double GEOMETRIE::X(int64_t T) const {
     return (static_cast<double>(T - S) + 2 * U) * W / (U * horizontal);
+}
+
+double GEOMETRIE::ZeitBei(int x) const {
+    return S + x * U * horizontal / W - 2 * U;
+}
+
+int GEOMETRIE::PositionBei(int k, int y) const {
+    const int unten = StreifenUnten(k), hoehe = StreifenOben(k) - unten;
+    if (hoehe <= 0) return 0;
+    return static_cast<int>(std::floor(30.0 * (y - unten) / hoehe - 0.5));
 }
 
 namespace {

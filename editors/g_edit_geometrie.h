@@ -45,6 +45,10 @@ struct GEOMETRIE {
     // Horizontal position of an onset T in pixels (its fraction of the window times W),
     // multiplied out first so that grid places come out exact.
     double X(int64_t T) const;
+    // The reverse for the mouse: the time (1/384 whole note, not yet on the grid) under a
+    // pixel column, and the staff position whose centre is nearest to a pixel row of strip k.
+    double ZeitBei(int x) const;
+    int PositionBei(int k, int y) const;
     // Whether an onset lies at or beyond the right edge.
     bool Rechts(int64_t T) const { return T - S >= U * (horizontal - 2); }
 };

@@ -198,8 +198,9 @@ void STREIFEN::Note(const NOTE& n, double X) {
 
 void STREIFEN::Pause(const NOTE& n, double X) {
     bool triole = false;
-    Symbol(NotenStreifen(SYMBOLDATEI::Pausen, n.punktierung(), triole),
-           NotenZelle(n.laenge(), triole), Box(X + g.C / 2, g.C, Y(10.5)));
+    const int zelle = NotenZelle(n.laenge(), triole);
+    Symbol(NotenStreifen(SYMBOLDATEI::Pausen, n.punktierung(), triole), zelle,
+           Box(X + g.C / 2, g.C, Y(10.5)));
 }
 
 void STREIFEN::Schluessel(int s, double X) {

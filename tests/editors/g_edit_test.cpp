@@ -150,6 +150,14 @@ TEST_F(GEditTest, StreifenUndHoehen) {
     EXPECT_EQ(g.StreifenBei(250), 0);
     EXPECT_EQ(g.StreifenBei(0), 2);
     EXPECT_EQ(g.StreifenBei(300), -1);
+    // Back from pixels: 40 pixels a cell of an eighth, two cells of margin.
+    EXPECT_DOUBLE_EQ(g.ZeitBei(160), 96);
+    EXPECT_DOUBLE_EQ(g.ZeitBei(0), -96);
+    // Position p is centred (p + 1) / 30 of the strip above its bottom: 10 at 11/30 of 100.
+    EXPECT_EQ(g.PositionBei(0, 200 + 37), 10);
+    EXPECT_EQ(g.PositionBei(0, 200 + 33), 9);
+    EXPECT_EQ(g.PositionBei(0, 200 + 31), 8);
+    EXPECT_EQ(g.PositionBei(2, 0), -1);
 }
 
 TEST_F(GEditTest, TonhoeheZuLinie) {
