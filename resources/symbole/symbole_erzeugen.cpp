@@ -203,19 +203,13 @@ void Pause(ZELLE& z, int w, ZUSATZ zusatz) {
 }
 
 void Schluessel(ZELLE& z, int zelle) {
-    // The line the clef names, counted from the cell's bottom in 160 rows of 15 positions.
+    // Each clef's origin lies on the line it names: G on the second line, 5 positions above
+    // the cell's bottom (160 rows of 15 positions), C on the middle line 4 above, F 4.4 above.
     const double p = 160.0 / 15;
-    switch (zelle) {
-    case 0:
-        z.GlypheBei("clefs.G", 6, 5 * p - 0.0, ZELLE::Mitte);
-        break;
-    case 1:
-        z.GlypheBei("clefs.C", 8, 4 * p);
-        break;
-    case 2:
-        z.GlypheBei("clefs.F", 6, 4.4 * p);
-        break;
-    }
+    static const char* namen[3] = {"clefs.G", "clefs.C", "clefs.F"};
+    static constexpr double linie[3] = {5, 4, 4.4};
+    const QRectF box = schrift->Pfad(namen[zelle]).boundingRect();
+    z.Glyphe(namen[zelle], (zellenBreite - box.width()) / 2 - box.left(), linie[zelle] * p);
 }
 
 void Vorzeichen(ZELLE& z, int zelle) {
