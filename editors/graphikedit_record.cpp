@@ -1,5 +1,7 @@
 #include "editors/graphikedit_record.h"
 
+#include <algorithm>
+
 GRAPHIKEDIT StandardGraphikEdit() {
     GRAPHIKEDIT record{};
     record.raster = 8;
@@ -21,4 +23,19 @@ GRAPHIKEDIT StandardGraphikEdit() {
     record.autoTextSchlag = 0;
     record.schlagAbstand = 0;
     return record;
+}
+
+void PruefeGraphikEdit(GRAPHIKEDIT& record) {
+    const uint16_t r = record.raster;
+    if (r < 2 || r > 128 || (r & (r - 1)) != 0) record.raster = 8;
+    record.vertikal = std::max<uint16_t>(record.vertikal, 1);
+    record.horizontal = std::max<uint16_t>(record.horizontal, 3);
+    for (int32_t* schalter :
+         {&record.triolen, &record.hilfslinien, &record.filterNoten, &record.filterSchluessel,
+          &record.filterVorzeichen, &record.filterTaktart, &record.filterTaktstrich,
+          &record.filterTempo, &record.filterLiedtext, &record.mauszeiger, &record.autoAbstaende,
+          &record.autoTaktstriche, &record.autoTextTon, &record.autoTextSchlag})
+        *schalter = *schalter != 0;
+    if (record.raster == 128) record.triolen = 0;
+    if (record.schlagAbstand < 0 || record.schlagAbstand > 4) record.schlagAbstand = 0;
 }

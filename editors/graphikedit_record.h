@@ -50,3 +50,8 @@ static_assert(offsetof(GRAPHIKEDIT, schlagAbstand) == 62);
 // Raster 1/8 without triplets, one strip of 15 cells, everything shown, the pointer and the
 // automatic spacing and bar lines on, automatic lyrics off.
 GRAPHIKEDIT StandardGraphikEdit();
+
+// A record read from a damaged or foreign profile made usable: a raster outside 2 … 128 (powers
+// of two) becomes 8, the zooms at least one strip and three cells, flags 0 or 1, no triplets
+// at 1/128, a beat interval outside 0 … 4 becomes 0.
+void PruefeGraphikEdit(GRAPHIKEDIT& record);

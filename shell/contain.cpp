@@ -103,10 +103,4 @@ void RegistriereEditor(BEFEHLSTABELLE& tabelle, EDITORBUCH& editoren, EDITORART 
     tabelle.Registriere(befehle.taste, [&editoren, art](FENSTER f, int, PARTITUR& p) {
         OeffneEditor(editoren, art, true, f, p);
     });
-    // Until a graphic editor is connected (it then takes the key over), F12 opens the text
-    // note editor on the selection, so that the key answers like F11 and Shift+F11.
-    if (art == EDITORART::Text && !tabelle.Vorhanden(BEFEHL::GraphikEditorTaste))
-        tabelle.Registriere(BEFEHL::GraphikEditorTaste, [&editoren](FENSTER f, int, PARTITUR& p) {
-            OeffneEditor(editoren, EDITORART::Text, true, f, p);
-        });
 }

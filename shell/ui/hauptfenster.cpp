@@ -59,11 +59,7 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     SetzeKleineIcons(klein == 1);
     setCentralWidget(baum);
     connect(baum, &PARTITURBAUM::PopupAngefordert, this, &HAUPTFENSTER::ZeigePopup);
-    // Until there is a graphic editor, Enter and a double click open the text note editor.
-    connect(baum, &PARTITURBAUM::Aktiviert, this, [this] {
-        Befehl(befehle.Vorhanden(BEFEHL::GraphikEditor) ? BEFEHL::GraphikEditor
-                                                        : BEFEHL::TextEditor);
-    });
+    connect(baum, &PARTITURBAUM::Aktiviert, this, [this] { Befehl(BEFEHL::GraphikEditor); });
     connect(baum, &PARTITURBAUM::NameBearbeitet, this, &HAUPTFENSTER::NameBearbeitet);
     connect(baum, &PARTITURBAUM::TitelBearbeitet, this, &HAUPTFENSTER::TitelBearbeitet);
     baum->Ansicht()->SetzeAblagePruefung(
