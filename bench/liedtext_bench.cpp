@@ -1,5 +1,5 @@
 #include "editors/liedtext_text.h"
-#include "editors/wortliste.h"
+#include "model/wortliste.h"
 
 #include <benchmark/benchmark.h>
 

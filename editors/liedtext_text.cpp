@@ -1,8 +1,8 @@
 #include "editors/liedtext_text.h"
 
-#include "editors/wortliste.h"
 #include "model/brueche.h"
 #include "model/mvf.h"
+#include "model/wortliste.h"
 #include "platform/cp850.h"
 #include "platform/textfeld.h"
 #include "tools/bearbeit.h"

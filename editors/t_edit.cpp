@@ -2,8 +2,8 @@
 
 #include "editors/t_edit_formular.h"
 #include "editors/t_edit_zeile.h"
-#include "editors/wortliste.h"
 #include "editors/zwischenablage.h"
+#include "model/wortliste.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "editors/t_edit_zeile.h"
-#include "editors/wortliste.h"
 #include "melvtool/befehle.h"
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
+#include "model/wortliste.h"
 
 #include <cstdio>
 #include <optional>

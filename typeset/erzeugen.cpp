@@ -1,7 +1,7 @@
 #include "typeset/erzeugen.h"
 
-#include "editors/wortliste.h"
 #include "model/mvf.h"
+#include "model/wortliste.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"

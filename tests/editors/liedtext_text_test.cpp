@@ -1,7 +1,7 @@
 #include "editors/liedtext_text.h"
 
-#include "editors/wortliste.h"
 #include "model/mvf.h"
+#include "model/wortliste.h"
 #include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/profil_umgebung.h"
 #include "tools/bearbeit.h"

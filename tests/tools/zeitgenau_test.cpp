@@ -4,7 +4,7 @@
 // every run ends.
 
 #include "editors/liedtext_text.h"
-#include "editors/wortliste.h"
+#include "model/wortliste.h"
 #include "tools/takt.h"
 
 #include <gtest/gtest.h>

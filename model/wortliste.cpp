@@ -1,4 +1,4 @@
-#include "editors/wortliste.h"
+#include "model/wortliste.h"
 
 namespace {
 

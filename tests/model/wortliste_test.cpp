@@ -1,4 +1,4 @@
-#include "editors/wortliste.h"
+#include "model/wortliste.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,10 @@ TEST(Wortliste, WortregelMitKlammergruppen) {
         {"{a {b c} d} e", {"{a {b c} d}", "e"}},
         {"x {offen bis zum Ende", {"x", "{offen bis zum Ende"}},
         {"a {} b", {"a", "{}", "b"}},
-        {"\x84pfel \x81" "ber", {"\x84pfel", "\x81" "ber"}}, // code page 850 letters are no blanks
+        {"\x84pfel \x81"
+         "ber",
+         {"\x84pfel", "\x81"
+                      "ber"}}, // code page 850 letters are no blanks
         {"a} b", {"a}", "b"}},
     };
     for (const auto& f : faelle) {
