@@ -1,6 +1,7 @@
 #include "editors/toolbar_wahl.h"
 
 #include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -286,6 +287,24 @@ bool ToolbarBefehl(SYMBOLWAHL& wahl, int befehl) {
         return true;
     }
     return Tastenbefehl(wahl, befehl);
+}
+
+int ZeichenBefehl(char zeichen, bool mitZiffern) {
+    // in command order from 11509; 11524 has no key
+    static constexpr std::string_view vorLuecke = "nr12486v#=b3.:(", nachLuecke = ")df<>po";
+    if (!mitZiffern && std::isdigit(static_cast<unsigned char>(zeichen))) return 0;
+    if (auto i = vorLuecke.find(zeichen); i != std::string_view::npos)
+        return 11509 + static_cast<int>(i);
+    if (auto i = nachLuecke.find(zeichen); i != std::string_view::npos)
+        return 11525 + static_cast<int>(i);
+    return 0;
+}
+
+int FunktionstastenBefehl(int nummer) {
+    if (nummer == 12) return 11501;
+    if (nummer >= 4 && nummer <= 9) return 11502 + nummer - 4;
+    if (nummer == 11) return 11508;
+    return 0;
 }
 
 bool SetzeTaktZaehlerText(SYMBOLWAHL& wahl, const std::string& text, uint16_t nenner) {

@@ -60,6 +60,11 @@ constexpr int befehlNachNote = 11540;
 constexpr int ersterTastenBefehl = 11501;
 constexpr int letzterTastenBefehl = 11531;
 
+// The key commands raised by a character key ("n", "#" …) or by function key F`nummer`; 0 for
+// other keys. The toolbar leaves the digits to its number fields; the editor passes them on.
+int ZeichenBefehl(char zeichen, bool mitZiffern);
+int FunktionstastenBefehl(int nummer);
+
 // The meter numerator as typed: the number at its start, 4 for none or 0. True when the user
 // must be told that it is out of range (message 522); it is then 4 too. The denominator is the
 // spin field's current value. Either releases alla breve and common time.

@@ -213,3 +213,23 @@ TEST(ToolbarWahl, Wortlisten) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ToolbarWahl, TastenBefehle) {
+    const std::pair<char, int> zeichen[] = {{'n', 11509}, {'r', 11510}, {'1', 11511}, {'6', 11515},
+                                            {'v', 11516}, {'b', 11519}, {'3', 11520}, {'(', 11523},
+                                            {')', 11525}, {'f', 11527}, {'<', 11528}, {'o', 11531}};
+    for (auto [z, befehl] : zeichen) EXPECT_EQ(ZeichenBefehl(z, true), befehl) << z;
+    EXPECT_EQ(ZeichenBefehl('4', false), 0);
+    EXPECT_EQ(ZeichenBefehl('n', false), 11509);
+    EXPECT_EQ(ZeichenBefehl('x', true), 0);
+    EXPECT_EQ(ZeichenBefehl('\x01', true), 0);
+    EXPECT_EQ(FunktionstastenBefehl(12), 11501);
+    EXPECT_EQ(FunktionstastenBefehl(4), 11502);
+    EXPECT_EQ(FunktionstastenBefehl(9), 11507);
+    EXPECT_EQ(FunktionstastenBefehl(11), 11508);
+    EXPECT_EQ(FunktionstastenBefehl(10), 0);
+}
+
+} // namespace
