@@ -5,6 +5,7 @@ set -euo pipefail
 PAKETE=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-oflb-euterpe
+  libfreetype-dev # the symbol files' generator looks the music font's glyphs up by name
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils imagemagick
   texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
