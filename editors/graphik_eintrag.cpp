@@ -1,17 +1,14 @@
 #include "editors/graphik_eintrag.h"
 
-#include "typeset/erzeugen_tonhoehe.h"
+#include "editors/g_edit_geometrie.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr uint16_t letzterNotenWert = 13;
-constexpr int hoechsterTon = 15 * 7 + 6; // h in the highest octave the field holds
+constexpr int hoechsteOktave = 15; // the most the entry's field holds
 constexpr uint8_t endung1 = 7, endung2 = 8;
-
-// Diatonic number of the bottom of the strip (position 0) under each clef, treble … bass.
-constexpr int schluesselBasis[] = {41, 39, 37, 35, 33, 31, 29};
 
 uint8_t Laenge(uint16_t wert) {
     return static_cast<uint8_t>(1u << (std::min(wert, letzterNotenWert) % 7));
@@ -88,12 +85,13 @@ void SetzeTakt(NOTE& takt, const SYMBOLWAHL& wahl) {
 } // namespace
 
 KLICKORT KlickOrt(int position, uint8_t schluessel, int8_t vorzeichen) {
-    const int basis = schluesselBasis[schluessel < 7 ? schluessel : 0];
-    const int ton = std::clamp(position + basis, 0, hoechsterTon);
+    const TONHOEHE ton = TonhoeheVonPosition(position, schluessel);
     KLICKORT ort;
-    ort.typ = static_cast<uint8_t>(ton % 7);
-    ort.oktave = static_cast<uint8_t>(ton / 7);
-    ort.tonart = TonartVersetzungen(vorzeichen);
+    ort.typ = static_cast<uint8_t>(ton.buchstabe);
+    ort.oktave = static_cast<uint8_t>(std::clamp(ton.oktave, 0, hoechsteOktave));
+    if (ton.oktave > hoechsteOktave) ort.typ = TYP_H;
+    if (ton.oktave < 0) ort.typ = TYP_C;
+    ort.tonart = Tonarttabelle(vorzeichen);
     return ort;
 }
 
