@@ -194,3 +194,27 @@ KLICKERGEBNIS GraphikKlick(std::span<const NOTE> noten, const SYMBOLWAHL& wahl,
     const WEG ohnePausen = Gehe(stimme, klick.zeit);
     return FuegeEin(std::move(stimme), ohnePausen, wahl, klick, ort, folge);
 }
+
+std::optional<KLICKSTELLE> KlickStelle(const GEOMETRIE& geometrie, const GRAPHIKEDIT& einstellungen,
+                                       const ANZEIGEN& anzeige, int stimmenAnzahl, int x, int y,
+                                       bool entfernen) {
+    const int streifen = geometrie.StreifenBei(y);
+    if (streifen < 0) return std::nullopt;
+    const int stimme = anzeige.ersteStimme + streifen;
+    if (stimme < 0 || stimme >= stimmenAnzahl) return std::nullopt;
+    const double zelle = x / geometrie.C;
+    if (zelle < 2) return std::nullopt;
+    const int64_t schritt =
+        static_cast<int64_t>(zelle - 2) * 384 / std::max<int>(einstellungen.raster, 1);
+    const double hoehe = y - geometrie.StreifenUnten(streifen);
+    KLICKSTELLE stelle;
+    stelle.stimme = static_cast<uint8_t>(stimme);
+    stelle.klick.zeit = geometrie.S + (einstellungen.triolen ? schritt / 3 : schritt);
+    stelle.klick.position = static_cast<int>((60 * hoehe / geometrie.H - 1) / 2);
+    stelle.klick.entfernen = entfernen;
+    return stelle;
+}
+
+bool FolgtEinfuegung(const GEOMETRIE& geometrie, int x) {
+    return static_cast<int>(x / geometrie.C) > geometrie.horizontal - 5 && x >= 0.75 * geometrie.W;
+}

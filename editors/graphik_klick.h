@@ -1,10 +1,12 @@
 #pragma once
 
+#include "editors/g_edit_geometrie.h"
 #include "editors/graphikedit_record.h"
 #include "editors/symbolwahl.h"
 #include "model/note.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +17,21 @@ struct GRAPHIKKLICK {
     int position = 0;       // staff position, 10 … 18 are the five lines
     bool entfernen = false; // right button
 };
+
+// Where a mouse button went down, window pixel (x, y) with y counted upwards from the bottom:
+// the voice of the strip and the grid line at the left of the clicked cell. Nothing in the
+// clef and key margin or below the last voice.
+struct KLICKSTELLE {
+    uint8_t stimme = 0;
+    GRAPHIKKLICK klick;
+};
+std::optional<KLICKSTELLE> KlickStelle(const GEOMETRIE& geometrie, const GRAPHIKEDIT& einstellungen,
+                                       const ANZEIGEN& anzeige, int stimmenAnzahl, int x, int y,
+                                       bool entfernen);
+
+// Whether the view follows an entry inserted by a click at x: a click in the last cells at the
+// right edge.
+bool FolgtEinfuegung(const GEOMETRIE& geometrie, int x);
 
 enum class KLICKART {
     Nichts, // the click found nothing to do: the voice is unchanged and the editor beeps

@@ -326,3 +326,45 @@ TEST(GraphikKlick, UngueltigeStimmen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GraphikKlick, KlickStelle) {
+    GRAPHIKEDIT e = StandardGraphikEdit(); // raster 1/8, 15 cells, one strip
+    e.vertikal = 2;
+    ANZEIGEN a;
+    a.ersteStimme = 1;
+    a.posGanze = 1;
+    const GEOMETRIE g(e, a, 600, 400); // cells of 40 pixels, strips of 200
+    struct {
+        const char* name;
+        int x, y, stimmen;
+        bool gefunden;
+        uint8_t stimme;
+        int64_t zeit;
+        int position;
+    } faelle[] = {
+        {"obere Leiste, dritte Zelle", 85, 300, 3, true, 1, 384 + 0, 14},
+        {"rechts in der Zelle", 119, 300, 3, true, 1, 384, 14},
+        {"naechste Zelle", 120, 300, 3, true, 1, 384 + 48, 14},
+        {"untere Leiste, weit unten", 200, 34, 3, true, 2, 384 + 144, 4},
+        {"Rand", 79, 300, 3, false, 0, 0, 0},
+        {"unter der letzten Stimme", 200, 100, 2, false, 0, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        const auto stelle = KlickStelle(g, e, a, f.stimmen, f.x, f.y, false);
+        ASSERT_EQ(stelle.has_value(), f.gefunden) << f.name;
+        if (!stelle) continue;
+        EXPECT_EQ(stelle->stimme, f.stimme) << f.name;
+        EXPECT_EQ(stelle->klick.zeit, f.zeit) << f.name;
+        EXPECT_EQ(stelle->klick.position, f.position) << f.name;
+    }
+    // the staff's bottom line: position 10 is centred 11/30 of the strip above its bottom
+    EXPECT_EQ(KlickStelle(g, e, a, 3, 200, 200 + 200 * 11 / 30, false)->klick.position, 10);
+    e.triolen = 1;
+    EXPECT_EQ(KlickStelle(g, e, a, 3, 160, 300, false)->klick.zeit, 384 + 32);
+    EXPECT_TRUE(FolgtEinfuegung(g, 450));
+    EXPECT_FALSE(FolgtEinfuegung(g, 400));
+}
+
+} // namespace
