@@ -37,6 +37,8 @@ void EDITORBUCH::OeffneMitParameter(FENSTER fenster, MVF& partitur, EDITORART ar
     parameter.partitur = &partitur;
     partitur.SetzeSatzOffen(fenster, parameter.satz, true);
     Anschluss(art)->Oeffne(fenster, parameter);
+    // An editor that could not open (its files missing) leaves the movement shown closed.
+    if (!Anschluss(art)->IstOffen()) partitur.SetzeSatzOffen(fenster, parameter.satz, false);
 }
 
 void EDITORBUCH::Oeffne(FENSTER fenster, MVF& partitur, EDITORART art, const BAUMRECORD& record) {

@@ -1,6 +1,7 @@
 #include "shell/ui/anschluesse.h"
 
 #include "editors/ui/autotexter_dialog.h"
+#include "editors/ui/graphikedit.h"
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
 #include "midi/export.h"
@@ -49,6 +50,38 @@ public:
 private:
     TEXTEDIT* Editor() const {
         return parameter && parameter->partitur ? OffenerTextEditor(*parameter->partitur) : nullptr;
+    }
+
+    QWidget* besitzer;
+    EDITORPARAMETER* parameter = nullptr;
+};
+
+// The graphic editor as the tree sees it; the voice to show becomes its top strip.
+class GRAPHIKEDITOR_ANSCHLUSS : public QObject, public EDITOR_ANSCHLUSS {
+public:
+    explicit GRAPHIKEDITOR_ANSCHLUSS(QWidget* besitzer) : QObject(besitzer), besitzer(besitzer) {}
+
+    bool IstOffen() const override { return Editor() != nullptr; }
+
+    void Oeffne(FENSTER, EDITORPARAMETER& p) override {
+        parameter = &p;
+        if (GRAPHIKEDITOR* editor = OeffneGraphikEditor(*p.partitur, p.satz, p.stimme, besitzer))
+            connect(editor, &GRAPHIKEDITOR::HilfeAngefordert, this,
+                    [](int panel) { HilfeMsg(HILFEMSG::Panel, panel); });
+    }
+
+    void Schliesse() override {
+        if (GRAPHIKEDITOR* editor = Editor()) editor->close();
+    }
+
+    void ZeigeStimme() override {
+        if (GRAPHIKEDITOR* editor = Editor()) editor->ZeigeStimme(parameter->stimme);
+    }
+
+private:
+    GRAPHIKEDITOR* Editor() const {
+        return parameter && parameter->partitur ? OffenerGraphikEditor(*parameter->partitur)
+                                                : nullptr;
     }
 
     QWidget* besitzer;
@@ -136,6 +169,8 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
         });
     RegistriereEditor(fenster.Befehle(), fenster.Editoren(), EDITORART::Text,
                       *new TEXTEDITOR_ANSCHLUSS(&fenster));
+    RegistriereEditor(fenster.Befehle(), fenster.Editoren(), EDITORART::Graphik,
+                      *new GRAPHIKEDITOR_ANSCHLUSS(&fenster));
     RegistriereEditor(fenster.Befehle(), fenster.Editoren(), EDITORART::Liedtext,
                       *new LIEDTEXTEDITOR_ANSCHLUSS(&fenster));
     RegistriereWerkzeug(fenster, BEFEHL::TakteBerechnen, TaktstricheAusrechnen);
