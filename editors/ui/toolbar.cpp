@@ -43,10 +43,10 @@ QToolButton* NeuerKnopf(QWidget* eltern) {
 
 } // namespace
 
-TOOLBAR::TOOLBAR(SYMBOLWAHL& wahl, QWidget* editor)
+TOOLBAR::TOOLBAR(SYMBOLWAHL& wahl, const SYMBOLE& symbole, QWidget* editor)
     : QDialog(editor, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowMinimizeButtonHint),
-      wahl(wahl) {
+      wahl(wahl), symbole(symbole) {
     setWindowTitle(QStringLiteral("Toolbar"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/melvora_32.png")));
     auto* spalte = new QVBoxLayout(this);
@@ -190,7 +190,7 @@ void TOOLBAR::PfeilGedrueckt(TOOLFELD feld) {
         if (offen == feld) return;
     }
     gewaehlt = false;
-    zweig = new TOOLBARZWEIG(feld, HoleWert(wahl, feld), this);
+    zweig = new TOOLBARZWEIG(symbole, feld, HoleWert(wahl, feld), this);
     connect(zweig, &TOOLBARZWEIG::Gewaehlt, this, &TOOLBAR::WertGewaehlt);
     zweig->adjustSize();
     const QPoint pfeil = Pfeil(feld)->mapToGlobal(QPoint(0, 0));
@@ -265,7 +265,7 @@ void TOOLBAR::Zeige() {
         const auto feld = static_cast<TOOLFELD>(f);
         QToolButton* knopf = Knopf(feld);
         if (!knopf) continue;
-        const QPixmap bild = ToolbarBild(feld, HoleWert(wahl, feld));
+        const QPixmap bild = ToolbarBild(symbole, feld, HoleWert(wahl, feld));
         knopf->setIcon(bild);
         knopf->setIconSize(bild.size());
         knopf->setToolTip(ToolbarName(feld, HoleWert(wahl, feld)));

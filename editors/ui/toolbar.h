@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/g_edit_symbole.h"
 #include "editors/toolbar_wahl.h"
 
 #include <QDialog>
@@ -22,8 +23,9 @@ class WERTE_DREHFELD;
 class TOOLBAR : public QDialog {
     Q_OBJECT
 public:
-    // `wahl` names the editor window, the movement and the score; it must outlive the toolbar.
-    TOOLBAR(SYMBOLWAHL& wahl, QWidget* editor);
+    // `wahl` names the editor window, the movement and the score; it and the editor's symbol
+    // strips must outlive the toolbar.
+    TOOLBAR(SYMBOLWAHL& wahl, const SYMBOLE& symbole, QWidget* editor);
     ~TOOLBAR() override;
 
     // Key commands 11501 … 11531 and 11540, passed on by the editor.
@@ -69,6 +71,7 @@ private:
     void Zeige();
 
     SYMBOLWAHL& wahl;
+    const SYMBOLE& symbole;
     std::array<QToolButton*, toolfeldAnzahl> knoepfe{};
     std::array<QToolButton*, toolfeldAnzahl> pfeile{};
     QStackedWidget* arten = nullptr;

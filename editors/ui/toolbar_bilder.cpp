@@ -3,7 +3,6 @@
 #include "editors/g_edit_geometrie.h"
 #include "editors/g_edit_symbole.h"
 #include "editors/t_edit_zeile.h"
-#include "platform/pfade.h"
 
 #include <QPainter>
 
@@ -106,12 +105,6 @@ QString ToolbarName(TOOLFELD feld, int wert) {
 
 namespace {
 
-// The same strips the editor draws with, read once.
-const SYMBOLE* Symbole() {
-    static const std::optional<SYMBOLE> symbole = LadeSymbole(ProgrammDatenPfad());
-    return symbole ? &*symbole : nullptr;
-}
-
 struct ZELLE {
     SYMBOLDATEI datei;
     int zelle;
@@ -155,20 +148,9 @@ std::optional<ZELLE> Zelle(TOOLFELD feld, int wert) {
     }
 }
 
-// A cell as an image: ink black on transparent paper, top row first.
-QImage ZellenBild(const SYMBOLSTREIFEN& streifen, int zelle) {
-    QImage bild(symbolZellenBreite, streifen.Hoehe(), QImage::Format_ARGB32);
-    bild.fill(Qt::transparent);
-    for (int y = 0; y < streifen.Hoehe(); ++y)
-        for (int x = 0; x < symbolZellenBreite; ++x)
-            if (streifen.Tinte(zelle * symbolZellenBreite + x, y))
-                bild.setPixel(x, streifen.Hoehe() - 1 - y, qRgb(0, 0, 0));
-    return bild;
-}
-
 // The ink of a cell, with a little paper around it, fitted into the picture.
-void MaleZelle(QPainter& maler, const ZELLE& zelle, const QRect& ziel) {
-    const QImage bild = ZellenBild((*Symbole())[static_cast<size_t>(zelle.datei)], zelle.zelle);
+void MaleZelle(QPainter& maler, const SYMBOLE& symbole, const ZELLE& zelle, const QRect& ziel) {
+    const QImage bild = ZellenBild(symbole[static_cast<size_t>(zelle.datei)], zelle.zelle);
     QRect tinte;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
@@ -189,14 +171,14 @@ double Y(double position) {
     return streifenHoehe - position * streifenHoehe / 30;
 }
 
-void MaleAufSystem(QPainter& maler, const ZELLE& zelle, double position, double x, double breite,
-                   double hoehe) {
-    const auto& streifen = (*Symbole())[static_cast<size_t>(zelle.datei)];
+void MaleAufSystem(QPainter& maler, const SYMBOLE& symbole, const ZELLE& zelle, double position,
+                   double x, double breite, double hoehe) {
+    const auto& streifen = symbole[static_cast<size_t>(zelle.datei)];
     const QImage bild = ZellenBild(streifen, zelle.zelle);
     maler.drawImage(QRectF(x, Y(position) - hoehe, breite, hoehe), bild);
 }
 
-QPixmap SystemBild(TOOLFELD feld, int wert) {
+QPixmap SystemBild(const SYMBOLE& symbole, TOOLFELD feld, int wert) {
     QImage bild(bildGroesse, static_cast<int>(streifenHoehe), QImage::Format_ARGB32);
     bild.fill(Qt::white);
     QPainter maler(&bild);
@@ -207,15 +189,15 @@ QPixmap SystemBild(TOOLFELD feld, int wert) {
     if (feld == TOOLFELD::Schluessel) {
         static constexpr int zelle[] = {0, 1, 1, 1, 1, 2, 2};
         static constexpr double position[] = {8, 7, 9, 11, 13, 10.6, 12.6};
-        MaleAufSystem(maler, {SYMBOLDATEI::Schluessel, zelle[wert]}, position[wert], 4, 32,
+        MaleAufSystem(maler, symbole, {SYMBOLDATEI::Schluessel, zelle[wert]}, position[wert], 4, 32,
                       streifenHoehe * 15 / 30);
     } else {
         const int k = wert - 7;
         for (int u = 0; u < std::abs(k); ++u) {
             // sharps stand two positions lower in their cell, as single accidentals do
             const int p = VorzeichenPosition(0, k > 0, u) - (k > 0 ? 2 : 0);
-            MaleAufSystem(maler, {SYMBOLDATEI::Vorzeichen, k > 0 ? 0 : 1}, p, 1 + u * 5.5, 12,
-                          zeile);
+            MaleAufSystem(maler, symbole, {SYMBOLDATEI::Vorzeichen, k > 0 ? 0 : 1}, p, 1 + u * 5.5,
+                          12, zeile);
         }
     }
     maler.end();
@@ -238,16 +220,28 @@ QPixmap TextBild(TOOLFELD feld, int wert) {
 
 } // namespace
 
-QPixmap ToolbarBild(TOOLFELD feld, int wert) {
-    if (wert < 0 || wert >= WertAnzahl(feld) || !Symbole()) return TextBild(feld, wert);
-    if (feld == TOOLFELD::Schluessel || feld == TOOLFELD::Tonart) return SystemBild(feld, wert);
+QPixmap ToolbarBild(const SYMBOLE& symbole, TOOLFELD feld, int wert) {
+    if (wert < 0 || wert >= WertAnzahl(feld)) return TextBild(feld, wert);
+    if (feld == TOOLFELD::Schluessel || feld == TOOLFELD::Tonart)
+        return SystemBild(symbole, feld, wert);
     const auto zelle = Zelle(feld, wert);
     if (!zelle) return TextBild(feld, wert);
     QPixmap bild(bildGroesse, bildGroesse);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     const bool tempo = feld == TOOLFELD::TempoWert || (feld == TOOLFELD::Art && wert == ART_TEMPO);
-    MaleZelle(maler, *zelle, tempo ? QRect(2, 4, 20, 32) : QRect(3, 3, 34, 34));
+    MaleZelle(maler, symbole, *zelle, tempo ? QRect(2, 4, 20, 32) : QRect(3, 3, 34, 34));
     if (tempo) maler.drawText(QRect(22, 0, 18, bildGroesse), Qt::AlignCenter, QStringLiteral("="));
+    return bild;
+}
+
+// A cell as an image: ink black on transparent paper, top row first.
+QImage ZellenBild(const SYMBOLSTREIFEN& streifen, int zelle) {
+    QImage bild(symbolZellenBreite, streifen.Hoehe(), QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    for (int y = 0; y < streifen.Hoehe(); ++y)
+        for (int x = 0; x < symbolZellenBreite; ++x)
+            if (streifen.Tinte(zelle * symbolZellenBreite + x, y))
+                bild.setPixel(x, streifen.Hoehe() - 1 - y, qRgb(0, 0, 0));
     return bild;
 }

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-TOOLBARZWEIG::TOOLBARZWEIG(TOOLFELD feld, int aktuell, QWidget* toolbar)
+TOOLBARZWEIG::TOOLBARZWEIG(const SYMBOLE& symbole, TOOLFELD feld, int aktuell, QWidget* toolbar)
     : QDialog(toolbar, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), feld(feld) {
     auto* gitter = new QGridLayout(this);
     gitter->setSpacing(2);
@@ -26,7 +26,7 @@ TOOLBARZWEIG::TOOLBARZWEIG(TOOLFELD feld, int aktuell, QWidget* toolbar)
             knopf->setText(ToolbarName(feld, wert));
             knopf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         } else {
-            const QPixmap bild = ToolbarBild(feld, wert);
+            const QPixmap bild = ToolbarBild(symbole, feld, wert);
             knopf->setIcon(bild);
             knopf->setIconSize(bild.size());
         }

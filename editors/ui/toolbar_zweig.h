@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editors/g_edit_symbole.h"
 #include "editors/toolbar_wahl.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class QToolButton;
 class TOOLBARZWEIG : public QDialog {
     Q_OBJECT
 public:
-    TOOLBARZWEIG(TOOLFELD feld, int aktuell, QWidget* toolbar);
+    TOOLBARZWEIG(const SYMBOLE& symbole, TOOLFELD feld, int aktuell, QWidget* toolbar);
 
     TOOLFELD Feld() const { return feld; }
     QToolButton* Knopf(int wert) const { return knoepfe.at(static_cast<size_t>(wert)); }

@@ -3,6 +3,7 @@
 #include "editors/ui/toolbar_zweig.h"
 #include "editors/ui/werte_drehfeld.h"
 #include "model/mvf.h"
+#include "platform/pfade.h"
 #include "tests/support/profil_umgebung.h"
 
 #include <QApplication>
@@ -25,7 +26,9 @@ protected:
         partitur.NeuerSatz(nullptr, 0);
         partitur.SetzeNotentext(0, "Al le V\x94 gel");
         wahl.partitur = &partitur;
-        toolbar = std::make_unique<TOOLBAR>(wahl, nullptr);
+        symbole = LadeSymbole(ProgrammDatenPfad());
+        EXPECT_TRUE(symbole);
+        toolbar = std::make_unique<TOOLBAR>(wahl, *symbole, nullptr);
         toolbar->show();
     }
 
@@ -41,6 +44,7 @@ protected:
 
     MVF partitur;
     SYMBOLWAHL wahl;
+    std::optional<SYMBOLE> symbole;
     std::unique_ptr<TOOLBAR> toolbar;
 };
 
