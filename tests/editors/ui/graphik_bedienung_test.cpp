@@ -85,6 +85,14 @@ TEST_F(GraphikBedienungTest, TaktstricheFolgen) {
     EXPECT_EQ(Stimme(), "s k0 t m4/4 e1/4:0/2 e1/4:1/4 |9:1/4 e1/4 e1/4:1/4 |0:1/4 e1/4");
 }
 
+TEST_F(GraphikBedienungTest, AnsichtFolgtAmRechtenRand) {
+    Klick(2, 8);
+    Klick(3, 8);
+    EXPECT_EQ(Startzeit(editor->Anzeige()), 0);
+    Klick(13, 8); // in the last cells: the view moves on by the new note's distance
+    EXPECT_EQ(Startzeit(editor->Anzeige()), 96);
+}
+
 TEST_F(GraphikBedienungTest, PfeiltastenUndZeiger) {
     QTest::keyClick(editor->Flaeche(), Qt::Key_Right);
     EXPECT_EQ(editor->Anzeige().posRest, 48);
