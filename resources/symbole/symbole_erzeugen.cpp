@@ -68,8 +68,8 @@ const MUSIKSCHRIFT* schrift = nullptr;
 // Drawing into one cell, in pixels with y counted upwards from the cell's bottom row.
 class ZELLE {
 public:
-    ZELLE(QPainter& maler, int zelle, int hoehe)
-        : maler(maler), x0(zelle * zellenBreite), hoehe(hoehe) {}
+    ZELLE(QPainter& maler, int zelle, int hoehe, int breite = zellenBreite)
+        : maler(maler), x0(zelle * breite), hoehe(hoehe), zellenbreite(breite) {}
 
     QPointF Punkt(double x, double y) const { return {x0 + x, hoehe - y}; }
 
@@ -81,11 +81,11 @@ public:
     // (or bottom, top) at y; narrowed to `breite` when wider.
     enum ANKER { Mitte, Unten, Oben };
     void GlypheBei(const char* name, double x, double y, ANKER anker = Mitte, double faktor = 1,
-                   double breite = zellenBreite) {
+                   double breite = 0) {
         Pfad(Skaliert(schrift->Pfad(name), faktor), x, y, anker, breite);
     }
-    void Pfad(QPainterPath pfad, double x, double y, ANKER anker = Mitte,
-              double breite = zellenBreite) {
+    void Pfad(QPainterPath pfad, double x, double y, ANKER anker = Mitte, double breite = 0) {
+        if (breite <= 0) breite = zellenbreite;
         QRectF box = pfad.boundingRect();
         if (box.width() > breite) {
             const double s = breite / box.width();
@@ -109,8 +109,7 @@ public:
             links += box.width() + abstand;
         }
         const QRectF box = reihe.boundingRect();
-        Pfad(reihe, x - std::min(box.width(), double(zellenBreite) - 2) / 2, y, Mitte,
-             zellenBreite - 2);
+        Pfad(reihe, x - std::min(box.width(), zellenbreite - 2.0) / 2, y, Mitte, zellenbreite - 2);
     }
     // Filled box from (x1, y1) to (x2, y2).
     void Balken(double x1, double y1, double x2, double y2) {
@@ -139,6 +138,7 @@ private:
     QPainter& maler;
     double x0;
     int hoehe;
+    int zellenbreite;
 };
 
 // ---- the pictures of every cell ----
@@ -396,12 +396,29 @@ void Taktstrich(ZELLE& z, int stil) {
     }
 }
 
+// A strip of cells side by side and how each cell is drawn; further pictures (pointers, tool
+// buttons) can be made from the same font by a table of their own.
 struct STREIFEN {
     const char* datei;
     int zellen;
     int hoehe;
     std::function<void(ZELLE&, int)> zeichne;
+    int breite = zellenBreite;
 };
+
+// The strip's picture: anti-aliased grey levels, black ink on white.
+QImage Zeichne(const STREIFEN& s) {
+    QImage bild(s.zellen * s.breite, s.hoehe, QImage::Format_Grayscale8);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < s.zellen; ++i) {
+        maler.setClipRect(i * s.breite, 0, s.breite, s.hoehe);
+        ZELLE zelle(maler, i, s.hoehe, s.breite);
+        s.zeichne(zelle, i);
+    }
+    return bild;
+}
 
 std::vector<STREIFEN> Streifen() {
     std::vector<STREIFEN> s = {
@@ -456,17 +473,7 @@ int main(int argc, char** argv) {
     }
     schrift = &musik;
     for (const STREIFEN& s : Streifen()) {
-        QImage bild(s.zellen * zellenBreite, s.hoehe, QImage::Format_Grayscale8);
-        bild.fill(Qt::white);
-        {
-            QPainter maler(&bild);
-            maler.setRenderHint(QPainter::Antialiasing);
-            for (int i = 0; i < s.zellen; ++i) {
-                maler.setClipRect(i * zellenBreite, 0, zellenBreite, s.hoehe);
-                ZELLE zelle(maler, i, s.hoehe);
-                s.zeichne(zelle, i);
-            }
-        }
+        const QImage bild = Zeichne(s);
         const QByteArray roh = Roh(bild);
         const std::string ziel = std::string(argv[1]) + "/" + s.datei;
         FILE* f = std::fopen(ziel.c_str(), "wb");

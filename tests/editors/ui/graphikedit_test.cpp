@@ -197,7 +197,7 @@ TEST_F(GraphikEditorTest, ZweiStimmenWerdenGezeichnet) {
     Oeffne();
     Befehl(3203);
     const QImage bild = Bild();
-    if (const char* datei = std::getenv("MELV_BILDSCHIRMFOTO")) bild.save(datei);
+    if (const char* datei = std::getenv("MELV_BILDSCHIRMFOTO")) editor->grab().save(datei);
     int schwarz = 0, blau = 0, gitter = 0;
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x) {

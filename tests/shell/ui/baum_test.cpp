@@ -1,5 +1,6 @@
 #include "model/ausgabe.h"
 #include "platform/ui/notizbuch.h"
+#include "platform/ui/qt_fenster.h"
 #include "shell/menuetabelle.h"
 #include "shell/ui/eigenschaftsseiten.h"
 #include "shell/ui/menues.h"
@@ -10,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -158,17 +160,18 @@ TEST_F(BaumTest, EnterUndDoppelklickOeffnenDenGraphikeditorAufDemRecord) {
     EXPECT_EQ(Fenster().HoleKontextRecord(), (BAUMRECORD{0}));
 }
 
-TEST_F(BaumTest, OhneGraphikeditorOeffnenEnterUndDoppelklickDenTexteditor) {
+TEST_F(BaumTest, DoppelklickOeffnetDenGraphikeditorAufDerStimme) {
     Baue({1, 2});
-    ASSERT_FALSE(Fenster().Befehle().Vorhanden(BEFEHL::GraphikEditor));
-    Attrappe(BEFEHL::TextEditor);
+    ASSERT_TRUE(Fenster().Befehle().Vorhanden(BEFEHL::GraphikEditor));
     QTest::mouseClick(Baum()->Ansicht()->viewport(), Qt::LeftButton, {}, Mitte({1, 1}));
     QTest::mouseDClick(Baum()->Ansicht()->viewport(), Qt::LeftButton, {}, Mitte({1, 1}));
-    EXPECT_EQ(gelaufen, std::vector<int>{BEFEHL::TextEditor});
     EXPECT_EQ(Fenster().HoleKontextRecord(), (BAUMRECORD{1, 1}));
-    Baum()->Ansicht()->setFocus();
-    QTest::keyClick(Baum()->Ansicht(), Qt::Key_Return);
-    EXPECT_EQ(gelaufen.size(), 2u);
+    auto* editor = qobject_cast<QMainWindow*>(AlsWidget(Partitur().graphikEditor));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->objectName(), "GraphikKlasse");
+    EXPECT_EQ(Fenster().Editoren().Parameter().satz, 1);
+    EXPECT_EQ(Fenster().Editoren().Parameter().stimme, 1);
+    editor->close();
 }
 
 // The keys that open an editor on the selection say so when nothing is selected.
@@ -187,7 +190,8 @@ TEST_F(BaumTest, EditortastenOhneAuswahlMelden512) {
     meldungen.meldungen.clear();
     QTest::keyClick(&Fenster(), Qt::Key_F12);
     EXPECT_TRUE(meldungen.meldungen.empty());
-    EXPECT_TRUE(Partitur().textEditor) << "F12 stands in with the text note editor";
+    EXPECT_TRUE(Partitur().graphikEditor) << "F12 opens the graphic editor";
+    AlsWidget(Partitur().graphikEditor)->close();
 }
 
 TEST_F(BaumTest, UmschaltF10UndMenuetasteOeffnenDasPopup) {
