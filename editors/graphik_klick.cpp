@@ -13,6 +13,8 @@ namespace {
 
 // Clef, key and tempo open every voice and stay where they are.
 constexpr size_t geschuetzteEintraege = 3;
+// The longest distance an entry's fields hold: 255 whole notes.
+constexpr int64_t laengsterAbstand = 255 * 384;
 
 // The voice as seen from the clicked time.
 struct WEG {
@@ -149,7 +151,7 @@ KLICKERGEBNIS FuegeEin(std::vector<NOTE> noten, const WEG& weg, const SYMBOLWAHL
     size_t stelle = std::max(weg.amKlick.anfang, std::min(geschuetzteEintraege, noten.size()));
     while (stelle < noten.size() && weg.einsatz[stelle] < klick.zeit) ++stelle;
     const int64_t vorher = stelle > 0 ? weg.einsatz[stelle - 1] : 0;
-    if (vorher > klick.zeit) return ergebnis;
+    if (vorher > klick.zeit || klick.zeit - vorher > laengsterAbstand) return ergebnis;
     NOTE neu = NeuerEintrag(wahl, ort);
     SetzeAbstandGenau(neu, static_cast<int>(klick.zeit - vorher));
     const int64_t rest = stelle < noten.size() ? weg.einsatz[stelle] - klick.zeit : 0;
@@ -198,6 +200,7 @@ KLICKERGEBNIS GraphikKlick(std::span<const NOTE> noten, const SYMBOLWAHL& wahl,
 std::optional<KLICKSTELLE> KlickStelle(const GEOMETRIE& geometrie, const GRAPHIKEDIT& einstellungen,
                                        const ANZEIGEN& anzeige, int stimmenAnzahl, int x, int y,
                                        bool entfernen) {
+    if (geometrie.C <= 0 || geometrie.H <= 0) return std::nullopt;
     const int streifen = geometrie.StreifenBei(y);
     if (streifen < 0) return std::nullopt;
     const int stimme = anzeige.ersteStimme + streifen;

@@ -323,6 +323,9 @@ TEST(GraphikKlick, UngueltigeStimmen) {
     // a tempo that starts late: nothing can go in front of it
     EXPECT_EQ(Klick("s k0 t:1/4 m4/4", Wahl(), 0).art, KLICKART::Nichts);
     EXPECT_EQ(Klick(anfang, Wahl(), 0, 500).noten.back().oktave(), 15);
+    // a click so far behind the last entry that no distance can reach it
+    EXPECT_EQ(Klick(anfang, Wahl(), 256 * 384).art, KLICKART::Nichts);
+    EXPECT_EQ(Klick(anfang, Wahl(), 255 * 384).noten.size(), 5u);
 }
 
 } // namespace
