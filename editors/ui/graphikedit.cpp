@@ -1,4 +1,5 @@
 #include "editors/ui/graphikedit.h"
+#include "editors/ui/graphik_bedienung.h"
 
 #include "editors/ui/textedit_bilder.h"
 #include "model/mvf.h"
@@ -179,6 +180,7 @@ GRAPHIKEDITOR::GRAPHIKEDITOR(MVF& partitur, uint8_t satz, uint8_t stimme, const 
     RichteHorizontalEin();
     resize(800, 500);
     HoleIniFenster(AlsFenster(this), positionsSchluessel);
+    bedienung = new GRAPHIKBEDIENUNG(*this, partitur, symbole);
 }
 
 GRAPHIKEDITOR::~GRAPHIKEDITOR() = default;
@@ -338,7 +340,14 @@ void GRAPHIKEDITOR::Aktualisiere() {
     flaeche->update();
 }
 
+void GRAPHIKEDITOR::ScrolleRechts(int64_t zeit) {
+    SetzeStartzeit(anzeige, Startzeit(anzeige) + zeit);
+    RichteHorizontalEin();
+    flaeche->update();
+}
+
 void GRAPHIKEDITOR::closeEvent(QCloseEvent* ereignis) {
+    bedienung->Schliesse();
     SchreibeIniFenster(AlsFenster(this), positionsSchluessel);
     SchreibeIniGraphikEdit(AlsFenster(this), einstellungen);
     partitur.graphikEditor = nullptr;

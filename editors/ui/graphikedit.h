@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class GRAPHIKBEDIENUNG;
 class MVF;
 class QAction;
 class QScrollBar;
@@ -62,6 +63,8 @@ public:
     void FuehreBefehlAus(int befehl);
     // The voice's entries changed: repaint.
     void Aktualisiere();
+    // Moves the view right by `zeit` (1/384 of a whole note), to follow an inserted entry.
+    void ScrolleRechts(int64_t zeit);
 
     uint8_t HoleSatz() const { return anzeige.satzNummer; }
     const GRAPHIKEDIT& Einstellungen() const { return einstellungen; }
@@ -71,6 +74,7 @@ public:
     QScrollBar* VertikalerBalken() const { return vertikal; }
     QScrollBar* HorizontalerBalken() const { return horizontal; }
     QAction* Eintrag(int befehl) const;
+    GRAPHIKBEDIENUNG* Bedienung() const { return bedienung; }
 
 signals:
     void HilfeAngefordert(int panel);
@@ -96,6 +100,7 @@ private:
     QScrollBar* horizontal;
     std::map<int, QAction*> eintraege;
     bool balkenWirdGesetzt = false;
+    GRAPHIKBEDIENUNG* bedienung;
 };
 
 // Opens the graphic editor on a movement with `stimme` in the top strip and records it in
