@@ -10,6 +10,7 @@ PAKETE=(
   texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
   texlive-binaries dvipng dvisvgm lmodern
   chuck-data # real MIDI files for the import tests
+  mma # real MIDI files of two pages and more for the end-to-end benchmark
   python3-mido midicsv fluidsynth timgm6mb-soundfont sox
 )
 
