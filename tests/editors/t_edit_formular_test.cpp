@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -236,7 +237,11 @@ TEST(TEditFormular, FehlermeldungenAlsFehlerMitAbbruch) {
 }
 
 TEST(TEditFormular, FuellenUndLesenGibtDenEintragZurueck) {
-    for (const NOTE& n : BeispielNoten()) {
+    std::vector<NOTE> noten = BeispielNoten();
+    // distances the voice tools write where no listed denominator is exact
+    noten.push_back(Mit(NeueNote(TYP_C, 4, 7), 511, 384));
+    noten.push_back(Mit(NeuerTaktstrich(0), 300, 1));
+    for (const NOTE& n : noten) {
         TEDIT_FORMULAR f = FormularAusNote(n, TEDIT_FORMULAR{}, 4);
         TEDIT_LESEERGEBNIS ergebnis = LiesFormular(f);
         ASSERT_TRUE(ergebnis.Gelungen()) << int{n.typ()};
