@@ -12,7 +12,12 @@
 
 namespace {
 
-constexpr int positionsNenner[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256};
+// The voice tools keep every onset exact and write what no listed denominator holds as the
+// reduced fraction of 1/384, with a numerator up to what the 9-bit field holds; the form takes
+// back whatever it shows.
+constexpr int positionsNenner[] = {1,  2,  3,  4,  6,   8,   12,  16, 24,
+                                   32, 48, 64, 96, 128, 192, 256, 384};
+constexpr long groessterPositionszaehler = 511;
 constexpr int notenLaengen[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96};
 constexpr int tempoLaengen[] = {1, 2, 4, 8, 16, 32, 64};
 constexpr const char* dynamikEingaben[] = {"ppp",  "pp", "p", "mp", "dec", "",
@@ -190,7 +195,7 @@ void FuelleLiedtext(const NOTE& n, TEDIT_FORMULAR& f, size_t woerter) {
 TEDIT_LESEERGEBNIS LiesFormular(const TEDIT_FORMULAR& f) {
     TEDIT_LESEERGEBNIS ergebnis;
     auto zaehler = Zahl(f.abstandZaehler);
-    if (!zaehler || *zaehler > 255) {
+    if (!zaehler || *zaehler > groessterPositionszaehler) {
         ergebnis.fehler = TEDIT_FEHLER::Positionszaehler;
         return ergebnis;
     }
@@ -213,10 +218,10 @@ void ZeigeFormularFehler(FENSTER fenster, TEDIT_FEHLER fehler) {
     case TEDIT_FEHLER::Keiner:
         return;
     case TEDIT_FEHLER::Positionszaehler:
-        return text("Falscher Positionszaehler: muß zwischen 0 und 255 liegen!");
+        return text("Falscher Positionszaehler: muß zwischen 0 und 511 liegen!");
     case TEDIT_FEHLER::Positionsnenner:
         return text("Falscher Positionsnenner: darf nur die Werte 1, 2, 3, 4, 6, 8, 12, 16, 24, "
-                    "32, 48, 64, 96, 128, 192 enthalten!");
+                    "32, 48, 64, 96, 128, 192, 384 enthalten!");
     case TEDIT_FEHLER::Notenangabe:
         Meldung(fenster, 9400, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
         return;

@@ -17,6 +17,27 @@ bool IstZahl(const std::string& text) {
     return true;
 }
 
+// Passes every message on and counts it: a voice tool speaks only of a voice it had to leave as
+// it was.
+class ZAEHLENDE_ANZEIGE : public MELDUNGSANZEIGE {
+public:
+    ZAEHLENDE_ANZEIGE() : weiter(HoleMeldungsAnzeige()) { SetzeMeldungsAnzeige(this); }
+    ~ZAEHLENDE_ANZEIGE() override { SetzeMeldungsAnzeige(&weiter); }
+    ZAEHLENDE_ANZEIGE(const ZAEHLENDE_ANZEIGE&) = delete;
+    ZAEHLENDE_ANZEIGE& operator=(const ZAEHLENDE_ANZEIGE&) = delete;
+
+    ANTWORT Zeige(FENSTER besitzer, int nummer, const std::string& text, MELDUNGSART art,
+                  KNOEPFE knoepfe) override {
+        ++anzahl;
+        return weiter.Zeige(besitzer, nummer, text, art, knoepfe);
+    }
+
+    int anzahl = 0;
+
+private:
+    MELDUNGSANZEIGE& weiter;
+};
+
 } // namespace
 
 std::optional<WERKZEUGAUFRUF> LiesWerkzeugAufruf(const std::vector<std::string>& argumente,
@@ -55,13 +76,18 @@ std::optional<int> GanzeZahl(const std::string& text, int von, int bis) {
 int BearbeiteDatei(const WERKZEUGAUFRUF& aufruf, const std::function<bool(MVF&)>& bearbeite) {
     MVF partitur(nullptr, nullptr);
     if (LiesPartitur(partitur, nullptr, aufruf.datei) != LESEERGEBNIS::Gelesen) return 1;
-    if (!bearbeite(partitur)) return 1;
+    bool vollstaendig = false;
+    {
+        ZAEHLENDE_ANZEIGE meldungen;
+        if (!bearbeite(partitur)) return 1;
+        vollstaendig = meldungen.anzahl == 0;
+    }
     if (!aufruf.ziel.empty()) partitur.SetzeDateiName(aufruf.ziel);
     if (!partitur.Sichern()) {
         Meldung(nullptr, 558, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
         return 1;
     }
-    return 0;
+    return vollstaendig ? 0 : 1;
 }
 
 bool BearbeiteAlleStimmen(MVF& partitur, Bearbeiten::FUNKTION funktion, int32_t werkzeugParameter,

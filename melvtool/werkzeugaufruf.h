@@ -31,7 +31,9 @@ std::optional<int> GanzeZahl(const std::string& text, int von, int bis);
 
 // Reads the score, lets `bearbeite` change it and saves it. Only a completely read score is
 // written back: saving what survived a damaged file would throw away the rest of it. 0 when
-// saved, 1 when reading, the tool or saving failed.
+// saved, 1 when reading, the tool or saving failed. A tool that had to leave voices as they
+// were has said so on stderr: the voices it did change are saved, and the status is 1, as for
+// an import that could read only part of its file.
 int BearbeiteDatei(const WERKZEUGAUFRUF& aufruf, const std::function<bool(MVF&)>& bearbeite);
 
 // Runs a voice tool's job on every voice of the score, without a window.

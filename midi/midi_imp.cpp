@@ -9,12 +9,14 @@
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "settings/inirecords.h"
+#include "tools/bearbeit.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -49,6 +51,15 @@ MIDIIMPORT GueltigeOptionen(MIDIIMPORT o) {
     return o;
 }
 
+// The score tree belongs to the window thread; an import run as a job builds its voices on the
+// worker and hands over each finished movement there.
+void AufFensterThread(Bearbeiten* job, const std::function<void()>& auftrag) {
+    if (job)
+        job->AufFensterThread(auftrag);
+    else
+        auftrag();
+}
+
 void SetzeText(char (&ziel)[128], const std::string& text) {
     std::memset(ziel, 0, sizeof ziel);
     std::memcpy(ziel, text.data(), std::min(text.size(), sizeof ziel - 1));
@@ -57,8 +68,8 @@ void SetzeText(char (&ziel)[128], const std::string& text) {
 class MIDI_IMPORT {
 public:
     MIDI_IMPORT(MVF& partitur, FENSTER fenster, const MIDI_DATEI& datei, std::size_t dateiGroesse,
-                const MIDIIMPORT& optionen)
-        : partitur(partitur), fenster(fenster), datei(datei) {
+                const MIDIIMPORT& optionen, Bearbeiten* job)
+        : partitur(partitur), fenster(fenster), datei(datei), job(job) {
         q.q = datei.teilung;
         q.optionen = GueltigeOptionen(optionen);
         // Real music gives a few entries per byte; long notes and rests a few more.
@@ -66,10 +77,11 @@ public:
             std::min<uint64_t>(q.eintragsBudget, 100'000 + 32 * uint64_t{dateiGroesse});
     }
 
-    // false when the import ended early (its message shown)
+    // false when the import ended early (its message shown, or cancelled)
     bool Lies();
 
 private:
+    bool Abgebrochen() const { return job && job->Abgebrochen(); }
     std::vector<META> SammleMetaliste();
     void MeldeTempoNull();
     void BeginneSatz();
@@ -79,11 +91,13 @@ private:
     void SetzeEintrag(int32_t zeit, const NOTE& eintrag);
     void BeendeSpur(int32_t zeit);
     void BeendeSatz();
+    void UebergibSatz();
     IMPORTSTIMME NeueStimme() const;
 
     MVF& partitur;
     FENSTER fenster;
     const MIDI_DATEI& datei;
+    Bearbeiten* job;
     QUANTISIERUNG q;
     SATZ satz{};
     bool programmGesetzt[16]{};
@@ -95,7 +109,7 @@ private:
 
 std::vector<META> MIDI_IMPORT::SammleMetaliste() {
     std::vector<META> liste;
-    for (uint32_t spur = 0; spur < datei.spuren.size(); ++spur) {
+    for (uint32_t spur = 0; spur < datei.spuren.size() && !Abgebrochen(); ++spur) {
         MIDI_SPURLESER leser(datei.spuren[spur]);
         while (auto e = leser.Naechstes())
             if (e->art == MIDI_EREIGNIS::Meta) {
@@ -214,7 +228,7 @@ void MIDI_IMPORT::LiesSpur(std::string_view spur, const std::vector<META>* liste
              ++listenPos)
             SetzeEintrag((*liste)[listenPos].zeit, (*liste)[listenPos].eintrag);
         Ereignis(*e, !liste);
-        if (q.erschoepft) break;
+        if (q.erschoepft || Abgebrochen()) break;
     }
     BeendeSpur(leser.Zeit());
 }
@@ -234,6 +248,10 @@ void MIDI_IMPORT::BeendeSpur(int32_t zeit) {
 }
 
 void MIDI_IMPORT::BeendeSatz() {
+    AufFensterThread(job, [this] { UebergibSatz(); });
+}
+
+void MIDI_IMPORT::UebergibSatz() {
     partitur.HaengeGelesenenSatzAn(satz);
     const uint8_t nummer = static_cast<uint8_t>(partitur.HoleStueck().satzAnzahl - 1);
     for (FERTIGE_STIMME& f : fertig) {
@@ -264,7 +282,8 @@ bool MIDI_IMPORT::Lies() {
     if (format1 && (o.tempoAusDatei || o.taktartAusDatei || o.tonartAusDatei))
         liste = SammleMetaliste();
     BeginneSatz();
-    for (uint32_t nummer = 0; nummer < datei.spuren.size() && !q.erschoepft; ++nummer) {
+    const auto spuren = static_cast<uint32_t>(datei.spuren.size());
+    for (uint32_t nummer = 0; nummer < spuren && !q.erschoepft && !Abgebrochen(); ++nummer) {
         if (format2 && nummer > 0) {
             if (partitur.HoleStueck().satzAnzahl + 1 >= maxSaetze) {
                 Meldung(fenster, 504, MELDUNGSART::Warnung, KNOEPFE::Ok);
@@ -274,6 +293,7 @@ bool MIDI_IMPORT::Lies() {
             BeginneSatz();
         }
         LiesSpur(datei.spuren[nummer], format1 ? &liste : nullptr);
+        if (job) job->MeldeFortschritt(static_cast<int>(uint64_t{nummer + 1} * 100 / spuren));
     }
     BeendeSatz();
     if (q.erschoepft)
@@ -282,7 +302,7 @@ bool MIDI_IMPORT::Lies() {
                     MELDUNGSART::Fehler, KNOEPFE::Ok);
     else if (datei.spurKopfFehlt)
         Meldung(fenster, 609, MELDUNGSART::Fehler, KNOEPFE::Ok);
-    return !q.erschoepft && !datei.spurKopfFehlt;
+    return !q.erschoepft && !datei.spurKopfFehlt && !Abgebrochen();
 }
 
 void BeendeStueck(MVF& partitur, const std::string& dateiName) {
@@ -328,7 +348,7 @@ bool IstMidiDatei(const std::string& dateiName) {
 }
 
 MIDIERGEBNIS Lade_MIDI(MVF& partitur, FENSTER fenster, const std::string& dateiName,
-                       const MIDIIMPORT& optionen, const DYNAMIK& dynamik) {
+                       const MIDIIMPORT& optionen, const DYNAMIK& dynamik, Bearbeiten* job) {
     QFile datei(QString::fromStdString(dateiName));
     if (QFileInfo(datei).isDir() || !datei.open(QIODevice::ReadOnly)) {
         Meldung(fenster, 502, MELDUNGSART::Information, KNOEPFE::Ok, {dateiName});
@@ -344,18 +364,52 @@ MIDIERGEBNIS Lade_MIDI(MVF& partitur, FENSTER fenster, const std::string& dateiN
     const MIDI_DATEI zerlegt = ZerlegeMidiDatei({bytes.constData(), std::size_t(bytes.size())});
     if (!MeldeKopf(fenster, zerlegt)) return MIDIERGEBNIS::Abgelehnt;
     if (optionen.dynamikAusDatei) partitur.HoleStueck().dynamikEinst = dynamik;
-    MIDI_IMPORT import(partitur, fenster, zerlegt, std::size_t(bytes.size()), optionen);
+    MIDI_IMPORT import(partitur, fenster, zerlegt, std::size_t(bytes.size()), optionen, job);
     const bool vollstaendig = import.Lies();
-    BeendeStueck(partitur, dateiName);
+    AufFensterThread(job, [&] { BeendeStueck(partitur, dateiName); });
     return vollstaendig ? MIDIERGEBNIS::Gelesen : MIDIERGEBNIS::Unvollstaendig;
 }
 
-MIDIERGEBNIS LadeMidiMitProfil(MVF& partitur, FENSTER fenster, const std::string& dateiName,
-                               const MIDIOPTIONEN_FRAGE& frage) {
-    MIDIIMPORT optionen = StandardMIDIImport();
+namespace {
+
+struct MIDIIMPORTAUFTRAG {
+    MVF& partitur;
+    FENSTER fenster;
+    const std::string& dateiName;
+    const MIDIIMPORT& optionen;
+    const DYNAMIK& dynamik;
+    MIDIERGEBNIS ergebnis = MIDIERGEBNIS::NichtGeoeffnet;
+};
+
+bool MidiImportThread(Bearbeiten& job) {
+    MIDIIMPORTAUFTRAG& a = job.Daten<MIDIIMPORTAUFTRAG>();
+    job.SetzeText(feldTitel,
+                  QFileInfo(QString::fromStdString(a.dateiName)).fileName().toStdString());
+    a.ergebnis = Lade_MIDI(a.partitur, a.fenster, a.dateiName, a.optionen, a.dynamik, &job);
+    job.MeldeFortschritt(100);
+    return !job.Abgebrochen();
+}
+
+} // namespace
+
+MIDIERGEBNIS ImportiereMidi(MVF& partitur, FENSTER fenster, const std::string& dateiName,
+                            const MIDIIMPORT& optionen, const DYNAMIK& dynamik) {
+    MIDIIMPORTAUFTRAG auftrag{partitur, fenster, dateiName, optionen, dynamik};
+    Bearbeiten job(bearbeitDialog, iconMidi, MidiImportThread, &auftrag);
+    job.bearbeite(fenster);
+    return auftrag.ergebnis;
+}
+
+void HoleMidiImportProfil(FENSTER fenster, MIDIIMPORT& optionen, DYNAMIK& dynamik) {
+    optionen = StandardMIDIImport();
     HoleIniMIDIImport(fenster, optionen);
-    DYNAMIK dynamik = StandardDynamik();
+    dynamik = StandardDynamik();
     HoleIniDynamik(fenster, dynamik);
-    if (frage && !frage(optionen, dynamik)) return MIDIERGEBNIS::Abgebrochen;
+}
+
+MIDIERGEBNIS LadeMidiMitProfil(MVF& partitur, FENSTER fenster, const std::string& dateiName) {
+    MIDIIMPORT optionen;
+    DYNAMIK dynamik;
+    HoleMidiImportProfil(fenster, optionen, dynamik);
     return Lade_MIDI(partitur, fenster, dateiName, optionen, dynamik);
 }

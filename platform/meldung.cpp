@@ -36,6 +36,10 @@ void SetzeMeldungsAnzeige(MELDUNGSANZEIGE* anzeige) {
     aktuelleAnzeige = anzeige ? anzeige : &stderrAnzeige;
 }
 
+MELDUNGSANZEIGE& HoleMeldungsAnzeige() {
+    return *aktuelleAnzeige;
+}
+
 ANTWORT Meldung(FENSTER besitzer, int nummer, MELDUNGSART art, KNOEPFE knoepfe,
                 std::initializer_list<std::string> werte) {
     return aktuelleAnzeige->Zeige(besitzer, nummer, FuelleText(HoleText(nummer), werte), art,

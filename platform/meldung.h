@@ -19,6 +19,7 @@ public:
 
 // Installs the display used by Meldung; nullptr restores the one that writes to stderr.
 void SetzeMeldungsAnzeige(MELDUNGSANZEIGE* anzeige);
+MELDUNGSANZEIGE& HoleMeldungsAnzeige();
 
 // Shows message `nummer` of the string table, its placeholders filled with `werte`,
 // titled "Melvora", and returns the button pressed.

@@ -12,6 +12,7 @@ PAKETE=(
   texlive-binaries dvipng dvisvgm lmodern
   chuck-data # real MIDI files for the import tests
   libzip-dev desktop-file-utils shared-mime-info xdg-utils xdotool # installer
+  mma # real MIDI files of two pages and more for the end-to-end benchmark
   python3-mido midicsv fluidsynth timgm6mb-soundfont sox
 )
 

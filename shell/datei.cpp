@@ -65,9 +65,10 @@ DATEIART AblageArt(const std::string& datei) {
 }
 
 DATEIBEFEHLE::DATEIBEFEHLE() {
-    einlesen[Index(DATEIART::Partitur)] = [](MVF& partitur, FENSTER fenster,
-                                             const std::string& datei) {
-        LiesPartitur(partitur, fenster, datei);
+    vorfragen[Index(DATEIART::Partitur)] = [](FENSTER, const std::string&) -> EINLESEN {
+        return [](MVF& partitur, FENSTER fenster, const std::string& datei) {
+            LiesPartitur(partitur, fenster, datei);
+        };
     };
 }
 
@@ -84,7 +85,11 @@ void DATEIBEFEHLE::Registriere(BEFEHLSTABELLE& tabelle) {
 }
 
 void DATEIBEFEHLE::SetzeImport(BEFEHLSTABELLE& tabelle, DATEIART art, EINLESEN funktion) {
-    einlesen[Index(art)] = std::move(funktion);
+    SetzeImport(tabelle, art, [funktion](FENSTER, const std::string&) { return funktion; });
+}
+
+void DATEIBEFEHLE::SetzeImport(BEFEHLSTABELLE& tabelle, DATEIART art, VORFRAGE vorfrage) {
+    vorfragen[Index(art)] = std::move(vorfrage);
     auto oeffnen = [this, art](FENSTER f, int, PARTITUR& p) { Oeffne(f, p, art); };
     if (art == DATEIART::AltePartitur) tabelle.Registriere(BEFEHL::ImportAlt, oeffnen);
     if (art == DATEIART::Midi) {
@@ -132,12 +137,18 @@ SICHERUNG DATEIBEFEHLE::SichernAls(FENSTER fenster, MVF& partitur) {
     return geschrieben ? SICHERUNG::Gesichert : SICHERUNG::Abgebrochen;
 }
 
-void DATEIBEFEHLE::Ersetze(PARTITUR& partitur, DATEIART art, const std::string& datei) {
+bool DATEIBEFEHLE::Ersetze(PARTITUR& partitur, DATEIART art, const std::string& datei) {
     PARTITURSICHT* sicht = partitur->HoleSicht();
     FENSTER fenster = partitur->HoleFenster();
+    EINLESEN einlesen;
+    if (!datei.empty()) {
+        einlesen = vorfragen[Index(art)](fenster, datei);
+        if (!einlesen) return false;
+    }
     partitur.reset(); // the old score goes first: recent files, editors, players
     partitur = std::make_unique<MVF>(sicht, fenster);
-    if (!datei.empty()) einlesen[Index(art)](*partitur, fenster, datei);
+    if (einlesen) einlesen(*partitur, fenster, datei);
+    return true;
 }
 
 void DATEIBEFEHLE::Neu(FENSTER fenster, PARTITUR& partitur) {
@@ -172,12 +183,12 @@ void DATEIBEFEHLE::OeffneZuletztBenutzt(FENSTER fenster, PARTITUR& partitur, int
 void DATEIBEFEHLE::ImportiereAufnahme(FENSTER fenster, PARTITUR& partitur) {
     if (!FrageUngesichert(fenster, *partitur)) return;
     std::string datei = std::string(Verzeichnisse(fenster).tempPfad) + aufnahmeDatei;
-    Ersetze(partitur, DATEIART::Midi, datei);
-    QFile::remove(QString::fromStdString(datei));
+    // A recording whose import was cancelled stays for another try with other options.
+    if (Ersetze(partitur, DATEIART::Midi, datei)) QFile::remove(QString::fromStdString(datei));
 }
 
 bool DATEIBEFEHLE::KannAblegen(const std::string& datei) const {
-    return static_cast<bool>(einlesen[Index(AblageArt(datei))]);
+    return static_cast<bool>(vorfragen[Index(AblageArt(datei))]);
 }
 
 void DATEIBEFEHLE::DateiAbgelegt(FENSTER fenster, PARTITUR& partitur, const std::string& datei) {

@@ -10,6 +10,9 @@ enum class DATEIART { Partitur = 0, AltePartitur = 1, Midi = 2 };
 
 // Reads a file into a freshly built, empty score; it shows its own messages.
 using EINLESEN = std::function<void(MVF& partitur, FENSTER fenster, const std::string& datei)>;
+// Asks what an import needs to know while the old score is still there, and gives the reader
+// that uses the answers; no reader when the user cancels, and the old score stays.
+using VORFRAGE = std::function<EINLESEN(FENSTER fenster, const std::string& datei)>;
 
 enum class SICHERUNG { Gesichert, Abgebrochen, Fehlgeschlagen };
 
@@ -23,6 +26,7 @@ public:
     void Registriere(BEFEHLSTABELLE& tabelle);
     // Makes an import available (1.x scores, MIDI files) together with its commands.
     void SetzeImport(BEFEHLSTABELLE& tabelle, DATEIART art, EINLESEN einlesen);
+    void SetzeImport(BEFEHLSTABELLE& tabelle, DATEIART art, VORFRAGE vorfrage);
 
     // Before the score is given up: message 557 when it is modified. False: the command stops
     // (the user cancelled, or cancelled choosing a name to save under).
@@ -41,10 +45,11 @@ private:
     void Oeffne(FENSTER fenster, PARTITUR& partitur, DATEIART art);
     void OeffneZuletztBenutzt(FENSTER fenster, PARTITUR& partitur, int nummer);
     void ImportiereAufnahme(FENSTER fenster, PARTITUR& partitur);
-    void Ersetze(PARTITUR& partitur, DATEIART art, const std::string& datei);
+    // False when the import's question was cancelled: the old score stays.
+    bool Ersetze(PARTITUR& partitur, DATEIART art, const std::string& datei);
     std::string Anfang(FENSTER fenster, DATEIART art) const;
 
-    std::array<EINLESEN, 3> einlesen;
+    std::array<VORFRAGE, 3> vorfragen;
     std::array<std::string, 3> gemerkt;
     std::string gemerktSichern;
 };

@@ -3,6 +3,7 @@
 #include "model/ausgabe.h"
 #include "model/brueche.h"
 #include "model/mvf.h"
+#include "tools/zeitwert.h"
 
 namespace {
 
@@ -110,10 +111,11 @@ bool TAKTSTRICHE::BehalteStrich(const NOTE& strich) {
 }
 
 // Puts a line at every bar end the entry's distance reaches or passes; `zeit` keeps what is left
-// of the distance after the last line. Clefs, keys, tempi and meters exactly at the bar end
-// stay in front of the line; an entry beyond the bar end gets the line in front of it whatever
-// it is, since a line behind it would need a negative distance. That holds for a meter too:
-// the bar it interrupts ends where it ends, and the meter counts its own bars from its onset.
+// of the distance after the last line. Clefs, keys and tempi exactly at the bar end stay in
+// front of the line; an entry beyond the bar end gets the line in front of it whatever it is,
+// since a line behind it would need a negative distance. A meter exactly at the bar end gets
+// the line in front of it too: the old bar ends there, and the page shows the new meter at the
+// start of the next one instead of two bars run together.
 TAKTFEHLER TAKTSTRICHE::SchliesseTakte(const NOTE& eintrag, int64_t& zeit) {
     for (int64_t linien = 1; position >= laenge; ++linien) {
         if (position == laenge) {
@@ -121,7 +123,7 @@ TAKTFEHLER TAKTSTRICHE::SchliesseTakte(const NOTE& eintrag, int64_t& zeit) {
                 position = 0;
                 break;
             }
-            if (!KannTaktBeginnen(eintrag)) break;
+            if (!KannTaktBeginnen(eintrag) && eintrag.typ() != TYP_TAKT) break;
         }
         if (linien % linienJeAbbruchfrage == 0 && abbruch && abbruch())
             return TAKTFEHLER::Abgebrochen;
@@ -157,22 +159,6 @@ void TAKTSTRICHE::NeueTaktart(const NOTE& takt) {
     if (zaehler == 0 || nenner == 0) return;
     laenge = std::max<int64_t>(zaehler * ganzeNote / nenner, 1);
     halbtakt = zaehler % 2 == 0 ? laenge / 2 : 2 * laenge;
-}
-
-// Removal writes the sum over the first of these denominators that holds it, so a whole note
-// comes out as 2/2. Beyond what they hold with a numerator the editor accepts, the exact reduced
-// fraction is written, also with a numerator above 255: the fields have 9 bits, and cutting the
-// time to fit would move every later entry.
-bool SetzeAbstandWieGeloescht(NOTE& eintrag, int64_t zeit) {
-    for (int64_t nenner : {2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128}) {
-        if (nenner * zeit % ganzeNote) continue;
-        const int64_t zaehler = nenner * zeit / ganzeNote;
-        if (zaehler > 255) break;
-        eintrag.abstandZaehler(static_cast<uint16_t>(zaehler));
-        eintrag.abstandNenner(static_cast<uint16_t>(nenner));
-        return true;
-    }
-    return SetzeAbstand384(eintrag, zeit);
 }
 
 std::span<const NOTE> NotenDerStimme(const MVF& partitur, uint8_t satz, uint8_t stimme) {
@@ -214,7 +200,7 @@ TAKTERGEBNIS NotenOhneTaktstriche(std::span<const NOTE> noten, const ABBRUCHFRAG
             mitUebertrag = true;
             continue;
         }
-        if (mitUebertrag && !SetzeAbstandWieGeloescht(eintrag, zeit))
+        if (mitUebertrag && !SetzeAbstandGenau(eintrag, zeit))
             return Fehlschlag(noten, TAKTFEHLER::Ungenau);
         uebertrag = 0;
         mitUebertrag = false;

@@ -28,25 +28,13 @@ struct GESCHRIEBEN {
     }
 };
 
-} // namespace
-
-INTERVALL HoleIntervall(int halbtoene) {
-    halbtoene = std::clamp(halbtoene, -maxHalbtoene, maxHalbtoene);
-    INTERVALL intervall = intervalle[std::abs(halbtoene)];
-    if (halbtoene < 0) return {-intervall.stufen, -intervall.tonart};
-    return intervall;
-}
-
-std::string IntervallName(int halbtoene) {
-    return HoleText(ersterIntervallText + maxHalbtoene +
-                    std::clamp(halbtoene, -maxHalbtoene, maxHalbtoene));
-}
-
-NOTE TransponiereNote(NOTE note, int halbtoene) {
+// Moves a note `stufen` letters and then by accidentals onto the pitch `halbtoene` away, rolling
+// over to the neighbouring letter where a double accidental is not enough.
+NOTE NoteVerschoben(NOTE note, int halbtoene, int stufen) {
     if (!note.IstNote()) return note;
     GESCHRIEBEN g{7 * note.oktave() + note.typ(), note.versetzung()};
     const int ziel = g.Hoehe() + halbtoene;
-    g.stufe += HoleIntervall(halbtoene).stufen;
+    g.stufe += stufen;
     while (g.Hoehe() > ziel) {
         if (g.versetzung > -2)
             --g.versetzung;
@@ -66,22 +54,58 @@ NOTE TransponiereNote(NOTE note, int halbtoene) {
     return note;
 }
 
+// A key moved past seven sharps or flats is written as its enharmonic twelve fifths away
+// (E sharp major as F major). Twelve fifths up are one letter down at the same pitch, so the
+// notes under such a key take one letter more in the other direction and are spelled in the
+// key the page shows: f under one flat, not eis.
+struct TONARTWECHSEL {
+    int vorzeichen;
+    int zusatzStufen;
+};
+
+TONARTWECHSEL NeueTonart(int vorzeichen, int halbtoene) {
+    const int neu = vorzeichen + HoleIntervall(halbtoene).tonart;
+    if (neu >= 8) return {neu - 12, 1};
+    if (neu < -7) return {neu + 12, -1};
+    return {neu, 0};
+}
+
+} // namespace
+
+INTERVALL HoleIntervall(int halbtoene) {
+    halbtoene = std::clamp(halbtoene, -maxHalbtoene, maxHalbtoene);
+    INTERVALL intervall = intervalle[std::abs(halbtoene)];
+    if (halbtoene < 0) return {-intervall.stufen, -intervall.tonart};
+    return intervall;
+}
+
+std::string IntervallName(int halbtoene) {
+    return HoleText(ersterIntervallText + maxHalbtoene +
+                    std::clamp(halbtoene, -maxHalbtoene, maxHalbtoene));
+}
+
+NOTE TransponiereNote(NOTE note, int halbtoene) {
+    return NoteVerschoben(note, halbtoene, HoleIntervall(halbtoene).stufen);
+}
+
 int8_t TransponiereVorzeichen(int8_t vorzeichen, int halbtoene) {
-    int neu = vorzeichen + HoleIntervall(halbtoene).tonart;
-    if (neu >= 8) neu -= 12;
-    if (neu < -7) neu += 12;
-    return static_cast<int8_t>(neu);
+    return static_cast<int8_t>(NeueTonart(vorzeichen, halbtoene).vorzeichen);
 }
 
 std::vector<NOTE> NotenTransponiert(std::span<const NOTE> noten, int halbtoene, bool tonart,
                                     const std::function<bool()>& halt) {
     std::vector<NOTE> neu(noten.begin(), noten.end());
+    const int stufen = HoleIntervall(halbtoene).stufen;
+    int zusatzStufen = 0; // of the key in force
     for (NOTE& eintrag : neu) {
         if (halt && halt()) break;
-        if (eintrag.IstNote())
-            eintrag = TransponiereNote(eintrag, halbtoene);
-        else if (tonart && eintrag.typ() == TYP_VORZEICHEN)
-            eintrag.vorzeichen(TransponiereVorzeichen(eintrag.vorzeichen(), halbtoene));
+        if (eintrag.IstNote()) {
+            eintrag = NoteVerschoben(eintrag, halbtoene, stufen + zusatzStufen);
+        } else if (tonart && eintrag.typ() == TYP_VORZEICHEN) {
+            const TONARTWECHSEL wechsel = NeueTonart(eintrag.vorzeichen(), halbtoene);
+            eintrag.vorzeichen(static_cast<int8_t>(wechsel.vorzeichen));
+            zusatzStufen = wechsel.zusatzStufen;
+        }
     }
     return neu;
 }

@@ -29,7 +29,8 @@ NOTE TransponiereNote(NOTE note, int halbtoene);
 int8_t TransponiereVorzeichen(int8_t vorzeichen, int halbtoene);
 
 // Every note of a voice transposed, the key signatures too when `tonart` is set; everything else
-// stays. Once `halt` answers true the remaining entries are left as they are.
+// stays. Notes under a key that wrapped round to its enharmonic are spelled in the new key. Once
+// `halt` answers true the remaining entries are left as they are.
 std::vector<NOTE> NotenTransponiert(std::span<const NOTE> noten, int halbtoene, bool tonart,
                                     const std::function<bool()>& halt = {});
 

@@ -3,23 +3,20 @@
 #include "model/brueche.h"
 
 namespace {
-constexpr int ganzeNote = 384;
-constexpr int maxZaehler = 255;
+constexpr int64_t ganzeNote = 384;
+constexpr int64_t maxZaehler = 255;
 } // namespace
 
-void SetzeAbstandGenau(NOTE& eintrag, int wert) {
-    for (int nenner : {2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128}) {
+bool SetzeAbstandGenau(NOTE& eintrag, int64_t wert) {
+    for (int64_t nenner : {2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128}) {
         if (nenner * wert % ganzeNote) continue;
-        int zaehler = nenner * wert / ganzeNote;
+        const int64_t zaehler = nenner * wert / ganzeNote;
         if (zaehler > maxZaehler) break;
         eintrag.abstandZaehler(static_cast<uint16_t>(zaehler));
         eintrag.abstandNenner(static_cast<uint16_t>(nenner));
-        return;
+        return true;
     }
-    int32_t zaehler = wert / 2, nenner = 192;
-    if (zaehler > maxZaehler) AddiereBrueche(zaehler, nenner, 0, 1, wert, ganzeNote);
-    eintrag.abstandZaehler(static_cast<uint16_t>(zaehler));
-    eintrag.abstandNenner(static_cast<uint16_t>(nenner));
+    return SetzeAbstand384(eintrag, wert);
 }
 
 void LaengenBruch(const NOTE& eintrag, int32_t& zaehler, int32_t& nenner) {

@@ -5,6 +5,7 @@
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/ui/qt_fenster.h"
+#include "platform/ui/wartezeiger.h"
 #include "settings/ui/fensterposition.h"
 
 #include <QApplication>
@@ -25,15 +26,6 @@
 namespace {
 
 constexpr int hilfeSeite = 59;
-
-// Opening and closing copy whole texts; the pointer tells the user to wait.
-class WARTEZEIGER {
-public:
-    WARTEZEIGER() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WARTEZEIGER() { QApplication::restoreOverrideCursor(); }
-    WARTEZEIGER(const WARTEZEIGER&) = delete;
-    WARTEZEIGER& operator=(const WARTEZEIGER&) = delete;
-};
 
 // The document separates lines with its own separators; stored texts use line feeds.
 bool IstZeilenTrenner(char32_t zeichen) {

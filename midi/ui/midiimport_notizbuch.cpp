@@ -6,10 +6,16 @@
 #include "midi/ui/notenwerte_seite.h"
 #include "midi/ui/positionen_seite.h"
 #include "platform/ui/notizbuch.h"
+#include "platform/ui/wartezeiger.h"
+#include "tools/ui/bearbeit_dialog.h"
+
+#include <optional>
 
 bool FrageMidiImport(QWidget* eltern, MIDIIMPORT& optionen, DYNAMIK& dynamik) {
     NOTIZBUCH buch(eltern, "MIDI-Import", "POSITION MIDI IMPORT NOTEBOOK 2.02", true);
     buch.setObjectName("13000");
+    buch.setWindowIcon(JobSymbol(iconMidi));
+    std::optional<WARTEZEIGER> warten(std::in_place); // while the pages are built
     auto* erste = new MIDIIMPORT_SEITE(optionen);
     buch.NeuerReiter("~MIDI-Import");
     buch.FuegeSeiteHinzu(erste);
@@ -19,5 +25,6 @@ bool FrageMidiImport(QWidget* eltern, MIDIIMPORT& optionen, DYNAMIK& dynamik) {
     buch.FuegeSeiteHinzu(new POSITIONEN_SEITE(optionen));
     FuegeMidiSeitenHinzu(buch, dynamik, 0);
     erste->SetzeDynamikSeite(dynamic_cast<DYNAMIKSEITE*>(buch.Seiten().back()));
+    warten.reset();
     return buch.Zeige();
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ui/qt_fenster.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -69,7 +69,11 @@ ANTWORT QT_MELDUNGSANZEIGE::Zeige(FENSTER besitzer, int nummer, const std::strin
     for (const KNOPF& k : Knoepfe(knoepfe))
         zuordnung.emplace_back(box.addButton(QString::fromUtf8(k.text), k.rolle), k.antwort);
     box.setEscapeButton(zuordnung.back().first);
+    // A message during long work is answered with the ordinary pointer.
+    const bool wartet = QApplication::overrideCursor() != nullptr;
+    if (wartet) QApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
+    if (wartet) QApplication::restoreOverrideCursor();
     for (const auto& [knopf, antwort] : zuordnung)
         if (box.clickedButton() == knopf) return antwort;
     return zuordnung.back().second;

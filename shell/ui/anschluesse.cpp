@@ -150,6 +150,22 @@ void RegistriereMidiExport(HAUPTFENSTER& fenster) {
         });
 }
 
+// The options of a MIDI import are asked while the old score is still there; a cancel keeps
+// it. What the notebook changes applies to this import only.
+EINLESEN MidiImportVorfrage(FENSTER fenster, const std::string&) {
+    MIDIIMPORT optionen;
+    DYNAMIK dynamik;
+    HoleMidiImportProfil(fenster, optionen, dynamik);
+    if (!FrageMidiImport(AlsWidget(fenster), optionen, dynamik)) return {};
+    return [optionen, dynamik](MVF& partitur, FENSTER f, const std::string& datei) {
+        // The main window waits; the progress dialog above it keeps its pointer for cancelling.
+        QWidget* fenster = AlsWidget(f);
+        if (fenster) fenster->setCursor(Qt::WaitCursor);
+        ImportiereMidi(partitur, f, datei, optionen, dynamik);
+        if (fenster) fenster->unsetCursor();
+    };
+}
+
 void ZeigeHilfe(int panel) {
     HilfeMsg(HILFEMSG::Panel, panel);
 }
@@ -179,12 +195,7 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
     fenster.Datei().SetzeImport(
         fenster.Befehle(), DATEIART::AltePartitur,
         [](MVF& p, FENSTER f, const std::string& d) { Lade_MVF1(p, f, d); });
-    fenster.Datei().SetzeImport(
-        fenster.Befehle(), DATEIART::Midi, [](MVF& partitur, FENSTER f, const std::string& datei) {
-            LadeMidiMitProfil(partitur, f, datei, [f](MIDIIMPORT& o, DYNAMIK& d) {
-                return FrageMidiImport(AlsWidget(f), o, d);
-            });
-        });
+    fenster.Datei().SetzeImport(fenster.Befehle(), DATEIART::Midi, MidiImportVorfrage);
     RegistriereMidiExport(fenster);
     RegistriereWerkzeug(fenster, BEFEHL::AbstaendeUndTakte, NotenAbstaendeKorrigieren);
     RegistriereWerkzeug(fenster, BEFEHL::Oktavieren,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,11 @@ TEST(TEditFormular, LiestJedeEintragsart) {
              f.ornament = " 3 5";
          },
          Mit(Note(TYP_C, 8, 7, 0, 2, 1, 1, 35), 1, 16)},
+        // what the voice tools write where no listed denominator is exact
+        {"Abstand 511/384", [](auto& f) { f.abstandZaehler = "511", f.abstandNenner = "384"; },
+         Mit(Note(TYP_C, 4, 7, 0, 0, 1, 5, 0), 511, 384)},
+        {"Abstand 300/1", [](auto& f) { f.abstandZaehler = "300", f.abstandNenner = "1"; },
+         Mit(Note(TYP_C, 4, 7, 0, 0, 1, 5, 0), 300, 1)},
         {"Pause", [](auto& f) { f.note = "p", f.laenge = "2", f.bindung = "E", f.dynamik = "dec"; },
          Note(TYP_PAUSE, 2, 0, 0, 0, 2, 4, 0)},
         {"großes B", [](auto& f) { f.note = "B3", f.laenge = "96"; },
@@ -137,18 +143,20 @@ struct FEHLER_FALL {
 TEST(TEditFormular, PruefungenInIhrerReihenfolge) {
     using F = TEDIT_FEHLER;
     const FEHLER_FALL faelle[] = {
-        {"Zähler 256", [](auto& f) { f.abstandZaehler = "256"; }, F::Positionszaehler},
+        // Deliberate: the field holds 9 bits and the voice tools write up to 511 over 384; what the
+        // form shows it must take back.
+        {"Zähler 512", [](auto& f) { f.abstandZaehler = "512"; }, F::Positionszaehler},
         {"Zähler leer", [](auto& f) { f.abstandZaehler = " "; }, F::Positionszaehler},
         {"Zähler negativ", [](auto& f) { f.abstandZaehler = "-1"; }, F::Positionszaehler},
         {"Zähler Text", [](auto& f) { f.abstandZaehler = "1x"; }, F::Positionszaehler},
         {"Zähler riesig", [](auto& f) { f.abstandZaehler = "99999999999999999999"; },
          F::Positionszaehler},
-        {"Zähler vor Nenner", [](auto& f) { f.abstandZaehler = "300", f.abstandNenner = "5"; },
+        {"Zähler vor Nenner", [](auto& f) { f.abstandZaehler = "600", f.abstandNenner = "5"; },
          F::Positionszaehler},
         {"Nenner leer", [](auto& f) { f.abstandNenner = ""; }, F::Positionsnenner},
         {"Nenner 5", [](auto& f) { f.abstandNenner = "5"; }, F::Positionsnenner},
         {"Nenner 0", [](auto& f) { f.abstandNenner = "0"; }, F::Positionsnenner},
-        {"Nenner 384", [](auto& f) { f.abstandNenner = "384"; }, F::Positionsnenner},
+        {"Nenner 383", [](auto& f) { f.abstandNenner = "383"; }, F::Positionsnenner},
         {"Nenner vor der Note", [](auto& f) { f.abstandNenner = "7", f.note = "x"; },
          F::Positionsnenner},
         {"Note x", [](auto& f) { f.note = "x"; }, F::Notenangabe},
@@ -195,10 +203,10 @@ TEST(TEditFormular, FehlermeldungenAlsFehlerMitAbbruch) {
     MELDUNGS_REKORDER meldungen;
     using F = TEDIT_FEHLER;
     const std::tuple<F, int, const char*> faelle[] = {
-        {F::Positionszaehler, 0, "Falscher Positionszaehler: muß zwischen 0 und 255 liegen!"},
+        {F::Positionszaehler, 0, "Falscher Positionszaehler: muß zwischen 0 und 511 liegen!"},
         {F::Positionsnenner, 0,
          "Falscher Positionsnenner: darf nur die Werte 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, "
-         "96, 128, 192 enthalten!"},
+         "96, 128, 192, 384 enthalten!"},
         {F::Notenangabe, 9400, "Fehler in der Notenangabe!"},
         {F::Laengenangabe, 0,
          "Fehler in der Längenangabe! Sie darf nur die Werte 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, "
@@ -229,7 +237,11 @@ TEST(TEditFormular, FehlermeldungenAlsFehlerMitAbbruch) {
 }
 
 TEST(TEditFormular, FuellenUndLesenGibtDenEintragZurueck) {
-    for (const NOTE& n : BeispielNoten()) {
+    std::vector<NOTE> noten = BeispielNoten();
+    // distances the voice tools write where no listed denominator is exact
+    noten.push_back(Mit(NeueNote(TYP_C, 4, 7), 511, 384));
+    noten.push_back(Mit(NeuerTaktstrich(0), 300, 1));
+    for (const NOTE& n : noten) {
         TEDIT_FORMULAR f = FormularAusNote(n, TEDIT_FORMULAR{}, 4);
         TEDIT_LESEERGEBNIS ergebnis = LiesFormular(f);
         ASSERT_TRUE(ergebnis.Gelungen()) << int{n.typ()};

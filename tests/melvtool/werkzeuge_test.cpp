@@ -132,6 +132,22 @@ TEST_F(WerkzeugBefehlTest, TeilenSuchtEinFreiesSystem) {
     }
 }
 
+// A voice the tool has to leave as it was is named, the others are saved, and the status says
+// that not everything was done.
+TEST_F(WerkzeugBefehlTest, UnveraenderteStimmeGibtStatusEins) {
+    // the bar line would stand 667/384 after the third note: no field holds that
+    const std::string unmoeglich = "s k0 t m7/4 c1/4 d1/4:1/128 e1/4:1/192 f1/4:2/1";
+    std::string datei = Schreibe("lied.MVF", unmoeglich, anfang + "c/2 d/2:1/2 e/2:1/2");
+    LAUF lauf = Melvtool({"takt", Q(datei)});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("Satz 1, Stimme 1 bleibt unverändert"), std::string::npos)
+        << lauf.fehler;
+    EXPECT_EQ(Stimmen(datei),
+              (std::vector<std::string>{"Sopran: " + unmoeglich,
+                                        "Alt: " + anfang + "c/2 |9:1/2 d/2 |0:1/2 e/2"}));
+    EXPECT_TRUE(QFile::exists(Q(Pfad("lied.BAK"))));
+}
+
 TEST_F(WerkzeugBefehlTest, FehlerSchreibenNichts) {
     std::string datei = Schreibe("lied.MVF", anfang + "c1/4");
     const std::string ganz = LiesBytes(datei);

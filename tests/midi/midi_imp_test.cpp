@@ -1,7 +1,9 @@
 #include "midi/midi_imp.h"
 #include "model/mvf.h"
 #include "tests/midi/midi_bytes.h"
+#include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/partitur_test.h"
+#include "tools/bearbeit.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,48 @@ TEST_F(MidiImportTest, Format2SatzJeSpurMitSpurnamen) {
     EXPECT_EQ(Titel(0), "Eins");
     EXPECT_EQ(Titel(2), "Drei");
     for (int satz = 0; satz < 3; ++satz) EXPECT_EQ(partitur->HoleStimmenAnzahl(uint8_t(satz)), 1);
+}
+
+// Run as a job, the import reports each track, hands every movement and the title to the
+// window thread (the score tree lives there) and stops at a cancel with what it read so far.
+TEST_F(MidiImportTest, AlsJobMitFortschrittUndAbbruch) {
+    std::string bytes = Kopf(2, 3);
+    for (int spur = 0; spur < 3; ++spur) bytes += Spur(Melodie(0, {60, 64}) + Ende());
+    SchreibeBytes(Pfad("drei.MID"), bytes);
+    struct DATEN {
+        MVF* partitur;
+        std::string datei;
+        MIDIERGEBNIS ergebnis = MIDIERGEBNIS::NichtGeoeffnet;
+    };
+    const auto lauf = [](Bearbeiten& job) {
+        DATEN& d = job.Daten<DATEN>();
+        d.ergebnis =
+            Lade_MIDI(*d.partitur, nullptr, d.datei, StandardMIDIImport(), StandardDynamik(), &job);
+        return !job.Abgebrochen();
+    };
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen);
+        meldungen.meldungen.clear();
+        DATEN daten{&NeuePartitur(), Pfad("drei.MID")};
+        Bearbeiten job(bearbeitDialog, iconMidi, lauf, &daten);
+        FORTSCHRITTS_REKORDER fenster;
+        if (abbrechen) fenster.beiFortschritt = [&job](int) { job.Abbrechen(); };
+        EXPECT_EQ(BearbeiteOhneFenster(job, fenster, nullptr), !abbrechen);
+        const std::vector<int> erwartet =
+            abbrechen ? std::vector<int>{33} : std::vector<int>{33, 66, 100};
+        EXPECT_EQ(fenster.fortschritte, erwartet);
+        const int saetze = abbrechen ? 1 : 3;
+        EXPECT_EQ(partitur->HoleStueck().satzAnzahl, saetze);
+        EXPECT_EQ(fenster.fensterAuftraege, saetze + 1);
+        EXPECT_EQ(sicht.baumTitel, "drei");
+        EXPECT_EQ(daten.ergebnis, abbrechen ? MIDIERGEBNIS::Unvollstaendig : MIDIERGEBNIS::Gelesen);
+        EXPECT_EQ(meldungen.Nummern(), abbrechen ? std::vector<int>{599} : std::vector<int>{});
+    }
+    // the same without a window to show the dialog
+    EXPECT_EQ(ImportiereMidi(NeuePartitur(), nullptr, Pfad("drei.MID"), StandardMIDIImport(),
+                             StandardDynamik()),
+              MIDIERGEBNIS::Gelesen);
+    EXPECT_EQ(partitur->HoleStueck().satzAnzahl, 3);
 }
 
 TEST_F(MidiImportTest, Format1ZweiSpurenAufKanal0GebenZweiStimmen) {

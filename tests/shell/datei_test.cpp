@@ -225,6 +225,57 @@ TEST_F(DateiTest, ImporteErscheinenMitIhrenBefehlen) {
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(aufnahme)));
 }
 
+// An import that asks its options does so while the old score is still open: cancelling keeps
+// that score, its changes and the recording it came to import.
+TEST_F(DateiTest, AbgebrocheneImportfrageLaesstDiePartiturStehen) {
+    std::string lied = Kopie("lied.MVF", Noten());
+    wahl.antworten = {lied};
+    Befehl(BEFEHL::Laden);
+    Veraendere();
+    sicht.beendet.clear();
+    const MVF* alt = partitur.get();
+
+    bool abbrechen = true;
+    std::vector<std::string> gefragt, gelesen;
+    datei.SetzeImport(tabelle, DATEIART::Midi, [&](FENSTER, const std::string& d) -> EINLESEN {
+        EXPECT_EQ(partitur.get(), alt) << "asked before the old score goes";
+        EXPECT_TRUE(sicht.beendet.empty());
+        gefragt.push_back(d);
+        if (abbrechen) return {};
+        return [&](MVF& p, FENSTER, const std::string& d) {
+            gelesen.push_back(d);
+            p.NeuerSatz(nullptr, 0);
+        };
+    });
+    std::string aufnahme = Heim() + "/melv/TEMP/mv-play.mid";
+    ErstelleOrdner(Heim() + "/melv/TEMP");
+    QFile(QString::fromStdString(aufnahme)).open(QIODevice::WriteOnly);
+    std::string midi = Heim() + "/stueck.mid";
+    const auto befehle = {BEFEHL::ImportMidi, BEFEHL::EchtzeitBeendet};
+    for (int befehl : befehle) {
+        meldungen.antworten = {ANTWORT::Nein};
+        wahl.antworten = {midi};
+        Befehl(befehl);
+        EXPECT_EQ(partitur.get(), alt) << befehl;
+        EXPECT_EQ(partitur->HoleDateiName(), lied) << befehl;
+        EXPECT_TRUE(partitur->IstVeraendert()) << befehl;
+    }
+    meldungen.antworten = {ANTWORT::Nein};
+    datei.DateiAbgelegt(nullptr, partitur, midi);
+    EXPECT_EQ(partitur.get(), alt);
+    EXPECT_EQ(gefragt, (std::vector<std::string>{midi, aufnahme, midi}));
+    EXPECT_TRUE(gelesen.empty());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(aufnahme)));
+
+    abbrechen = false;
+    meldungen.antworten = {ANTWORT::Nein};
+    Befehl(BEFEHL::EchtzeitBeendet);
+    EXPECT_EQ(gelesen, std::vector<std::string>{aufnahme});
+    EXPECT_EQ(sicht.beendet, std::vector<std::string>{lied});
+    EXPECT_EQ(partitur->HoleStueck().satzAnzahl, 1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(aufnahme)));
+}
+
 TEST_F(DateiTest, AbgelegteDateiNachIhrerEndung) {
     struct FALL {
         const char* datei;

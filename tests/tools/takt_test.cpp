@@ -42,10 +42,16 @@ const FALL taktFaelle[] = {
      "m4/4 n |1:1/4 n n:1/4 |9:1/4 n n:1/4 |0:1/4 n"},
     {"Triolen", "m4/4 n n:1/6 n:1/6 n:1/6 n:1/6 n:1/6 n:1/6",
      "m4/4 n n:1/6 n:1/6 |9:1/6 n n:1/6 n:1/6 |0:1/6 n"},
+    // A meter exactly at the bar end closes the bar with a line in front of it, as a key or a
+    // note there would; without it two bars of different meters run together on the page.
     {"Taktwechsel am Taktende", "m4/4 n n:1/2 m3/4:1/2 n n:1/4 n:1/4 n:1/4",
-     "m4/4 n |9:1/2 n m3/4:1/2 n n:1/4 n:1/4 |0:1/4 n"},
+     "m4/4 n |9:1/2 n |0:1/2 m3/4 n n:1/4 n:1/4 |0:1/4 n"},
     {"Taktwechsel nach 6/8", "m4/4 n m6/8:1/1 n n:1/8 n:1/8 n:1/8 n:1/8 n:1/8 n:1/8",
-     "m4/4 n m6/8:1/1 n n:1/8 n:1/8 |9:1/8 n n:1/8 n:1/8 |0:1/8 n"},
+     "m4/4 n |0:1/1 m6/8 n n:1/8 n:1/8 |9:1/8 n n:1/8 n:1/8 |0:1/8 n"},
+    {"Taktwechsel nach dem Strich des Benutzers", "m4/4 n |1:1/1 m3/4 n n:1/4 n:1/4 n:1/4",
+     "m4/4 n |1:1/1 m3/4 n n:1/4 n:1/4 |0:1/4 n"},
+    {"Taktwechsel nach Wiederholung Ende und Anfang", "m4/4 n |6:1/1 m3/4 n",
+     "m4/4 n |6:1/1 |0 m3/4 n"},
     {"Note ein Achtel ueber dem Taktende", "m4/4 n n:1/2 n:5/8", "m4/4 n |9:1/2 n |0:1/2 n:1/8"},
     {"Strich des Benutzers mitten im Takt", "m4/4 n n:1/4 |1:1/4 n n:1/4 n:1/4 n:1/4 n:1/4",
      "m4/4 n n:1/4 |1:1/4 n n:1/4 |9:1/4 n n:1/4 |0:1/4 n"},

@@ -80,6 +80,33 @@ TEST(Transponieren, StimmeMitUndOhneTonart) {
     EXPECT_EQ(NotenText(NotenTransponiert(stimme, 0, true)), NotenText(stimme));
 }
 
+// A key that wraps round to its enharmonic takes its notes along: E major up a semitone is
+// written as F major, so its notes must read f g a b c d e, not eis fisis gisis ais his.
+TEST(Transponieren, NotenFolgenDerUmgebrochenenTonart) {
+    struct FALL {
+        const char* vorher;
+        int halbtoene;
+        const char* nachher;
+    } faelle[] = {
+        {"s k4 t e1/4 fis1/4:1/4 gis1/4:1/4 a1/4:1/4 h1/4:1/4 cis2/4:1/4 dis2/4:1/4 his1/4:1/4", 1,
+         "s k-1 t f1/4 g1/4:1/4 a1/4:1/4 b1/4:1/4 c2/4:1/4 d2/4:1/4 e2/4:1/4 cis2/4:1/4"},
+        {"s k-7 t ces1/4 des1/4:1/4 es1/4:1/4 fes1/4:1/4 ges1/4:1/4 as1/4:1/4 b1/4:1/4", -1,
+         "s k-2 t b/4 c1/4:1/4 d1/4:1/4 es1/4:1/4 f1/4:1/4 g1/4:1/4 a1/4:1/4"},
+        // Only the notes under the wrapped key change their letter; a later key that does not
+        // wrap spells as the interval says.
+        {"s k4 t e1/4 k0:1/4 e1/4", 1, "s k-1 t f1/4 k7:1/4 eis1/4"},
+        {"s k0 t e1/4 k4:1/4 e1/4", 1, "s k7 t eis1/4 k-1:1/4 f1/4"},
+        {"s k3 t a1/4 cis2/4:1/4", 9, "s k6 t fis2/4 ais2/4:1/4"},
+        {"s k6 t fis1/4 ais1/4:1/4", 3, "s k3 t a1/4 cis2/4:1/4"},
+    };
+    for (const FALL& f : faelle)
+        EXPECT_EQ(NotenText(NotenTransponiert(Noten(f.vorher), f.halbtoene, true)), f.nachher)
+            << f.vorher << " " << f.halbtoene;
+    // Without moving the keys the letters follow the interval alone.
+    EXPECT_EQ(NotenText(NotenTransponiert(Noten("s k4 t e1/4 gis1/4:1/4"), 1, false)),
+              "s k4 t eis1/4 gisis1/4:1/4");
+}
+
 TEST(Transponieren, HaltLaesstDenRestUnveraendert) {
     const auto stimme = Noten("s k0 t c1/4 d1/4:1/4 e1/4:1/4");
     int fragen = 0;

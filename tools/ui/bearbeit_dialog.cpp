@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QThread>
 
-namespace {
-
 QIcon JobSymbol(int iconId) {
     const char* name = iconId == iconMidi ? "midi" : "werkzeuge";
     QIcon symbol;
@@ -23,6 +21,8 @@ QIcon JobSymbol(int iconId) {
     symbol.addFile(QString(":/icons/%1_32.png").arg(name), QSize(32, 32));
     return symbol;
 }
+
+namespace {
 
 QLabel* Wertfeld(int id) {
     auto* feld = new QLabel;

@@ -6,9 +6,13 @@
 
 #include <thread>
 
+class QIcon;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+
+// Icon 402 (tools) or 403 (MIDI) of a job's windows.
+QIcon JobSymbol(int iconId);
 
 // Progress dialog 340 "Bearbeitung läuft": runs its job on a worker thread from the moment it
 // is built, shows the job's texts and progress, and closes by itself when the job has ended.

@@ -221,7 +221,7 @@ TEST_F(TextEditorTest, FalscheEingabeMeldetUndLaesstDieStimme) {
         const char* textAnfang;
     };
     const FALL faelle[] = {
-        {"abstandZaehler", "300", 0, "Falscher Positionszaehler"},
+        {"abstandZaehler", "600", 0, "Falscher Positionszaehler"},
         {"abstandNenner", "5", 0, "Falscher Positionsnenner"},
         {"note", "x", 9400, "Fehler in der Notenangabe!"},
         {"laenge", "5", 0, "Fehler in der Längenangabe!"},
