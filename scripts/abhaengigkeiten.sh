@@ -11,6 +11,7 @@ PAKETE=(
   texlive-binaries dvipng dvisvgm lmodern
   chuck-data # real MIDI files for the import tests
   python3-mido midicsv fluidsynth timgm6mb-soundfont sox
+  libfluidsynth-dev libasound2-dev # playback: the internal synthesizer and ALSA ports
 )
 
 fehlend=()
