@@ -6,7 +6,9 @@
 #include "midi/export.h"
 #include "midi/midi_exp.h"
 #include "midi/midi_imp.h"
+#include "midi/sequencer.h"
 #include "midi/ui/midiimport_notizbuch.h"
+#include "midi/ui/midiplay_dlg.h"
 #include "model/ausgabe.h"
 #include "model/mvf1_laden.h"
 #include "platform/hilfe.h"
@@ -117,6 +119,22 @@ void RegistriereMidiExport(HAUPTFENSTER& fenster) {
         });
 }
 
+// The internal player's devices in the menus: 700 (1700) plays on the default device, 700 + n
+// (1700 + n) on device n.
+void RegistriereSpieler(HAUPTFENSTER& fenster) {
+    size_t standard = 1;
+    const std::vector<std::string> geraete = HoleSequencer(&standard);
+    for (bool ausDemBaum : {false, true}) {
+        const int basis = ausDemBaum ? BEFEHL::InternerSpielerRecord : BEFEHL::InternerSpieler;
+        fenster.Befehle().Registriere(
+            basis, basis + static_cast<int>(geraete.size()),
+            [&fenster, basis, standard, ausDemBaum](FENSTER, int befehl, PARTITUR& p) {
+                const int geraet = befehl == basis ? static_cast<int>(standard) : befehl - basis;
+                SpieleIntern(&fenster, *p, static_cast<uint8_t>(geraet), ausDemBaum);
+            });
+    }
+}
+
 void ZeigeHilfe(int panel) {
     HilfeMsg(HILFEMSG::Panel, panel);
 }
@@ -151,6 +169,7 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
             });
         });
     RegistriereMidiExport(fenster);
+    RegistriereSpieler(fenster);
     RegistriereWerkzeug(fenster, BEFEHL::AbstaendeUndTakte, NotenAbstaendeKorrigieren);
     RegistriereWerkzeug(fenster, BEFEHL::Oktavieren,
                         [](FENSTER f, MVF& p) { return OktaveVeraendern(f, p, ZeigeHilfe); });

@@ -1,5 +1,6 @@
 #include "shell/ui/hauptfenster.h"
 
+#include "midi/sequencer.h"
 #include "model/mvf_datei.h"
 #include "platform/meldung.h"
 #include "platform/ui/cp850_eingabe.h"
@@ -46,6 +47,9 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     SchliesseFunktionenAn(*this);
     menues = new MENUES(this, befehle, [this](int befehl) { Befehl(befehl); });
     befehle.BeiAenderung([this] { menues->Aktualisiere(); });
+    size_t standardGeraet = 1;
+    const auto geraete = HoleSequencer(&standardGeraet);
+    menues->SetzeSpielerGeraete(geraete, standardGeraet - 1);
     RECALL recall = StandardRecall();
     HoleIniRecall(AlsFenster(), recall);
     ZeigeRecall(recall);

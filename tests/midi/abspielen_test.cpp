@@ -4,6 +4,7 @@
 #include "tests/support/dateiklang.h"
 #include "tests/support/partitur_test.h"
 #include "tests/support/qt_warten.h"
+#include "tests/support/tonfolge.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,7 @@ namespace {
 
 // Eight quarter notes from middle C: four at quarter = 120 (2 s), four at quarter = 60 (4 s).
 std::string SchreibeTempowechsel(const std::string& datei) {
-    MIDIDATEI midi;
-    EXPECT_TRUE(midi.Open_MidiDatei(datei));
-    midi.Write_Header_Chunk(0, 1, 480);
-    midi.Open_Track_Chunk();
-    midi.Write_Tempo_Event(0, 4, 120);
-    midi.Write_Program_Change(0, 0, 0);
-    for (uint8_t i = 0; i < 8; ++i) {
-        if (i == 4) midi.Write_Tempo_Event(0, 4, 60);
-        midi.Write_Note_On(0, 0, 60 + i, 100);
-        midi.Write_Note_Off(480, 0, 60 + i, 0);
-    }
-    midi.Close_Track_Chunk();
-    EXPECT_TRUE(midi.Close_MidiDatei());
-    return datei;
+    return SchreibeTonfolge(datei, {{120, 4}, {60, 4}});
 }
 
 class TempokarteTest : public PARTITUR_TEST {};
