@@ -230,8 +230,10 @@ void MIDIPLAY::Angehalten() {
 }
 
 void MIDIPLAY::ZeigeZeit() {
-    if (!geraet) return;
-    zeitzeile->setText(QString::fromStdString(Zeitanzeige(geraet->Tell(), geraet->MIDILaenge())));
+    // A device that did not open reports that once, not on every tick of the display.
+    const bool offen = geraet && geraet->Gueltig();
+    zeitzeile->setText(QString::fromStdString(
+        Zeitanzeige(offen ? geraet->Tell() : 0, offen ? geraet->MIDILaenge() : 0)));
 }
 
 void MIDIPLAY::ZeigeSatz() {

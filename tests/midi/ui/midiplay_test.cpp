@@ -128,6 +128,8 @@ TEST_F(MidiPlayTest, OhneTonausgabeEineFehlermeldungUndDasFensterBleibt) {
     ASSERT_FALSE(meldungen.meldungen.empty());
     EXPECT_EQ(meldungen.meldungen[0].text, "Keine Tonausgabe möglich.");
     EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Fehler);
+    WarteBis([] { return false; }, 1100); // two ticks of the time display
+    EXPECT_EQ(meldungen.meldungen.size(), 1u) << "the display does not repeat the error";
     K(*s, 7103)->click();
     EXPECT_EQ(Status(*s), "Stop");
     K(*s, 7108)->click();
