@@ -1,3 +1,4 @@
+#include "midi/ui/kanalseiten.h"
 #include "midi/ui/midiplay_dlg.h"
 #include "midi/ui/pauseseite.h"
 #include "settings/inirecords.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -154,6 +156,35 @@ TEST_F(MidiPlayTest, PausenseiteZeigtSpeichertUndKenntDenStandard) {
     EXPECT_EQ(p.pauseVorStart, 0);
     EXPECT_EQ(p.satzpause, 1);
     EXPECT_EQ(p.sekundenSatzpause, 2);
+}
+
+// The instrument page's scale plays on the internal synthesizer; Stop, or its end, releases the
+// device and deletes the test file.
+TEST_F(MidiPlayTest, TestklangSpieltUndEndetVonSelbst) {
+    KANAL_EINST k = StandardKanalEinst();
+    INSTRUMENTSEITE seite(k);
+    auto* start = Element<QPushButton>(seite, "start");
+    auto* stop = Element<QPushButton>(seite, "stop");
+    ASSERT_TRUE(start->isEnabled());
+    ASSERT_FALSE(stop->isEnabled());
+    const std::string datei = Heim() + "/melv/TEMP/mv-test.mid";
+    VERZEICHNISSE v = StandardVerzeichnisse();
+    std::snprintf(v.tempPfad, sizeof v.tempPfad, "%s", (Heim() + "/melv/TEMP").c_str());
+    ASSERT_TRUE(SchreibeIniVerzeichnisse(nullptr, v));
+
+    start->click();
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_TRUE(std::filesystem::exists(datei));
+    stop->click();
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(datei));
+
+    start->click();
+    ASSERT_TRUE(WarteBis([&] { return start->isEnabled(); }, 5000)) << "the scale ends by itself";
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(datei));
+    EXPECT_TRUE(meldungen.meldungen.empty());
 }
 
 } // namespace
