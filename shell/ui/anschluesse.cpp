@@ -6,12 +6,14 @@
 #include "midi/export.h"
 #include "midi/midi_exp.h"
 #include "midi/midi_imp.h"
+#include "midi/rtmidi.h"
 #include "midi/sequencer.h"
 #include "midi/ui/midiimport_notizbuch.h"
 #include "midi/ui/midiplay_dlg.h"
 #include "model/ausgabe.h"
 #include "model/mvf1_laden.h"
 #include "platform/hilfe.h"
+#include "platform/meldung.h"
 #include "platform/ui/qt_fenster.h"
 #include "shell/contain.h"
 #include "shell/ui/hauptfenster.h"
@@ -21,6 +23,7 @@
 #include "tools/werkzeug.h"
 #include "typeset/ui/texbefehle.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -135,6 +138,42 @@ void RegistriereSpieler(HAUPTFENSTER& fenster) {
     }
 }
 
+// The external MIDI player: one at a time; its file is deleted when it ends.
+class EXTERNER_SPIELER : public QObject, public PROGRAMMENDE {
+public:
+    explicit EXTERNER_SPIELER(QObject* besitzer) : QObject(besitzer) {}
+
+    void Spiele(FENSTER fenster, MVF& partitur, bool ausDemBaum) {
+        if (externerSpieler) {
+            Meldung(fenster, 1403, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+            return;
+        }
+        auto auswahl = SpielAuftrag(fenster, partitur, 0, ausDemBaum);
+        if (!auswahl) return;
+        auswahl->name += "-play.mid"; // beside the internal player's files: mv-play.mid
+        datei = auswahl->name;
+        externerSpieler = RTMidi(*auswahl, this);
+    }
+
+    void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS&) override {
+        if (programm != externerSpieler) return;
+        externerSpieler = 0;
+        std::remove(datei.c_str());
+    }
+
+private:
+    PROGRAMM externerSpieler = 0;
+    std::string datei;
+};
+
+void RegistriereExternenSpieler(HAUPTFENSTER& fenster) {
+    auto* spieler = new EXTERNER_SPIELER(&fenster);
+    for (int befehl : {BEFEHL::ExternerSpieler, BEFEHL::ExternerSpielerRecord})
+        fenster.Befehle().Registriere(befehl, [spieler](FENSTER f, int b, PARTITUR& p) {
+            spieler->Spiele(f, *p, b == BEFEHL::ExternerSpielerRecord);
+        });
+}
+
 void ZeigeHilfe(int panel) {
     HilfeMsg(HILFEMSG::Panel, panel);
 }
@@ -170,6 +209,7 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
         });
     RegistriereMidiExport(fenster);
     RegistriereSpieler(fenster);
+    RegistriereExternenSpieler(fenster);
     RegistriereWerkzeug(fenster, BEFEHL::AbstaendeUndTakte, NotenAbstaendeKorrigieren);
     RegistriereWerkzeug(fenster, BEFEHL::Oktavieren,
                         [](FENSTER f, MVF& p) { return OktaveVeraendern(f, p, ZeigeHilfe); });

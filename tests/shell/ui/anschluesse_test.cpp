@@ -5,6 +5,7 @@
 #include "tests/shell/ui/fenster_umgebung.h"
 #include "tests/support/dateiwahl_rekorder.h"
 #include "tests/support/midi_lesen.h"
+#include "tests/support/starter_rekorder.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -12,6 +13,8 @@
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -23,6 +26,30 @@ TEST_F(AnschluesseTest, SatzbefehleSindDaUndPruefenDieStimmen) {
         EXPECT_TRUE(Fenster().Menues()->Eintraege(befehl).front()->isEnabled()) << befehl;
     QTest::keyClick(&Fenster(), Qt::Key_F6);
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{503}) << "an empty score has no voice";
+}
+
+// The external player gets one type 0 file in the temporary folder; a second start while it
+// runs is refused with message 1403; its end deletes the file and frees the command again.
+TEST_F(AnschluesseTest, ExternerSpielerEinerZurZeitUndSeineDateiWirdGeloescht) {
+    Baue({1, 1});
+    STARTER_REKORDER starter;
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    ASSERT_EQ(starter.auftraege.size(), 1u);
+    const STARTAUFTRAG& auftrag = starter.auftraege[0];
+    EXPECT_EQ(auftrag.programm, "fluidsynth");
+    ASSERT_FALSE(auftrag.argumente.empty());
+    const std::string datei = auftrag.argumente.back();
+    EXPECT_EQ(std::filesystem::path(datei).filename(), "mv-play.mid");
+    EXPECT_EQ(MidiEreignisse(datei).front(), "typ 0 spuren 1 ticks 480");
+
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{1403});
+    EXPECT_EQ(starter.auftraege.size(), 1u);
+
+    starter.LasseEnden(1, 0);
+    EXPECT_FALSE(std::filesystem::exists(datei));
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    EXPECT_EQ(starter.auftraege.size(), 2u);
 }
 
 // Main menu: every voice; pop-up menu: the chosen record only.
