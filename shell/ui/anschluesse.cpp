@@ -14,13 +14,16 @@
 #include "model/mvf1_laden.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
+#include "platform/pfade.h"
 #include "platform/ui/qt_fenster.h"
+#include "settings/inirecords.h"
 #include "shell/contain.h"
 #include "shell/ui/hauptfenster.h"
 #include "tools/abstaende.h"
 #include "tools/takt_jobs.h"
 #include "tools/ui/werkzeug_befehle.h"
 #include "tools/werkzeug.h"
+#include "typeset/session.h"
 #include "typeset/ui/texbefehle.h"
 
 #include <cstdio>
@@ -166,12 +169,46 @@ private:
     std::string datei;
 };
 
+// Recording through the same program: it is started on mv-play.mid, and what it leaves there
+// is imported when it ends (command 119 of the file commands).
+class ECHTZEIT_SEQUENZER : public QObject, public PROGRAMMENDE {
+public:
+    explicit ECHTZEIT_SEQUENZER(HAUPTFENSTER& fenster) : QObject(&fenster), fenster(fenster) {}
+
+    void Starte(FENSTER f) {
+        if (echtzeitSequenzer) {
+            Meldung(f, 1403, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+            return;
+        }
+        PROG_PAR programm = StandardRTMidi();
+        HoleIniRTMidi(f, programm);
+        VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+        HoleIniVerzeichnisse(f, verzeichnisse);
+        ErstelleOrdner(verzeichnisse.tempPfad); // the program writes its recording there
+        echtzeitSequenzer = TeX_Aufrufen(
+            f, this, programm, "", "", std::string(verzeichnisse.tempPfad) + "/mv-play.mid", true);
+    }
+
+    void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS&) override {
+        if (programm != echtzeitSequenzer) return;
+        echtzeitSequenzer = 0;
+        fenster.Befehl(BEFEHL::EchtzeitBeendet);
+    }
+
+private:
+    HAUPTFENSTER& fenster;
+    PROGRAMM echtzeitSequenzer = 0;
+};
+
 void RegistriereExternenSpieler(HAUPTFENSTER& fenster) {
     auto* spieler = new EXTERNER_SPIELER(&fenster);
     for (int befehl : {BEFEHL::ExternerSpieler, BEFEHL::ExternerSpielerRecord})
         fenster.Befehle().Registriere(befehl, [spieler](FENSTER f, int b, PARTITUR& p) {
             spieler->Spiele(f, *p, b == BEFEHL::ExternerSpielerRecord);
         });
+    auto* sequenzer = new ECHTZEIT_SEQUENZER(fenster);
+    fenster.Befehle().Registriere(BEFEHL::ImportEchtzeit,
+                                  [sequenzer](FENSTER f, int, PARTITUR&) { sequenzer->Starte(f); });
 }
 
 void ZeigeHilfe(int panel) {

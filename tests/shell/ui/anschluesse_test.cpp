@@ -6,6 +6,7 @@
 #include "tests/support/dateiwahl_rekorder.h"
 #include "tests/support/midi_lesen.h"
 #include "tests/support/starter_rekorder.h"
+#include "tests/support/ui/modal.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -50,6 +51,31 @@ TEST_F(AnschluesseTest, ExternerSpielerEinerZurZeitUndSeineDateiWirdGeloescht) {
     EXPECT_FALSE(std::filesystem::exists(datei));
     Fenster().Befehl(BEFEHL::ExternerSpieler);
     EXPECT_EQ(starter.auftraege.size(), 2u);
+}
+
+// Recording: the program is started on mv-play.mid; what it leaves there becomes the score
+// when it ends, and the file is removed.
+TEST_F(AnschluesseTest, AufnahmeWirdNachDemEndeImportiert) {
+    STARTER_REKORDER starter;
+    Fenster().Befehl(BEFEHL::ImportEchtzeit);
+    ASSERT_EQ(starter.auftraege.size(), 1u);
+    const std::string datei = starter.auftraege[0].argumente.back();
+    EXPECT_EQ(std::filesystem::path(datei).filename(), "mv-play.mid");
+    Fenster().Befehl(BEFEHL::ImportEchtzeit);
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{1403});
+
+    Baue({1, 1});
+    DATEIWAHL_REKORDER dateiwahl; // the export stands for what the sequencer records
+    dateiwahl.antworten = {datei};
+    Fenster().Befehl(BEFEHL::ExportMidi0);
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    Partitur().LoescheVeraendert();
+    ImNaechstenDialog<QDialog>([](QDialog* optionen) { optionen->accept(); });
+    starter.LasseEnden(1, 0);
+    EXPECT_FALSE(std::filesystem::exists(datei));
+    EXPECT_EQ(Partitur().HoleStueck().satzAnzahl, 1) << "the recording is the score now";
+    Fenster().Befehl(BEFEHL::ImportEchtzeit);
+    EXPECT_EQ(starter.auftraege.size(), 2u) << "started again without 1403";
 }
 
 // Main menu: every voice; pop-up menu: the chosen record only.
