@@ -1,6 +1,7 @@
 #include "midi/ui/kanalseiten.h"
 #include "midi/ui/midiplay_dlg.h"
 #include "midi/ui/pauseseite.h"
+#include "midi/ui/rtmidiseite.h"
 #include "settings/inirecords.h"
 #include "tests/support/dateiklang.h"
 #include "tests/support/profil_umgebung.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -185,6 +187,46 @@ TEST_F(MidiPlayTest, TestklangSpieltUndEndetVonSelbst) {
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_FALSE(std::filesystem::exists(datei));
     EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+} // namespace
+
+namespace {
+
+class RTMidiSeiteTest : public PROFIL_TEST {};
+
+// Undo brings back program, parameters and session type but leaves the check box; the defaults
+// are shown without being stored; closing stores every control.
+TEST_F(RTMidiSeiteTest, WiderrufenStandardUndSpeichern) {
+    PROG_PAR p = StandardRTMidi();
+    std::snprintf(p.programm, sizeof p.programm, "timidity");
+    std::snprintf(p.parameter, sizeof p.parameter, "-id %%1");
+    p.port = 1;
+    p.sitzungsTyp = 322;
+    RTMIDISEITE seite(p);
+    auto* name = Element<QLineEdit>(seite, "k8114");
+    auto* typ2 = Element<QCheckBox>(seite, "k16003");
+    EXPECT_EQ(name->text(), "timidity");
+    EXPECT_TRUE(typ2->isChecked());
+    EXPECT_TRUE(Element<QRadioButton>(seite, "k322")->isChecked());
+
+    name->setText("anders");
+    typ2->setChecked(false);
+    Element<QRadioButton>(seite, "k323")->setChecked(true);
+    seite.Widerrufen();
+    EXPECT_EQ(name->text(), "timidity");
+    EXPECT_FALSE(typ2->isChecked()) << "the check box keeps its state";
+    EXPECT_TRUE(Element<QRadioButton>(seite, "k322")->isChecked());
+
+    seite.Standard();
+    EXPECT_EQ(name->text(), "fluidsynth");
+    EXPECT_EQ(Element<QLineEdit>(seite, "k8115")->text(),
+              "-i -q /usr/share/sounds/sf2/default-GM.sf2 %1");
+    EXPECT_STREQ(p.programm, "timidity") << "shown, not stored";
+    seite.Speichern();
+    EXPECT_STREQ(p.programm, "fluidsynth");
+    EXPECT_EQ(p.port, 0);
+    EXPECT_EQ(p.sitzungsTyp, 323);
 }
 
 } // namespace
