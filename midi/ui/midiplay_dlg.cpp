@@ -369,6 +369,12 @@ void MIDIPLAY::reject() {
     close();
 }
 
+void SchliesseAlleSpieler() {
+    const auto offen = Spieler(); // closing takes each player out of the list
+    for (const auto& [geraet, spieler] : offen)
+        if (spieler) spieler->close();
+}
+
 void SpieleIntern(QWidget* hauptfenster, MVF& partitur, uint8_t geraet, bool ausDemBaum) {
     const FENSTER fenster = AlsFenster(hauptfenster);
     auto auftrag = SpielAuftrag(fenster, partitur, geraet, ausDemBaum);

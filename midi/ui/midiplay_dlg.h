@@ -83,6 +83,9 @@ private:
     bool geschlossen = false;
 };
 
+// The score they play goes: every open player closes and deletes its files.
+void SchliesseAlleSpieler();
+
 // Plays all voices (`ausDemBaum` false) or the tree's choice on `geraet`: closes that device's
 // player, writes the movement files behind the progress dialog and opens a new player.
 void SpieleIntern(QWidget* hauptfenster, MVF& partitur, uint8_t geraet, bool ausDemBaum);

@@ -1,6 +1,7 @@
 #include "shell/ui/hauptfenster.h"
 
 #include "midi/sequencer.h"
+#include "midi/ui/midiplay_dlg.h"
 #include "model/mvf_datei.h"
 #include "platform/meldung.h"
 #include "platform/ui/cp850_eingabe.h"
@@ -248,4 +249,5 @@ void HAUPTFENSTER::SetzeKontextRecord(const BAUMRECORD& record) {
 void HAUPTFENSTER::PartiturEndet(const std::string& dateiName) {
     ZeigeRecall(MerkeRecallName(AlsFenster(), dateiName));
     editoren.SchliesseAlle();
+    SchliesseAlleSpieler();
 }

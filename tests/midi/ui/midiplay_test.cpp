@@ -95,6 +95,14 @@ TEST_F(MidiPlayTest, SpieltAlleSaetzeMitSatzpauseUndHaeltAmEnde) {
     for (const auto& satz : liste.saetze) EXPECT_FALSE(std::filesystem::exists(satz.datei));
 }
 
+TEST_F(MidiPlayTest, DasEndeDerPartiturSchliesstDenSpieler) {
+    auto* s = new MIDIPLAY(liste);
+    s->show();
+    SchliesseAlleSpieler();
+    EXPECT_EQ(MIDIPLAY::Offen(1), nullptr);
+    for (const auto& satz : liste.saetze) EXPECT_FALSE(std::filesystem::exists(satz.datei));
+}
+
 TEST_F(MidiPlayTest, PauseVorStartPauseUndTonAus) {
     SetzePausen(1, 0);
     MIDIPLAY* s = new MIDIPLAY(liste);
