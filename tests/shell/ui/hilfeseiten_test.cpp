@@ -4,6 +4,8 @@
 #include "editors/ui/autotexter_dialog.h"
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
+#include "midi/ui/pauseseite.h"
+#include "midi/ui/rtmidiseite.h"
 #include "platform/hilfe.h"
 #include "platform/pfade.h"
 #include "platform/ui/notizbuch.h"
@@ -92,6 +94,10 @@ TEST_F(HilfeseitenTest, JedesErfragtePanelHatEineSeite) {
     PROG_PAR programm{};
     rekorder.panels.insert(SICHERNSEITE(sichern).HilfePanel());
     rekorder.panels.insert(PROGRAMMSEITE(programm).HilfePanel());
+    PAUSEABSPIELEN pausen = StandardPauseAbspielen();
+    PROG_PAR rtMidi = StandardRTMidi();
+    rekorder.panels.insert(PAUSESEITE(pausen).HilfePanel());
+    rekorder.panels.insert(RTMIDISEITE(rtMidi).HilfePanel());
     SetzeHilfeAnzeige(HoleHilfeFenster());
 
     auto seiten = LiesHilfeDatei(ProgrammDatenPfad() + "/melv.hlp");
