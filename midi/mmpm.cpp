@@ -40,7 +40,11 @@ MMPM::MMPM(FENSTER fenster, const std::string& datei, uint8_t geraet, std::funct
 
 MMPM::~MMPM() {
     Halte();
-    ausgabe.reset(); // the output stops taking sound before the synthesizer goes
+    // The output stops taking sound before the players and the synthesizer go: a player must
+    // never be freed while the synthesizer renders, its timer runs inside the rendering.
+    ausgabe.reset();
+    if (spieler) delete_fluid_player(spieler);
+    for (fluid_player_t* alt : alteSpieler) delete_fluid_player(alt);
 }
 
 bool MMPM::Fehler(const std::string& text) {
@@ -57,46 +61,46 @@ bool MMPM::Bereit() {
 bool MMPM::Load(const std::string& neu) {
     if (!synthesizer) return Fehler("Das Abspielgerät ist nicht geöffnet.");
     Halte();
+    if (spieler) alteSpieler.push_back(spieler);
+    spieler = nullptr;
     karte = TEMPOKARTE::Lade(neu);
-    datei = neu;
     startTick = 0;
     if (!karte) return Fehler("Die Datei " + neu + " ist keine lesbare MIDI-Datei.");
     endTick = karte->GesamtTicks();
+    spieler = new_fluid_player(synthesizer->synth);
+    if (!spieler || fluid_player_add(spieler, neu.c_str()) != FLUID_OK) {
+        karte.reset();
+        return Fehler("Die Datei " + neu + " lässt sich nicht abspielen.");
+    }
+    fluid_player_set_tick_callback(spieler, &MMPM::TickGemeldet, this);
     return true;
 }
 
 int MMPM::TickGemeldet(void* daten, int tick) {
     auto* mmpm = static_cast<MMPM*>(daten);
+    mmpm->gemeldeterTick = tick;
     if (tick >= mmpm->endTick && !mmpm->endeGemeldet.exchange(true) && mmpm->ende) mmpm->ende();
     return FLUID_OK;
 }
 
-// A new player for every start: it begins at the kept position, with the programs and
-// controllers that the file set before it.
+// The player begins at the kept position, with the programs and controllers that the file set
+// before it; after the end it starts over from there too.
 bool MMPM::Play() {
     if (!Bereit()) return false;
-    if (Spielt()) return true;
-    fluid_player_t* neu = new_fluid_player(synthesizer->synth);
-    if (!neu || fluid_player_add(neu, datei.c_str()) != FLUID_OK) {
-        if (neu) delete_fluid_player(neu);
-        return Fehler("Die Datei " + datei + " lässt sich nicht abspielen.");
-    }
-    fluid_player_set_tick_callback(neu, &MMPM::TickGemeldet, this);
-    fluid_player_seek(neu, startTick);
+    if (spielt) return true;
     endeGemeldet = false;
-    if (fluid_player_play(neu) != FLUID_OK) {
-        delete_fluid_player(neu);
-        return Fehler("Die Datei " + datei + " lässt sich nicht abspielen.");
-    }
-    spieler = neu;
+    gemeldeterTick = -1;
+    if (fluid_player_seek(spieler, startTick) != FLUID_OK || fluid_player_play(spieler) != FLUID_OK)
+        return Fehler("Die MIDI-Datei lässt sich nicht abspielen.");
+    spielt = true;
     return true;
 }
 
 void MMPM::Halte() {
-    if (!spieler) return;
-    startTick = std::clamp(fluid_player_get_current_tick(spieler), startTick, endTick.load());
-    delete_fluid_player(spieler);
-    spieler = nullptr;
+    if (!spielt) return;
+    fluid_player_stop(spieler);
+    startTick = Position();
+    spielt = false;
     fluid_synth_all_notes_off(synthesizer->synth, -1);
 }
 
@@ -116,7 +120,7 @@ bool MMPM::Resume() {
 
 bool MMPM::Seek(uint32_t ms) {
     if (!Bereit()) return false;
-    const bool weiter = Spielt();
+    const bool weiter = spielt;
     Halte();
     startTick = karte->Tick(ms);
     return !weiter || Play();
@@ -130,13 +134,16 @@ bool MMPM::FastF() {
     return Bereit() && Seek(karte->LaengeMs());
 }
 
+// Until the synthesizer has rendered a block since the start, the player still reports where
+// it stood before: the position is then the one it was started from.
+int32_t MMPM::Position() const {
+    if (!spielt) return startTick;
+    const int32_t tick = gemeldeterTick;
+    return tick < 0 ? startTick : std::clamp(tick, 0, endTick.load());
+}
+
 uint32_t MMPM::Tell() {
-    if (!Bereit()) return 0;
-    int32_t tick = startTick;
-    // Until the new player's first block it still reports 0: it stands at the kept position.
-    if (Spielt())
-        tick = std::clamp(fluid_player_get_current_tick(spieler), startTick, endTick.load());
-    return karte->Millisekunden(tick);
+    return Bereit() ? karte->Millisekunden(Position()) : 0;
 }
 
 uint32_t MMPM::MIDILaenge() {

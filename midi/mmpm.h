@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class KLANGAUSGABE;
 class SYNTHESIZER;
@@ -49,18 +50,20 @@ public:
 private:
     bool Fehler(const std::string& text);
     bool Bereit();
-    bool Spielt() const { return spieler != nullptr; }
     void Halte();
+    int32_t Position() const;
     static int TickGemeldet(void* daten, int tick);
 
     FENSTER fenster;
     std::function<void()> ende;
     std::unique_ptr<SYNTHESIZER> synthesizer;
     std::unique_ptr<KLANGAUSGABE> ausgabe;
-    fluid_player_t* spieler = nullptr;
-    std::string datei;
+    fluid_player_t* spieler = nullptr;        // of the loaded file
+    std::vector<fluid_player_t*> alteSpieler; // freed only once the output has stopped
+    bool spielt = false;
     std::optional<TEMPOKARTE> karte;
     int32_t startTick = 0; // where the player began or stands
     std::atomic<int32_t> endTick{0};
     std::atomic<bool> endeGemeldet{false};
+    std::atomic<int32_t> gemeldeterTick{-1}; // the player's tick at its last block, -1: none yet
 };
