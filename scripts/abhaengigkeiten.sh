@@ -14,6 +14,7 @@ PAKETE=(
   libzip-dev desktop-file-utils shared-mime-info xdg-utils xdotool # installer
   mma # real MIDI files of two pages and more for the end-to-end benchmark
   python3-mido midicsv fluidsynth timgm6mb-soundfont sox
+  libfluidsynth-dev libasound2-dev # playback: the internal synthesizer and ALSA ports
 )
 
 fehlend=()

@@ -110,14 +110,11 @@ bool SchreibeIniRecall(FENSTER fenster, const RECALL& record, INIPROFIL* profil)
     return SchreibeIniRecord(fenster, "RECALL 2.5", record, profil);
 }
 
-// The sequencer's default depends on the program folder, read through the same opening.
+// The external player; while the profile holds none, the fluidsynth program.
 bool HoleIniRTMidi(FENSTER fenster, PROG_PAR& record) {
     INIPROFIL* profil = OeffneIni(fenster);
     if (!profil) return false;
-    VERZEICHNISSE verzeichnisse;
-    HoleIniVerzeichnisse(fenster, verzeichnisse, profil);
-    HoleIniRecord(fenster, "RTMIDI 2.5", record, StandardRTMidi(verzeichnisse.programmPfad),
-                  profil);
+    HoleIniRecord(fenster, "RTMIDI 2.5", record, StandardRTMidi(), profil);
     SchliesseIni(profil);
     return true;
 }

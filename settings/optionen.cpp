@@ -58,7 +58,7 @@ OPTIONSRECORDS StandardOptionen() {
     r.pausen = StandardMIDIImport();
     r.pauseAbspielen = StandardPauseAbspielen();
     r.sichern = StandardSichern();
-    r.rtMidi = StandardRTMidi(r.verzeichnisse.programmPfad);
+    r.rtMidi = StandardRTMidi();
     return r;
 }
 

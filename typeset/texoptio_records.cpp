@@ -59,11 +59,11 @@ MUSICTEX EmTeXVorlageMusicTeX() {
     return record;
 }
 
-PROG_PAR StandardRTMidi(const char* programmPfad) {
-    // art and profilNummer mean nothing for this record; port is "reads MIDI type 2".
-    PROG_PAR record = Programm(0, 0, 1, "", "C:\\MELVSEQ\\MELVSEQ.EXE", "-s", 323);
-    // Only a path with a drive letter has one to give; a Linux path starts at the root.
-    if (programmPfad != nullptr && programmPfad[0] != '\0' && programmPfad[1] == ':')
-        record.programm[0] = programmPfad[0];
-    return record;
+PROG_PAR StandardRTMidi() {
+    // art and profilNummer mean nothing for this record; port is "reads MIDI type 2". The
+    // fluidsynth program plays every track of a type 2 file at once, so it gets type 0 files
+    // (the movements one after another) and the same SoundFont as the internal synthesizer;
+    // -i makes it end when the file has been played.
+    return Programm(0, 0, 0, "", "fluidsynth", "-i -q /usr/share/sounds/sf2/default-GM.sf2 %1",
+                    323);
 }

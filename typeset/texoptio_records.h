@@ -83,8 +83,6 @@ MUSICTEX StandardMusicTeX();
 // SetzeTeXProgramme would make of profile 0.
 MUSICTEX EmTeXVorlageMusicTeX();
 
-// The real-time sequencer's record used while the profile holds no "RTMIDI 2.5". The
-// sequencer is installed beside the program, so the drive letter of its path is taken from
-// the first character of `programmPfad` when that begins with a drive; otherwise the
-// path keeps drive C.
-PROG_PAR StandardRTMidi(const char* programmPfad = nullptr);
+// The external player's record used while the profile holds no "RTMIDI 2.5": the fluidsynth
+// program from Debian with the system's General MIDI SoundFont, playing type 0 files.
+PROG_PAR StandardRTMidi();

@@ -3,8 +3,14 @@
 #include "midi/ui/skala.h"
 
 #include "midi/instrumente.h"
+#include "midi/mmpm.h"
+#include "midi/testklang.h"
+#include "platform/meldung.h"
+#include "platform/pfade.h"
 #include "platform/texte.h"
 #include "platform/ui/cp850_eingabe.h"
+#include "platform/ui/qt_fenster.h"
+#include "settings/inirecords.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -13,12 +19,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -69,12 +77,51 @@ INSTRUMENTSEITE::INSTRUMENTSEITE(KANAL_EINST& kanaele, QWidget* eltern)
     stop->setObjectName("stop");
     for (QPushButton* knopf : {start, stop}) {
         knopf->setAutoDefault(false);
-        knopf->setEnabled(false);
         test->addWidget(knopf);
     }
+    stop->setEnabled(false);
+    connect(start, &QPushButton::clicked, this, &INSTRUMENTSEITE::StarteTest);
+    connect(stop, &QPushButton::clicked, this, &INSTRUMENTSEITE::BeendeTest);
     test->addStretch();
     spalte->addLayout(test);
     WaehleProgramm(kanaele.kanal[0].instrument);
+}
+
+INSTRUMENTSEITE::~INSTRUMENTSEITE() {
+    BeendeTest();
+}
+
+void INSTRUMENTSEITE::StarteTest() {
+    Speichern();
+    VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+    HoleIniVerzeichnisse(AlsFenster(this), verzeichnisse);
+    ErstelleOrdner(verzeichnisse.tempPfad);
+    testDatei = std::string(verzeichnisse.tempPfad) + "/mv-test.mid";
+    if (!SchreibeTestklang(testDatei, kanaele, static_cast<uint8_t>(kanal))) {
+        Meldung(AlsFenster(this), 524, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+        return;
+    }
+    stop->setEnabled(true);
+    start->setEnabled(false);
+    QPointer<INSTRUMENTSEITE> selbst(this);
+    test = std::make_unique<MMPM>(AlsFenster(this), testDatei, 1, [selbst] {
+        QMetaObject::invokeMethod(
+            selbst,
+            [selbst] {
+                if (selbst) selbst->BeendeTest();
+            },
+            Qt::QueuedConnection);
+    });
+    if (!test->Gueltig() || !test->SetMidiVolume(100, 0) || !test->Play()) BeendeTest();
+}
+
+// "Stop", the end of the scale and the closing of the notebook.
+void INSTRUMENTSEITE::BeendeTest() {
+    if (!test) return;
+    test.reset();
+    std::remove(testDatei.c_str());
+    stop->setEnabled(false);
+    start->setEnabled(true);
 }
 
 void INSTRUMENTSEITE::WaehleProgramm(int programm) {

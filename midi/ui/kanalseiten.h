@@ -3,6 +3,10 @@
 #include "midi/kanal_einst.h"
 #include "platform/ui/einstellungsseite.h"
 
+#include <memory>
+#include <string>
+
+class MMPM;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -25,12 +29,13 @@ protected:
     using EINSTELLUNGSSEITE::EINSTELLUNGSSEITE;
 };
 
-// Page 1 of a channel: its instrument. The test sound needs the player, which is not there
-// yet: "Start" stays unavailable.
+// Page 1 of a channel: its instrument. "Start" plays the C major scale with the shown
+// channel's settings on the default device until it ends or "Stop" is pressed.
 class INSTRUMENTSEITE : public KANALSEITE {
     Q_OBJECT
 public:
     explicit INSTRUMENTSEITE(KANAL_EINST& kanaele, QWidget* eltern = nullptr);
+    ~INSTRUMENTSEITE() override;
 
     void ZeigeKanal(int kanal) override;
     void Speichern() override;
@@ -39,8 +44,12 @@ public:
 
 private:
     void WaehleProgramm(int programm);
+    void StarteTest();
+    void BeendeTest();
 
     KANAL_EINST& kanaele;
+    std::unique_ptr<MMPM> test;
+    std::string testDatei;
     uint8_t vorher[16];
     int kanal = 0;
     QListWidget* liste;

@@ -1,5 +1,7 @@
 #include "settings/ui/optionen.h"
 
+#include "midi/sequencer.h"
+#include "midi/ui/midiplay_dlg.h"
 #include "platform/meldung.h"
 #include "platform/texte.h"
 #include "platform/ui/einstellungsseite.h"
@@ -115,6 +117,12 @@ void SetzeGroesse(NOTIZBUCH& buch) {
     buch.resize(std::max(buch.minimumSizeHint().width(), breite), buch.sizeHint().height());
 }
 
+uint8_t StandardSequencer() {
+    size_t standard = 1;
+    HoleSequencer(&standard);
+    return static_cast<uint8_t>(standard);
+}
+
 } // namespace
 
 void ZeigeOptionen(FENSTER besitzer) {
@@ -142,6 +150,9 @@ void ZeigeOptionen(FENSTER besitzer) {
 void ClientWndProcOptionen(FENSTER fenster, int befehl, MVF*) {
     switch (befehl) {
     case BEFEHL::Optionen:
+        // The notebook may change the player's pauses and device; a running player would keep
+        // playing with the old ones.
+        if (MIDIPLAY* spieler = MIDIPLAY::Offen(StandardSequencer())) spieler->close();
         ZeigeOptionen(fenster);
         break;
     case BEFEHL::PositionenLoeschen:

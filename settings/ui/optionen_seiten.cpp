@@ -3,7 +3,9 @@
 #include "midi/ui/midiimport_seite.h"
 #include "midi/ui/midiseiten.h"
 #include "midi/ui/notenwerte_seite.h"
+#include "midi/ui/pauseseite.h"
 #include "midi/ui/positionen_seite.h"
+#include "midi/ui/rtmidiseite.h"
 #include "settings/optionen.h"
 #include "settings/ui/optionen.h"
 #include "settings/ui/umgebungsseite.h"
@@ -65,8 +67,12 @@ const OPTIONSSEITE seiten[] = {
      [](OPTIONEN& o) -> EINSTELLUNGSSEITE* {
          return new NOTENWERTE_SEITE(o.records.pausen, NOTENWERTE_SEITE::ART::Pausen);
      }},
+    {REITER::Haupt, 554,
+     [](OPTIONEN& o) -> EINSTELLUNGSSEITE* { return new PAUSESEITE(o.records.pauseAbspielen); }},
     {REITER::Haupt, 555,
      [](OPTIONEN& o) -> EINSTELLUNGSSEITE* { return new SICHERNSEITE(o.records.sichern); }},
+    {REITER::Haupt, 16002,
+     [](OPTIONEN& o) -> EINSTELLUNGSSEITE* { return new RTMIDISEITE(o.records.rtMidi); }},
 };
 
 } // namespace

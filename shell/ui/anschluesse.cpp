@@ -7,19 +7,27 @@
 #include "midi/export.h"
 #include "midi/midi_exp.h"
 #include "midi/midi_imp.h"
+#include "midi/rtmidi.h"
+#include "midi/sequencer.h"
 #include "midi/ui/midiimport_notizbuch.h"
+#include "midi/ui/midiplay_dlg.h"
 #include "model/ausgabe.h"
 #include "model/mvf1_laden.h"
 #include "platform/hilfe.h"
+#include "platform/meldung.h"
+#include "platform/pfade.h"
 #include "platform/ui/qt_fenster.h"
+#include "settings/inirecords.h"
 #include "shell/contain.h"
 #include "shell/ui/hauptfenster.h"
 #include "tools/abstaende.h"
 #include "tools/takt_jobs.h"
 #include "tools/ui/werkzeug_befehle.h"
 #include "tools/werkzeug.h"
+#include "typeset/session.h"
 #include "typeset/ui/texbefehle.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -166,6 +174,92 @@ EINLESEN MidiImportVorfrage(FENSTER fenster, const std::string&) {
     };
 }
 
+// The internal player's devices in the menus: 700 (1700) plays on the default device, 700 + n
+// (1700 + n) on device n.
+void RegistriereSpieler(HAUPTFENSTER& fenster) {
+    size_t standard = 1;
+    const std::vector<std::string> geraete = HoleSequencer(&standard);
+    for (bool ausDemBaum : {false, true}) {
+        const int basis = ausDemBaum ? BEFEHL::InternerSpielerRecord : BEFEHL::InternerSpieler;
+        fenster.Befehle().Registriere(
+            basis, basis + static_cast<int>(geraete.size()),
+            [&fenster, basis, standard, ausDemBaum](FENSTER, int befehl, PARTITUR& p) {
+                const int geraet = befehl == basis ? static_cast<int>(standard) : befehl - basis;
+                SpieleIntern(&fenster, *p, static_cast<uint8_t>(geraet), ausDemBaum);
+            });
+    }
+}
+
+// The external MIDI player: one at a time; its file is deleted when it ends.
+class EXTERNER_SPIELER : public QObject, public PROGRAMMENDE {
+public:
+    explicit EXTERNER_SPIELER(QObject* besitzer) : QObject(besitzer) {}
+
+    void Spiele(FENSTER fenster, MVF& partitur, bool ausDemBaum) {
+        if (externerSpieler) {
+            Meldung(fenster, 1403, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+            return;
+        }
+        auto auswahl = SpielAuftrag(fenster, partitur, 0, ausDemBaum);
+        if (!auswahl) return;
+        auswahl->name += "-play.mid"; // beside the internal player's files: mv-play.mid
+        datei = auswahl->name;
+        externerSpieler = RTMidi(*auswahl, this);
+    }
+
+    void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS&) override {
+        if (programm != externerSpieler) return;
+        externerSpieler = 0;
+        std::remove(datei.c_str());
+    }
+
+private:
+    PROGRAMM externerSpieler = 0;
+    std::string datei;
+};
+
+// Recording through the same program: it is started on mv-play.mid, and what it leaves there
+// is imported when it ends (command 119 of the file commands).
+class ECHTZEIT_SEQUENZER : public QObject, public PROGRAMMENDE {
+public:
+    explicit ECHTZEIT_SEQUENZER(HAUPTFENSTER& fenster) : QObject(&fenster), fenster(fenster) {}
+
+    void Starte(FENSTER f) {
+        if (echtzeitSequenzer) {
+            Meldung(f, 1403, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+            return;
+        }
+        PROG_PAR programm = StandardRTMidi();
+        HoleIniRTMidi(f, programm);
+        VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+        HoleIniVerzeichnisse(f, verzeichnisse);
+        ErstelleOrdner(verzeichnisse.tempPfad); // the program writes its recording there
+        echtzeitSequenzer = TeX_Aufrufen(
+            f, this, programm, "", "", std::string(verzeichnisse.tempPfad) + "/mv-play.mid", true);
+    }
+
+    void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS&) override {
+        if (programm != echtzeitSequenzer) return;
+        echtzeitSequenzer = 0;
+        fenster.Befehl(BEFEHL::EchtzeitBeendet);
+    }
+
+private:
+    HAUPTFENSTER& fenster;
+    PROGRAMM echtzeitSequenzer = 0;
+};
+
+void RegistriereExternenSpieler(HAUPTFENSTER& fenster) {
+    auto* spieler = new EXTERNER_SPIELER(&fenster);
+    for (int befehl : {BEFEHL::ExternerSpieler, BEFEHL::ExternerSpielerRecord})
+        fenster.Befehle().Registriere(befehl, [spieler](FENSTER f, int b, PARTITUR& p) {
+            spieler->Spiele(f, *p, b == BEFEHL::ExternerSpielerRecord);
+        });
+    auto* sequenzer = new ECHTZEIT_SEQUENZER(fenster);
+    fenster.Befehle().Registriere(BEFEHL::ImportEchtzeit,
+                                  [sequenzer](FENSTER f, int, PARTITUR&) { sequenzer->Starte(f); });
+}
+
 void ZeigeHilfe(int panel) {
     HilfeMsg(HILFEMSG::Panel, panel);
 }
@@ -197,6 +291,8 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
         [](MVF& p, FENSTER f, const std::string& d) { Lade_MVF1(p, f, d); });
     fenster.Datei().SetzeImport(fenster.Befehle(), DATEIART::Midi, MidiImportVorfrage);
     RegistriereMidiExport(fenster);
+    RegistriereSpieler(fenster);
+    RegistriereExternenSpieler(fenster);
     RegistriereWerkzeug(fenster, BEFEHL::AbstaendeUndTakte, NotenAbstaendeKorrigieren);
     RegistriereWerkzeug(fenster, BEFEHL::Oktavieren,
                         [](FENSTER f, MVF& p) { return OktaveVeraendern(f, p, ZeigeHilfe); });

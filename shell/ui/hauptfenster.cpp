@@ -1,5 +1,7 @@
 #include "shell/ui/hauptfenster.h"
 
+#include "midi/sequencer.h"
+#include "midi/ui/midiplay_dlg.h"
 #include "model/mvf_datei.h"
 #include "platform/meldung.h"
 #include "platform/ui/cp850_eingabe.h"
@@ -47,6 +49,9 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     SchliesseFunktionenAn(*this);
     menues = new MENUES(this, befehle, [this](int befehl) { Befehl(befehl); });
     befehle.BeiAenderung([this] { menues->Aktualisiere(); });
+    size_t standardGeraet = 1;
+    const auto geraete = HoleSequencer(&standardGeraet);
+    menues->SetzeSpielerGeraete(geraete, standardGeraet - 1);
     RECALL recall = StandardRecall();
     HoleIniRecall(AlsFenster(), recall);
     ZeigeRecall(recall);
@@ -236,4 +241,5 @@ void HAUPTFENSTER::SetzeKontextRecord(const BAUMRECORD& record) {
 void HAUPTFENSTER::PartiturEndet(const std::string& dateiName) {
     ZeigeRecall(MerkeRecallName(AlsFenster(), dateiName));
     editoren.SchliesseAlle();
+    SchliesseAlleSpieler();
 }

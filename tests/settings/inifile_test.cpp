@@ -134,7 +134,7 @@ TEST_F(IniTest, LoescheIniPositionenEntferntAlleFensterpositionen) {
 TEST_F(IniTest, RtMidiUndGeraeteSchluessel) {
     PROG_PAR rt{};
     ASSERT_TRUE(HoleIniRTMidi(nullptr, rt));
-    EXPECT_STREQ(rt.parameter, "-s");
+    EXPECT_STREQ(rt.programm, "fluidsynth");
 
     PLAYINI play = StandardPlayINI();
     std::memset(&play, 0x11, sizeof play);

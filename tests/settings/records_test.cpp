@@ -98,26 +98,9 @@ TEST(StandardRecords, EmTeXTemplateOfMusicTeXInStoredOrder) {
     for (const auto& zeile : zeilen) PruefeProgramm(bytes, zeile);
 }
 
-TEST(StandardRecords, RTMidiIsTheSequencerTemplate) {
-    PruefeProgramm(Bytes(StandardRTMidi()),
-                   {0, 0, 0, 1, "", "C:\\MELVSEQ\\MELVSEQ.EXE", "-s", 323});
-}
-
-TEST(StandardRecords, RTMidiTakesTheDriveOfTheProgramDirectory) {
-    struct FALL {
-        const char* programmPfad;
-        const char* programm;
-    };
-    const FALL faelle[] = {
-        {"D:\\MELV", "D:\\MELVSEQ\\MELVSEQ.EXE"}, {"C:\\MELV", "C:\\MELVSEQ\\MELVSEQ.EXE"},
-        {"", "C:\\MELVSEQ\\MELVSEQ.EXE"},         {"/home/anna/melv", "C:\\MELVSEQ\\MELVSEQ.EXE"},
-        {nullptr, "C:\\MELVSEQ\\MELVSEQ.EXE"},
-    };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.programmPfad ? fall.programmPfad : "(none)");
-        PruefeProgramm(Bytes(StandardRTMidi(fall.programmPfad)),
-                       {0, 0, 0, 1, "", fall.programm, "-s", 323});
-    }
+TEST(StandardRecords, RTMidiIsTheFluidsynthProgramWithTypeZeroFiles) {
+    PruefeProgramm(Bytes(StandardRTMidi()), {0, 0, 0, 0, "", "fluidsynth",
+                                             "-i -q /usr/share/sounds/sf2/default-GM.sf2 %1", 323});
 }
 
 TEST(StandardRecords, MidiImportMatchesTheDocumentedBytes) {

@@ -39,7 +39,8 @@ TEST(InstrumentSeite, KanalwechselUndStandard) {
     auto* liste = Element<QListWidget>(seite, "instrument");
     ASSERT_EQ(liste->count(), 128);
     EXPECT_EQ(liste->item(40)->text(), " 41 - Violin");
-    EXPECT_FALSE(Element<QPushButton>(seite, "start")->isEnabled()) << "no player yet";
+    EXPECT_TRUE(Element<QPushButton>(seite, "start")->isEnabled());
+    EXPECT_FALSE(Element<QPushButton>(seite, "stop")->isEnabled());
     seite.ZeigeKanal(2);
     EXPECT_EQ(liste->currentRow(), 16);
     liste->setCurrentRow(40);

@@ -107,7 +107,8 @@ TEST_F(OptionenTest, SeitenInIhrerOrdnungMitSeitenzahlen) {
         EXPECT_EQ(buch->windowTitle(), "Einstellungen");
         EXPECT_EQ(Texte(buch->Reiter()->tabBar()),
                   QStringList({"&Verzeichnisse", "&Layout/TeX", "&Notensysteme", "&Einstellungen",
-                               "&MIDI-Import", "Pausen aus&r.", "&Sichern"}));
+                               "&MIDI-Import", "Pausen aus&r.", "&Int. MIDI-Sp.", "&Sichern",
+                               "&Ext. MIDI-Sp."}));
         EXPECT_EQ(Texte(Unterreiter(buch, 1)),
                   QStringList({"Layout/TeX", "&Umgebung", "La&TeX", "&MusiXflx", "&Ansehen",
                                "Drucker &1", "Drucker &2", "&Graphik", "Edi&tor"}));

@@ -5,6 +5,8 @@
 #include "tests/shell/ui/fenster_umgebung.h"
 #include "tests/support/dateiwahl_rekorder.h"
 #include "tests/support/midi_lesen.h"
+#include "tests/support/starter_rekorder.h"
+#include "tests/support/ui/modal.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -12,6 +14,8 @@
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -23,6 +27,55 @@ TEST_F(AnschluesseTest, SatzbefehleSindDaUndPruefenDieStimmen) {
         EXPECT_TRUE(Fenster().Menues()->Eintraege(befehl).front()->isEnabled()) << befehl;
     QTest::keyClick(&Fenster(), Qt::Key_F6);
     EXPECT_EQ(meldungen.Nummern(), std::vector<int>{503}) << "an empty score has no voice";
+}
+
+// The external player gets one type 0 file in the temporary folder; a second start while it
+// runs is refused with message 1403; its end deletes the file and frees the command again.
+TEST_F(AnschluesseTest, ExternerSpielerEinerZurZeitUndSeineDateiWirdGeloescht) {
+    Baue({1, 1});
+    STARTER_REKORDER starter;
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    ASSERT_EQ(starter.auftraege.size(), 1u);
+    const STARTAUFTRAG& auftrag = starter.auftraege[0];
+    EXPECT_EQ(auftrag.programm, "fluidsynth");
+    ASSERT_FALSE(auftrag.argumente.empty());
+    const std::string datei = auftrag.argumente.back();
+    EXPECT_EQ(std::filesystem::path(datei).filename(), "mv-play.mid");
+    EXPECT_EQ(MidiEreignisse(datei).front(), "typ 0 spuren 1 ticks 480");
+
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{1403});
+    EXPECT_EQ(starter.auftraege.size(), 1u);
+
+    starter.LasseEnden(1, 0);
+    EXPECT_FALSE(std::filesystem::exists(datei));
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    EXPECT_EQ(starter.auftraege.size(), 2u);
+}
+
+// Recording: the program is started on mv-play.mid; what it leaves there becomes the score
+// when it ends, and the file is removed.
+TEST_F(AnschluesseTest, AufnahmeWirdNachDemEndeImportiert) {
+    STARTER_REKORDER starter;
+    Fenster().Befehl(BEFEHL::ImportEchtzeit);
+    ASSERT_EQ(starter.auftraege.size(), 1u);
+    const std::string datei = starter.auftraege[0].argumente.back();
+    EXPECT_EQ(std::filesystem::path(datei).filename(), "mv-play.mid");
+    Fenster().Befehl(BEFEHL::ImportEchtzeit);
+    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{1403});
+
+    Baue({1, 1});
+    DATEIWAHL_REKORDER dateiwahl; // the export stands for what the sequencer records
+    dateiwahl.antworten = {datei};
+    Fenster().Befehl(BEFEHL::ExportMidi0);
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    Partitur().LoescheVeraendert();
+    ImNaechstenDialog<QDialog>([](QDialog* optionen) { optionen->accept(); });
+    starter.LasseEnden(1, 0);
+    EXPECT_FALSE(std::filesystem::exists(datei));
+    EXPECT_EQ(Partitur().HoleStueck().satzAnzahl, 1) << "the recording is the score now";
+    Fenster().Befehl(BEFEHL::ImportEchtzeit);
+    EXPECT_EQ(starter.auftraege.size(), 2u) << "started again without 1403";
 }
 
 // Main menu: every voice; pop-up menu: the chosen record only.

@@ -4,6 +4,8 @@
 #include "editors/ui/autotexter_dialog.h"
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
+#include "midi/ui/pauseseite.h"
+#include "midi/ui/rtmidiseite.h"
 #include "platform/hilfe.h"
 #include "platform/pfade.h"
 #include "platform/ui/einstellungsseite.h"

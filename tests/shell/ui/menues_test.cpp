@@ -118,7 +118,7 @@ TEST_F(MenueTest, TastenSendenIhreBefehle) {
 
 TEST_F(MenueTest, GesperrteTasteTutNichts) {
     fenster.Befehle().Entferne(BEFEHL::TeXErzeugen);
-    ASSERT_FALSE(fenster.Befehle().Vorhanden(BEFEHL::InternerSpieler));
+    fenster.Befehle().Entferne(BEFEHL::InternerSpieler);
     QTest::keyClick(&fenster, Qt::Key_F5);
     QTest::keyClick(&fenster, Qt::Key_F6);
     EXPECT_TRUE(gelaufen.empty());
@@ -208,6 +208,10 @@ TEST_F(MenueTest, RecallEintraegeWerdenAngehaengtUndUmbenannt) {
 
 TEST_F(MenueTest, SpielerGeraeteFuellenDieUntermenues) {
     QMenu* haupt = fenster.Menues()->Untermenue(BEFEHL::InternerSpieler);
+    ASSERT_EQ(haupt->actions().size(), 1);
+    EXPECT_TRUE(haupt->actions()[0]->text().startsWith("Interner Synthesizer"));
+    EXPECT_TRUE(haupt->menuAction()->isEnabled()) << "the internal synthesizer is always there";
+    for (int b : {700, 701, 1700, 1701}) fenster.Befehle().Entferne(b);
     EXPECT_FALSE(haupt->menuAction()->isEnabled()) << "no player, no device: disabled";
 
     fenster.Befehle().Registriere(BEFEHL::InternerSpieler, BEFEHL::InternerSpielerLetzter,
