@@ -10,6 +10,7 @@
 #include "platform/meldung.h"
 #include "settings/inirecords.h"
 #include "tools/bearbeit.h"
+#include "typeset/erzeugen_zustand.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -247,6 +248,28 @@ void MIDI_IMPORT::BeendeSpur(int32_t zeit) {
     }
 }
 
+// Typesetting prints at most two voices on a staff, so each imported voice gets a staff of its
+// own: the first six an instrument each (which prints the voice's name), further ones more
+// staves of those instruments, and only beyond all staves do two voices share one.
+void SetzeNotensystem(STIMME& stimme, std::size_t index) {
+    const std::size_t platz = index % (maxInstrumente * maxSystemeProInstrument);
+    stimme.system = static_cast<uint8_t>(platz % maxInstrumente + 1);
+    stimme.untersystem = static_cast<uint8_t>(platz / maxInstrumente + 1);
+}
+
+// A voice that lies mostly below middle C reads best in the bass clef, not on ledger lines.
+NOTE SchluesselFuer(const std::vector<NOTE>& noten) {
+    constexpr uint8_t violin = 0, bass = 6;
+    constexpr int mittelC = 60;
+    std::vector<int> tasten;
+    for (const NOTE& n : noten)
+        if (auto taste = n.MidiTaste()) tasten.push_back(*taste);
+    if (tasten.empty()) return NeuerSchluessel(violin);
+    auto mitte = tasten.begin() + static_cast<std::ptrdiff_t>(tasten.size() / 2);
+    std::nth_element(tasten.begin(), mitte, tasten.end());
+    return NeuerSchluessel(*mitte < mittelC ? bass : violin);
+}
+
 void MIDI_IMPORT::BeendeSatz() {
     AufFensterThread(job, [this] { UebergibSatz(); });
 }
@@ -254,18 +277,19 @@ void MIDI_IMPORT::BeendeSatz() {
 void MIDI_IMPORT::UebergibSatz() {
     partitur.HaengeGelesenenSatzAn(satz);
     const uint8_t nummer = static_cast<uint8_t>(partitur.HoleStueck().satzAnzahl - 1);
-    for (FERTIGE_STIMME& f : fertig) {
+    for (std::size_t index = 0; index < fertig.size(); ++index) {
+        FERTIGE_STIMME& f = fertig[index];
         STIMME stimme{};
         const uint8_t programm =
             programmGesetzt[f.kanal] ? satz.kanaele.kanal[f.kanal].instrument : 0;
         SetzeText(stimme.name,
                   f.name.empty() ? NachCp850(std::string(InstrumentName(programm))) : f.name);
         stimme.midiKanal = f.kanal;
-        stimme.system = 1;
-        stimme.untersystem = 1;
+        SetzeNotensystem(stimme, index);
         stimme.satzDynamik = 1;
         stimme.dynamikEinst = satz.dynamikEinst;
         BuchstabiereStimme(f.noten);
+        f.noten[0] = SchluesselFuer(f.noten);
         partitur.HaengeGeleseneStimmeAn(nummer, stimme, std::move(f.noten));
     }
     // Programs the file never set play as program 0, and the movement keeps that.

@@ -257,7 +257,14 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
         break;
     }
     if (mehr && !volta) SchreibeVoltaImTakt(satz);
-    switch (satz.alleSlots.front().taktstrich) {
+    // A voice that has already ended carries no bar line; the style comes from one still going.
+    int stil = keinWert;
+    for (const SLOT& slot : satz.alleSlots)
+        if (slot.taktstrich != keinWert) {
+            stil = slot.taktstrich;
+            break;
+        }
+    switch (stil) {
     case 0:
     case 1:
         if (mehr) satz.datei << "\\changecontext";
@@ -284,8 +291,7 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     default:
         break;
     }
-    if (mehr && satz.wechselAmTakt && !ZeigtWechsel(satz.alleSlots.front().taktstrich))
-        satz.datei << "\\zchangecontext";
+    if (mehr && satz.wechselAmTakt && !ZeigtWechsel(stil)) satz.datei << "\\zchangecontext";
     satz.wechselAmTakt = false;
 }
 
@@ -382,7 +388,10 @@ void LiesVorspann(SATZ_ZUSTAND& satz) {
     for (SLOT& slot : satz.alleSlots) {
         for (; slot.HatNoten(); ++slot.position) {
             const NOTE& eintrag = slot.Aktuell();
-            if (eintrag.IstNoteOderPause() || eintrag.typ() == TYP_LIEDTEXT) break;
+            // An opening entry that takes time ends the opening: its distance belongs to the bars.
+            if (eintrag.IstNoteOderPause() || eintrag.typ() == TYP_LIEDTEXT ||
+                eintrag.Abstand384() != 0)
+                break;
             StelleEin(satz, slot, eintrag);
         }
         slot.countdown = slot.HatNoten() ? slot.Aktuell().Abstand384() : 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -79,6 +80,36 @@ TEST_F(MidiImportTest, PdfDirektAusDerMidiDatei) {
     ASSERT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
     EXPECT_EQ(lauf.aus, Pfad("Menuett.pdf") + "\n");
     EXPECT_EQ(LiesBytes(Pfad("Menuett.pdf")).substr(0, 5), "%PDF-");
+}
+
+// An imported band of four channels prints all four, each on a staff with its instrument name,
+// and none is left out with a warning.
+TEST_F(MidiImportTest, JederKanalAufDerSeite) {
+    for (const char* programm : {"latex", "musixflx", "dvipdfmx", "pdftotext"})
+        if (QStandardPaths::findExecutable(programm).isEmpty())
+            GTEST_SKIP() << programm << " ist nicht installiert";
+    std::string spur = E(0, {0xC0, 73}) + E(0, {0xC1, 40}) + E(0, {0xC2, 42}) + E(0, {0xC3, 58});
+    for (int takt = 0; takt < 4; ++takt)
+        for (int kanal = 0; kanal < 4; ++kanal)
+            spur += An(0, kanal, 79 - 12 * kanal + takt) + Aus(1920, kanal, 79 - 12 * kanal + takt);
+    SchreibeBytes(Pfad("Band.mid"), Kopf(0, 1) + Spur(spur + Ende()));
+
+    LAUF lauf = Melvtool({"tex", QString::fromStdString(Pfad("Band.mid"))});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "");
+    const std::string tex = LiesBytes(Pfad("Band.TeX"));
+    EXPECT_NE(tex.find("\\instrumentnumber{4}"), std::string::npos) << tex;
+    EXPECT_NE(tex.find("\\setclef1{{6}"), std::string::npos) << tex; // tuba, at the bottom
+
+    lauf = Melvtool({"pdf", QString::fromStdString(Pfad("Band.mid"))});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
+    EXPECT_EQ(lauf.fehler, "");
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(Pfad("Band.pdf")), "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const std::string seite = text.readAllStandardOutput().toStdString();
+    for (const char* name : {"Flute", "Violin", "Cello", "Tuba"})
+        EXPECT_NE(seite.find(name), std::string::npos) << name << "\n" << seite;
 }
 
 } // namespace

@@ -199,6 +199,46 @@ TEST_F(MidiImportTest, UnvollstaendigeUndDoppelteNoten) {
     }
 }
 
+// Typesetting prints at most two voices on a staff: every imported voice needs a staff of its
+// own, and a low voice the bass clef instead of ledger lines under the treble staff.
+TEST_F(MidiImportTest, JedeStimmeEigenesSystemTiefeImBassschluessel) {
+    const std::string spur =
+        Melodie(0, {72, 76, 79, 55}) + Melodie(1, {36, 43, 40, 62}) + Melodie(2, {60, 59, 60});
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 3);
+    const int schluessel[] = {0, 6, 0}; // treble, bass, treble (median on middle C)
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->system, v + 1);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->untersystem, 1);
+        const NOTE klappe = Noten(0, v)[0];
+        ASSERT_EQ(klappe.typ(), TYP_SCHLUESSEL);
+        EXPECT_EQ(klappe.schluessel(), schluessel[v]);
+    }
+    EXPECT_EQ(Tasten(0, 1), (std::vector<int>{36, 43, 40, 62}));
+}
+
+// More voices than instruments go onto further staves of the instruments; two voices share a
+// staff only when every staff holds one.
+TEST_F(MidiImportTest, VieleStimmenFuellenErstAlleSysteme) {
+    std::string datei = Kopf(1, 2);
+    for (int spur = 0; spur < 2; ++spur) {
+        std::string ereignisse;
+        for (int kanal = 0; kanal < 13; ++kanal) ereignisse += Melodie(kanal, {60 + kanal});
+        datei += Spur(ereignisse + Ende());
+    }
+    EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 26);
+    const struct {
+        int stimme, system, untersystem;
+    } faelle[] = {{0, 1, 1}, {5, 6, 1}, {6, 1, 2}, {23, 6, 4}, {24, 1, 1}, {25, 2, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.stimme);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(f.stimme))->system, f.system);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(f.stimme))->untersystem, f.untersystem);
+    }
+}
+
 TEST_F(MidiImportTest, StimmeOhneNotenFaellt) {
     const std::string spur = MetaE(0, 0x51, Bytes({0x07, 0xA1, 0x20})) + Melodie(0, {60}) +
                              MetaE(0, 0x51, Bytes({0x06, 0x1A, 0x80})) + E(0, {0xC1, 5}) +
