@@ -1,9 +1,9 @@
 #include "melvtool/befehle.h"
+#include "melvtool/werkzeugaufruf.h"
 #include "midi/midi_exp.h"
 #include "model/ausgabe.h"
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
-#include "platform/meldung.h"
 
 #include <QFileInfo>
 
@@ -53,11 +53,9 @@ int Midi(const std::vector<std::string>& argumente) {
         return 2;
     }
     MVF partitur(nullptr, nullptr);
-    if (LiesPartitur(partitur, nullptr, aufruf->datei) != LESEERGEBNIS::Gelesen) return 1;
-    if (!StimmeExistiert(partitur)) {
-        Meldung(nullptr, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+    if (LiesPartitur(partitur, nullptr, aufruf->datei) != LESEERGEBNIS::Gelesen ||
+        !HatStimmen(partitur))
         return 1;
-    }
     auto ausgabe = std::make_unique<AUSGABE>();
     ausgabe->partitur = &partitur;
     ausgabe->name = Ziel(*aufruf);

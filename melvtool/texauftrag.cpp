@@ -1,11 +1,11 @@
 #include "melvtool/texauftrag.h"
 
+#include "melvtool/werkzeugaufruf.h"
 #include "midi/midi_imp.h"
 #include "model/ausgabe.h"
 #include "model/leerzeichen.h"
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
-#include "platform/meldung.h"
 #include "tools/takt.h"
 #include "typeset/erzeugen.h"
 
@@ -68,10 +68,7 @@ bool ErzeugeTeXDatei(const TEX_AUFTRAG& auftrag) {
     } else if (LiesPartitur(partitur, nullptr, auftrag.datei) != LESEERGEBNIS::Gelesen) {
         return false;
     }
-    if (!StimmeExistiert(partitur)) {
-        Meldung(nullptr, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
-        return false;
-    }
+    if (!HatStimmen(partitur)) return false;
     auto ausgabe = std::make_unique<AUSGABE>();
     ausgabe->partitur = &partitur;
     ausgabe->name = TeXBasis(auftrag);

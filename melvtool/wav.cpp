@@ -5,7 +5,6 @@
 #include "model/ausgabe.h"
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
-#include "platform/meldung.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -43,11 +42,9 @@ int Wav(const std::vector<std::string>& argumente) {
         return 2;
     }
     MVF partitur(nullptr, nullptr);
-    if (LiesPartitur(partitur, nullptr, aufruf->datei) != LESEERGEBNIS::Gelesen) return 1;
-    if (!StimmeExistiert(partitur)) {
-        Meldung(nullptr, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+    if (LiesPartitur(partitur, nullptr, aufruf->datei) != LESEERGEBNIS::Gelesen ||
+        !HatStimmen(partitur))
         return 1;
-    }
     QTemporaryDir ordner;
     std::vector<std::string> dateien;
     if (!ordner.isValid() ||

@@ -90,6 +90,12 @@ int BearbeiteDatei(const WERKZEUGAUFRUF& aufruf, const std::function<bool(MVF&)>
     return vollstaendig ? 0 : 1;
 }
 
+bool HatStimmen(MVF& partitur) {
+    if (StimmeExistiert(partitur)) return true;
+    Meldung(nullptr, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+    return false;
+}
+
 bool BearbeiteAlleStimmen(MVF& partitur, Bearbeiten::FUNKTION funktion, int32_t werkzeugParameter,
                           uint8_t ausgabeArt) {
     auto ausgabe = std::make_unique<AUSGABE>();

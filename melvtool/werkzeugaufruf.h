@@ -36,6 +36,9 @@ std::optional<int> GanzeZahl(const std::string& text, int von, int bis);
 // an import that could read only part of its file.
 int BearbeiteDatei(const WERKZEUGAUFRUF& aufruf, const std::function<bool(MVF&)>& bearbeite);
 
+// True when the score holds a voice to put out; otherwise message 503.
+bool HatStimmen(MVF& partitur);
+
 // Runs a voice tool's job on every voice of the score, without a window.
 bool BearbeiteAlleStimmen(MVF& partitur, Bearbeiten::FUNKTION funktion,
                           int32_t werkzeugParameter = 0, uint8_t ausgabeArt = 0);
