@@ -1,5 +1,7 @@
 #include "midi/mmpm.h"
 
+#include "midi/abspielplan.h"
+#include "midi/alsa_spieler.h"
 #include "midi/synthesizer.h"
 #include "platform/klangausgabe.h"
 #include "platform/meldung.h"
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -22,10 +26,14 @@ void ShowMCIErrorMessage(FENSTER fenster, const std::string& fehler) {
 
 MMPM::MMPM(FENSTER fenster, const std::string& datei, uint8_t geraet, std::function<void()> ende)
     : fenster(fenster), ende(std::move(ende)) {
-    if (geraet != internerSynthesizer) {
-        Fehler("Das Abspielgerät " + std::to_string(geraet) + " gibt es nicht.");
-        return;
-    }
+    if (geraet == internerSynthesizer)
+        OeffneSynthesizer();
+    else
+        OeffneAlsa(geraet);
+    if (Gueltig()) Load(datei);
+}
+
+void MMPM::OeffneSynthesizer() {
     auto klang = NeueKlangausgabe();
     auto synth = std::make_unique<SYNTHESIZER>([&](fluid_settings_t* e) { klang->Einstellen(e); });
     std::string grund = synth->Fehler();
@@ -35,7 +43,19 @@ MMPM::MMPM(FENSTER fenster, const std::string& datei, uint8_t geraet, std::funct
     }
     synthesizer = std::move(synth);
     ausgabe = std::move(klang);
-    Load(datei);
+}
+
+// The devices after the internal synthesizer are the system's ports in the order listed.
+void MMPM::OeffneAlsa(uint8_t geraet) {
+    const std::vector<ALSA_GERAET> ports = HoleAlsaGeraete();
+    const size_t index = geraet - (internerSynthesizer + 1);
+    if (geraet <= internerSynthesizer || index >= ports.size()) {
+        Fehler("Das Abspielgerät " + std::to_string(geraet) + " gibt es nicht.");
+        return;
+    }
+    std::string grund;
+    alsa = ALSA_SPIELER::Oeffne(ports[index], grund);
+    if (!alsa) Fehler(grund);
 }
 
 MMPM::~MMPM() {
@@ -53,20 +73,23 @@ bool MMPM::Fehler(const std::string& text) {
 }
 
 bool MMPM::Bereit() {
-    if (!synthesizer) return Fehler("Das Abspielgerät ist nicht geöffnet.");
+    if (!Gueltig()) return Fehler("Das Abspielgerät ist nicht geöffnet.");
     if (!karte) return Fehler("Es ist keine MIDI-Datei geladen.");
     return true;
 }
 
 bool MMPM::Load(const std::string& neu) {
-    if (!synthesizer) return Fehler("Das Abspielgerät ist nicht geöffnet.");
+    if (!Gueltig()) return Fehler("Das Abspielgerät ist nicht geöffnet.");
     Halte();
     if (spieler) alteSpieler.push_back(spieler);
     spieler = nullptr;
-    karte = TEMPOKARTE::Lade(neu);
+    std::ifstream ein(neu, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(ein), {});
+    karte = ein ? TEMPOKARTE::AusBytes(bytes) : std::nullopt;
     startTick = 0;
     if (!karte) return Fehler("Die Datei " + neu + " ist keine lesbare MIDI-Datei.");
     endTick = karte->GesamtTicks();
+    if (alsa) return true;
     spieler = new_fluid_player(synthesizer->synth);
     if (!spieler || fluid_player_add(spieler, neu.c_str()) != FLUID_OK) {
         karte.reset();
@@ -90,14 +113,34 @@ bool MMPM::Play() {
     if (spielt) return true;
     endeGemeldet = false;
     gemeldeterTick = -1;
+    if (alsa) return SpieleAlsa();
     if (fluid_player_seek(spieler, startTick) != FLUID_OK || fluid_player_play(spieler) != FLUID_OK)
         return Fehler("Die MIDI-Datei lässt sich nicht abspielen.");
     spielt = true;
     return true;
 }
 
+bool MMPM::SpieleAlsa() {
+    const uint32_t abMs = karte->Millisekunden(startTick);
+    std::string grund;
+    if (!alsa->Spiele(
+            HoleAbspielplan(bytes, *karte, startTick), karte->LaengeMs() - abMs,
+            [this] {
+                if (!endeGemeldet.exchange(true) && ende) ende();
+            },
+            grund))
+        return Fehler(grund);
+    spielt = true;
+    return true;
+}
+
 void MMPM::Halte() {
     if (!spielt) return;
+    if (alsa) {
+        startTick = karte->Tick(karte->Millisekunden(startTick) + alsa->Halte());
+        spielt = false;
+        return;
+    }
     fluid_player_stop(spieler);
     startTick = Position();
     spielt = false;
@@ -138,6 +181,7 @@ bool MMPM::FastF() {
 // it stood before: the position is then the one it was started from.
 int32_t MMPM::Position() const {
     if (!spielt) return startTick;
+    if (alsa) return karte->Tick(karte->Millisekunden(startTick) + alsa->Gespielt());
     const int32_t tick = gemeldeterTick;
     return tick < 0 ? startTick : std::clamp(tick, 0, endTick.load());
 }
@@ -151,7 +195,11 @@ uint32_t MMPM::MIDILaenge() {
 }
 
 bool MMPM::SetMidiVolume(uint16_t lautstaerke, int32_t stumm) {
-    if (!synthesizer) return Fehler("Das Abspielgerät ist nicht geöffnet.");
+    if (!Gueltig()) return Fehler("Das Abspielgerät ist nicht geöffnet.");
+    if (alsa) {
+        alsa->SetzeLautstaerke(stumm ? 0 : lautstaerke);
+        return true;
+    }
     const float anteil = stumm ? 0.0f : std::min<uint16_t>(lautstaerke, 100) / 100.0f;
     fluid_synth_set_gain(synthesizer->synth, volleLautstaerke * anteil);
     return true;

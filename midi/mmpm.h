@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class ALSA_SPIELER;
 class KLANGAUSGABE;
 class SYNTHESIZER;
 typedef struct _fluid_player_t fluid_player_t;
@@ -18,13 +19,14 @@ typedef struct _fluid_player_t fluid_player_t;
 // Shows why the device failed, in an error box with a cancel button.
 void ShowMCIErrorMessage(FENSTER fenster, const std::string& fehler);
 
-// One opened sequencer device with one MIDI file loaded. Device 1 is the internal synthesizer.
+// One opened sequencer device with one MIDI file loaded. Device 1 is the internal synthesizer,
+// the further ones are the ports `HoleSequencer` lists after it, played by a queue of our own.
 // Positions and lengths are milliseconds of the file's own tempo map. The synthesizer's player
 // has no pause: stopping keeps the position, and playing goes on from there. Every failing
 // operation shows its reason to `fenster` and reports false (or 0).
 class MMPM {
 public:
-    // `ende` is called on the synthesizer's thread once the loaded file has been played to its
+    // `ende` is called on the player's thread once the loaded file has been played to its
     // last event.
     MMPM(FENSTER fenster, const std::string& datei, uint8_t geraet,
          std::function<void()> ende = {});
@@ -32,7 +34,7 @@ public:
     MMPM(const MMPM&) = delete;
     MMPM& operator=(const MMPM&) = delete;
 
-    bool Gueltig() const { return synthesizer != nullptr; }
+    bool Gueltig() const { return synthesizer || alsa; }
 
     bool Load(const std::string& datei);
     bool Play();
@@ -49,6 +51,9 @@ public:
 
 private:
     bool Fehler(const std::string& text);
+    void OeffneSynthesizer();
+    void OeffneAlsa(uint8_t geraet);
+    bool SpieleAlsa();
     bool Bereit();
     void Halte();
     int32_t Position() const;
@@ -60,6 +65,8 @@ private:
     std::unique_ptr<KLANGAUSGABE> ausgabe;
     fluid_player_t* spieler = nullptr;        // of the loaded file
     std::vector<fluid_player_t*> alteSpieler; // freed only once the output has stopped
+    std::unique_ptr<ALSA_SPIELER> alsa;
+    std::string bytes; // of the loaded file, for the ALSA player
     bool spielt = false;
     std::optional<TEMPOKARTE> karte;
     int32_t startTick = 0; // where the player began or stands
