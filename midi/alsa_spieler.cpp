@@ -3,6 +3,7 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <string_view>
 
@@ -91,7 +92,7 @@ ALSA_SPIELER::~ALSA_SPIELER() {
     snd_seq_close(seq);
 }
 
-bool ALSA_SPIELER::Sende(const GEPLANTES_EREIGNIS& e, bool sofort) {
+int ALSA_SPIELER::Sende(const GEPLANTES_EREIGNIS& e, bool sofort) {
     snd_seq_event_t ev;
     snd_seq_ev_clear(&ev);
     snd_seq_ev_set_source(&ev, port);
@@ -111,7 +112,7 @@ bool ALSA_SPIELER::Sende(const GEPLANTES_EREIGNIS& e, bool sofort) {
         snd_seq_ev_set_pgmchange(&ev, kanal, e.daten1);
         break;
     default:
-        return true;
+        return 0;
     }
     if (sofort) {
         snd_seq_ev_set_direct(&ev);
@@ -119,15 +120,16 @@ bool ALSA_SPIELER::Sende(const GEPLANTES_EREIGNIS& e, bool sofort) {
         snd_seq_real_time_t zeit{e.ms / 1000, (e.ms % 1000) * 1000000};
         snd_seq_ev_schedule_real(&ev, queue, 0, &zeit);
     }
-    return snd_seq_event_output(seq, &ev) >= 0;
+    return snd_seq_event_output(seq, &ev);
 }
 
 bool ALSA_SPIELER::Spiele(std::vector<GEPLANTES_EREIGNIS> plan, uint32_t dauerMs,
                           std::function<void()> ende, std::string& grund) {
     Halte();
     std::lock_guard sperre(zugriff);
-    const int fehler = snd_seq_start_queue(seq, queue, nullptr); // from time 0
-    if (fehler < 0 || snd_seq_drain_output(seq) < 0) {
+    int fehler = snd_seq_start_queue(seq, queue, nullptr); // from time 0
+    if (fehler >= 0) fehler = snd_seq_drain_output(seq);
+    if (fehler < 0) {
         grund = std::string("Die Wiedergabe lässt sich nicht starten: ") + snd_strerror(fehler);
         return false;
     }
@@ -144,7 +146,8 @@ void ALSA_SPIELER::Fuettere(std::vector<GEPLANTES_EREIGNIS> plan, uint32_t dauer
     while (!anhalten) {
         {
             std::lock_guard sperre(zugriff);
-            while (naechstes < plan.size() && Sende(plan[naechstes], false)) ++naechstes;
+            // A message the port cannot take at all is passed over rather than offered forever.
+            while (naechstes < plan.size() && Sende(plan[naechstes], false) != -EAGAIN) ++naechstes;
             snd_seq_drain_output(seq);
             if (naechstes == plan.size() && snd_seq_event_output_pending(seq) == 0 &&
                 QueueZeit() >= dauerMs)
@@ -168,20 +171,24 @@ uint32_t ALSA_SPIELER::Gespielt() {
     return QueueZeit();
 }
 
+// What waits in our buffer and in the kernel goes first: only then has the client's pool room
+// for the stop and the silencing messages, which are sent waiting, so none of them is lost.
 uint32_t ALSA_SPIELER::Halte() {
     anhalten = true;
     if (futter.joinable()) futter.join();
     std::lock_guard sperre(zugriff);
     const uint32_t gespielt = QueueZeit();
-    snd_seq_stop_queue(seq, queue, nullptr);
     snd_seq_drop_output(seq);
     snd_seq_remove_events_t* entfernen;
     snd_seq_remove_events_alloca(&entfernen);
     snd_seq_remove_events_set_condition(entfernen, SND_SEQ_REMOVE_OUTPUT);
     snd_seq_remove_events_set_queue(entfernen, queue);
     snd_seq_remove_events(seq, entfernen);
+    snd_seq_nonblock(seq, 0);
+    snd_seq_stop_queue(seq, queue, nullptr);
     for (const GEPLANTES_EREIGNIS& e : AlleNotenAus()) Sende(e, true);
     snd_seq_drain_output(seq);
+    snd_seq_nonblock(seq, 1);
     return gespielt;
 }
 

@@ -47,7 +47,8 @@ private:
     ALSA_SPIELER() = default;
     void Fuettere(std::vector<GEPLANTES_EREIGNIS> plan, uint32_t dauerMs,
                   std::function<void()> ende);
-    bool Sende(const GEPLANTES_EREIGNIS& e, bool sofort);
+    // What the library answers: negative on failure, -EAGAIN while the pool is full.
+    int Sende(const GEPLANTES_EREIGNIS& e, bool sofort);
     uint32_t QueueZeit();
 
     snd_seq_t* seq = nullptr;
