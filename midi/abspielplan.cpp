@@ -12,8 +12,9 @@
 namespace {
 
 constexpr int kanaele = 16;
-constexpr uint8_t statusNoteAus = 0x80, statusNoteAn = 0x90, statusController = 0xB0,
-                  statusProgramm = 0xC0;
+constexpr uint8_t statusNoteAus = 0x80, statusNoteAn = 0x90, statusTastendruck = 0xA0,
+                  statusController = 0xB0, statusProgramm = 0xC0, statusKanaldruck = 0xD0,
+                  statusTonrad = 0xE0;
 constexpr uint8_t ctrlHalten = 64, ctrlAllesAus = 120, ctrlZuruecksetzen = 121, ctrlNotenAus = 123;
 constexpr uint8_t ersterModusController = 120; // from here on a controller is a command, no state
 
@@ -21,6 +22,8 @@ constexpr uint8_t ersterModusController = 120; // from here on a controller is a
 struct KANALSTAND {
     std::optional<uint8_t> programm;
     std::map<uint8_t, uint8_t> controller;
+    std::optional<std::pair<uint8_t, uint8_t>> tonrad;
+    std::optional<uint8_t> druck;
 };
 
 uint8_t Status(const MIDI_EREIGNIS& e) {
@@ -33,6 +36,12 @@ uint8_t Status(const MIDI_EREIGNIS& e) {
         return statusController | e.kanal;
     case MIDI_EREIGNIS::Programm:
         return statusProgramm | e.kanal;
+    case MIDI_EREIGNIS::Tastendruck:
+        return statusTastendruck | e.kanal;
+    case MIDI_EREIGNIS::Kanaldruck:
+        return statusKanaldruck | e.kanal;
+    case MIDI_EREIGNIS::Tonrad:
+        return statusTonrad | e.kanal;
     case MIDI_EREIGNIS::Meta:
         break;
     }
@@ -42,9 +51,11 @@ uint8_t Status(const MIDI_EREIGNIS& e) {
 void MerkeStand(const MIDI_EREIGNIS& e, std::array<KANALSTAND, kanaele>& stand) {
     KANALSTAND& kanal = stand[e.kanal & 0x0F];
     if (e.art == MIDI_EREIGNIS::Programm) kanal.programm = e.daten1;
+    if (e.art == MIDI_EREIGNIS::Tonrad) kanal.tonrad = {e.daten1, e.daten2};
+    if (e.art == MIDI_EREIGNIS::Kanaldruck) kanal.druck = e.daten1;
     if (e.art != MIDI_EREIGNIS::Controller) return;
-    if (e.daten1 == ctrlZuruecksetzen)
-        kanal.controller.clear();
+    if (e.daten1 == ctrlZuruecksetzen) // the wheel and the pressure go back to rest too
+        kanal = {kanal.programm, {}, {}, {}};
     else if (e.daten1 < ersterModusController)
         kanal.controller[e.daten1] = e.daten2;
 }
@@ -56,6 +67,11 @@ void SetzeStandVoran(const std::array<KANALSTAND, kanaele>& stand, int32_t ab,
             plan.push_back({0, ab, static_cast<uint8_t>(statusProgramm | k), *stand[k].programm});
         for (const auto& [nummer, wert] : stand[k].controller)
             plan.push_back({0, ab, static_cast<uint8_t>(statusController | k), nummer, wert});
+        if (stand[k].tonrad)
+            plan.push_back({0, ab, static_cast<uint8_t>(statusTonrad | k), stand[k].tonrad->first,
+                            stand[k].tonrad->second});
+        if (stand[k].druck)
+            plan.push_back({0, ab, static_cast<uint8_t>(statusKanaldruck | k), *stand[k].druck});
     }
 }
 
@@ -68,7 +84,7 @@ std::vector<GEPLANTES_EREIGNIS> HoleAbspielplan(const std::string& bytes, const 
     std::array<KANALSTAND, kanaele> stand;
     std::vector<GEPLANTES_EREIGNIS> ereignisse;
     for (std::string_view spur : midi.spuren) {
-        MIDI_SPURLESER leser(spur);
+        MIDI_SPURLESER leser(spur, true);
         while (auto e = leser.Naechstes()) {
             const uint8_t status = Status(*e);
             if (!status) continue;

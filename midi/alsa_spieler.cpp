@@ -111,6 +111,15 @@ int ALSA_SPIELER::Sende(const GEPLANTES_EREIGNIS& e, bool sofort) {
     case 0xC0:
         snd_seq_ev_set_pgmchange(&ev, kanal, e.daten1);
         break;
+    case 0xA0:
+        snd_seq_ev_set_keypress(&ev, kanal, e.daten1, e.daten2);
+        break;
+    case 0xD0:
+        snd_seq_ev_set_chanpress(&ev, kanal, e.daten1);
+        break;
+    case 0xE0: // the sequencer counts the wheel from its middle
+        snd_seq_ev_set_pitchbend(&ev, kanal, (e.daten2 << 7 | e.daten1) - 0x2000);
+        break;
     default:
         return 0;
     }

@@ -217,6 +217,8 @@ void MIDI_IMPORT::Ereignis(const MIDI_EREIGNIS& e, bool inlineMeta) {
     case MIDI_EREIGNIS::Meta:
         Meta(e, inlineMeta);
         break;
+    default: // the import reads no pressure and no pitch wheel
+        break;
     }
 }
 

@@ -14,8 +14,8 @@ int DatenBytes(uint8_t status) {
     }
 }
 
-// Pressure and pitch wheel carry nothing for the score.
-std::optional<MIDI_EREIGNIS::ART> KanalArt(uint8_t status) {
+// Pressure and pitch wheel carry nothing for the score, only for a player.
+std::optional<MIDI_EREIGNIS::ART> KanalArt(uint8_t status, bool alleKanalmeldungen) {
     switch (status & 0xF0) {
     case 0x80:
         return MIDI_EREIGNIS::NoteAus;
@@ -25,8 +25,12 @@ std::optional<MIDI_EREIGNIS::ART> KanalArt(uint8_t status) {
         return MIDI_EREIGNIS::Controller;
     case 0xC0:
         return MIDI_EREIGNIS::Programm;
+    case 0xA0:
+        return alleKanalmeldungen ? std::optional(MIDI_EREIGNIS::Tastendruck) : std::nullopt;
+    case 0xD0:
+        return alleKanalmeldungen ? std::optional(MIDI_EREIGNIS::Kanaldruck) : std::nullopt;
     default:
-        return std::nullopt;
+        return alleKanalmeldungen ? std::optional(MIDI_EREIGNIS::Tonrad) : std::nullopt;
     }
 }
 
@@ -52,7 +56,7 @@ std::optional<MIDI_EREIGNIS> MIDI_SPURLESER::Naechstes() {
             MIDI_EREIGNIS ereignis{
                 MIDI_EREIGNIS::Controller, Zeit(), static_cast<uint8_t>(*status & 0x0F), 0, 0, {}};
             if (!LiesKanaldaten(*status, ereignis)) return std::nullopt;
-            if (auto art = KanalArt(*status)) {
+            if (auto art = KanalArt(*status, alleKanalmeldungen)) {
                 ereignis.art = *art;
                 return ereignis;
             }

@@ -6,14 +6,24 @@
 #include <optional>
 #include <string_view>
 
-// One event of a track that the import acts on; everything else the reader passes over.
+// One event of a track that the import acts on; everything else the reader passes over. The
+// pressures and the pitch wheel only a player asks for.
 struct MIDI_EREIGNIS {
-    enum ART : uint8_t { NoteAus, NoteAn, Controller, Programm, Meta };
+    enum ART : uint8_t {
+        NoteAus,
+        NoteAn,
+        Controller,
+        Programm,
+        Meta,
+        Tastendruck,
+        Kanaldruck,
+        Tonrad
+    };
     ART art;
     int32_t zeit; // absolute, in ticks
     uint8_t kanal = 0;
-    uint8_t daten1 = 0; // key, controller, program or meta type
-    uint8_t daten2 = 0; // velocity or controller value
+    uint8_t daten1 = 0; // key, controller, program, pressure, pitch wheel's low 7 bits or meta type
+    uint8_t daten2 = 0; // velocity, controller value, key pressure or pitch wheel's high 7 bits
     std::string_view metaDaten;
 };
 
@@ -22,7 +32,8 @@ struct MIDI_EREIGNIS {
 // a damaged file cannot give a key or program outside 0 … 127.
 class MIDI_SPURLESER {
 public:
-    explicit MIDI_SPURLESER(std::string_view spur) : quelle(spur) {}
+    explicit MIDI_SPURLESER(std::string_view spur, bool alleKanalmeldungen = false)
+        : quelle(spur), alleKanalmeldungen(alleKanalmeldungen) {}
 
     // The next event; nothing at the end of the chunk or where the track is damaged (a delta
     // time longer than 4 bytes, an event cut off by the chunk's end, a data byte without any
@@ -38,6 +49,7 @@ private:
     bool UeberspringeSystemereignis(uint8_t status);
 
     MIDI_QUELLE quelle;
+    bool alleKanalmeldungen;
     int64_t zeit = 0;
     uint8_t laufenderStatus = 0;
 };

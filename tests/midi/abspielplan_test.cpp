@@ -65,6 +65,30 @@ TEST(AbspielplanTest, AbDerMitteZuerstDerStandJedesKanals) {
     EXPECT_EQ(Plan(720), erwartet);
 }
 
+// Wheel and pressure sound in the player although the import passes over them; a start after
+// them gives each channel its last wheel position, and a controller reset sets them back to rest.
+TEST(AbspielplanTest, TonradUndDruckKlingenMitUndWerdenVorDerMitteNachgeholt) {
+    const std::string bytes =
+        Kopf(0, 1) + Spur(E(0, {0xE0, 0x00, 0x50}) + E(0, {0xD3, 40}) + E(0, {0xE3, 0x10, 0x30}) +
+                          E(0, {0xB3, 121, 0}) + E(0, {0xA0, 60, 30}) + E(0, {0xE0, 0x7F, 0x60}) +
+                          An(480, 0, 60) + Ende(480));
+    const auto karte = TEMPOKARTE::AusBytes(bytes);
+    ASSERT_TRUE(karte);
+    std::vector<ZEILE> zeilen;
+    for (const GEPLANTES_EREIGNIS& e : HoleAbspielplan(bytes, *karte, 0))
+        zeilen.emplace_back(e.ms, e.tick, e.status, e.daten1, e.daten2);
+    ASSERT_EQ(zeilen.size(), 7u);
+    EXPECT_EQ(zeilen[0], ZEILE(0, 0, 0xE0, 0x00, 0x50));
+    EXPECT_EQ(zeilen[1], ZEILE(0, 0, 0xD3, 40, 0));
+    EXPECT_EQ(zeilen[4], ZEILE(0, 0, 0xA0, 60, 30));
+
+    zeilen.clear();
+    for (const GEPLANTES_EREIGNIS& e : HoleAbspielplan(bytes, *karte, 240))
+        zeilen.emplace_back(e.ms, e.tick, e.status, e.daten1, e.daten2);
+    const std::vector<ZEILE> erwartet{{0, 240, 0xE0, 0x7F, 0x60}, {250, 480, 0x90, 60, 100}};
+    EXPECT_EQ(zeilen, erwartet);
+}
+
 TEST(AbspielplanTest, KaputteDateiGibtNichtsUndAllesAusErreichtJedenKanal) {
     const auto karte = TEMPOKARTE::AusBytes(Datei());
     ASSERT_TRUE(karte);
