@@ -11,10 +11,6 @@
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 class ImportBefehlTest : public PARTITUR_TEST {
 protected:
     // The fixture's files in the test's own folder.

@@ -13,10 +13,6 @@ namespace {
 
 using ZEILEN = std::vector<std::string>;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 NOTE Mit(NOTE n, uint16_t zaehler, uint16_t nenner, uint8_t punkte = 0) {
     n.abstandZaehler(zaehler);
     n.abstandNenner(nenner);

@@ -14,10 +14,6 @@ namespace {
 
 using ZEILEN = std::vector<std::string>;
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 NOTE Ton(uint8_t typ, uint8_t laenge, uint16_t zaehler, uint16_t nenner, uint8_t bindung = 1,
          uint8_t punkte = 0) {
     NOTE n = NeueNote(typ, laenge, 7);

@@ -11,10 +11,6 @@ namespace {
 const std::string ohneStriche = "s k t m4/4 n n:1/4 n:1/4 n:1/4 n:1/4";
 const std::string mitStrichen = "s k t m4/4 n n:1/4 |9:1/4 n n:1/4 |0:1/4 n";
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // Two movements, the second with two voices, all written as `inhalt`.
 class TaktBefehlTest : public PARTITUR_TEST {
 protected:

@@ -16,10 +16,6 @@ namespace {
 const std::string anfang = "s k0 t m4/4 ";
 const std::string anfangNeu = "s:0/2 k0:0/2 t:0/2 m4/4:0/2 ";
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // One movement with the voices "Sopran" and "Alt", written as given.
 class WerkzeugBefehlTest : public PARTITUR_TEST {
 protected:
