@@ -1,6 +1,6 @@
 #include "model/ausgabe.h"
 #include "model/mvf.h"
-#include "tools/bearbeit.h"
+#include "platform/bearbeit.h"
 #include "tools/takt.h"
 #include "tools/takt_jobs.h"
 

@@ -1,5 +1,5 @@
-# melv-install, the installer: a program of its own, built from the same sources as melv for
-# the settings, the job runner and the program profiles; melv links nothing of it.
+# melv-install, the installer: a program of its own on the settings (the profile, its records
+# and the program profiles) and the platform's windows and job runner; melv links nothing of it.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
@@ -11,12 +11,13 @@ file(GLOB MELV_INSTALL_UI CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/installer/ui/*.c
 list(FILTER MELV_INSTALL_UI EXCLUDE REGEX "_main\\.cpp$")
 
 add_library(melvinstkern STATIC ${MELV_INSTALL_KERN})
-target_link_libraries(melvinstkern PUBLIC melvkern PRIVATE PkgConfig::LIBZIP)
+target_link_libraries(melvinstkern PUBLIC melv_settings PRIVATE PkgConfig::LIBZIP)
+add_dependencies(melvinstkern schichten)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/installer/objekte.cpp PROPERTIES
                             COMPILE_DEFINITIONS MELV_HOMEPAGE="${MELV_HOMEPAGE}")
 
 add_library(melvinstui STATIC ${MELV_INSTALL_UI})
-target_link_libraries(melvinstui PUBLIC melvinstkern melvui)
+target_link_libraries(melvinstui PUBLIC melvinstkern melv_platform_ui)
 
 add_executable(melv-install ${CMAKE_SOURCE_DIR}/installer/ui/melvinst_main.cpp)
 target_link_libraries(melv-install PRIVATE melvinstui)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editors/graphikedit_record.h"
+#include "settings/graphikedit_record.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editors/g_edit_geometrie.h"
-#include "editors/graphikedit_record.h"
 #include "editors/symbolwahl.h"
 #include "model/note.h"
+#include "settings/graphikedit_record.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,9 +3,8 @@
 #include "model/brueche.h"
 #include "model/mvf.h"
 #include "model/wortliste.h"
-#include "platform/cp850.h"
+#include "platform/bearbeit.h"
 #include "platform/textfeld.h"
-#include "tools/bearbeit.h"
 #include "tools/werkzeug.h"
 
 #include <algorithm>
@@ -230,13 +229,13 @@ bool TextThread(Bearbeiten& job) {
     const TEXTAUSGABE& parameter = job.Daten<TEXTAUSGABE>();
     const AUSGABE& ausgabe = *parameter.ausgabe;
     MVF& partitur = *ausgabe.partitur;
-    job.SetzeText(feldTitel, AusCp850(HoleTextfeld(partitur.HoleStueck().titel)));
-    job.SetzeText(feldKomponist, AusCp850(HoleTextfeld(partitur.HoleStueck().komponist)));
+    job.SetzeText(feldTitel, HoleTextfeldUtf8(partitur.HoleStueck().titel));
+    job.SetzeText(feldKomponist, HoleTextfeldUtf8(partitur.HoleStueck().komponist));
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
     for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
          satz = HoleNaechsteSatzNummer(ausgabe, satz)) {
         const auto s = static_cast<uint8_t>(satz);
-        job.SetzeText(feldSatz, AusCp850(HoleTextfeld(partitur.HoleSatz(s)->titel)));
+        job.SetzeText(feldSatz, HoleTextfeldUtf8(partitur.HoleSatz(s)->titel));
         const auto& notentext = *partitur.HoleNotentext(s);
         const auto wortliste = BaueWortliste(notentext ? notentext->c_str() : nullptr);
         const int stimmenAnzahl = partitur.HoleStimmenAnzahl(s);

@@ -2,8 +2,8 @@
 
 #include "editors/t_edit_formular.h"
 #include "editors/t_edit_zeile.h"
-#include "editors/zwischenablage.h"
 #include "model/wortliste.h"
+#include "model/zwischenablage.h"
 
 #include <algorithm>
 #include <optional>

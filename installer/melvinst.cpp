@@ -2,16 +2,16 @@
 
 #include "installer/objekte.h"
 #include "installer/unzip.h"
+#include "platform/bearbeit.h"
 #include "platform/dateiart.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
+#include "platform/protokolldialog.h"
 #include "platform/textfeld.h"
 #include "settings/inidatei.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
-#include "tools/bearbeit.h"
-#include "tools/protokolldialog.h"
-#include "typeset/texoptio.h"
+#include "settings/texoptio.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +80,7 @@ std::array<uint16_t, 6> Voreinstellungen(TEXSYSTEM system) {
 // The TeX installation a stored profile was made for, told by its LaTeX profile.
 TEXSYSTEM GespeichertesTeXSystem(FENSTER fenster) {
     MUSICTEX musictex{};
-    if (!IniSchluesselVorhanden(fenster, "MUSICTEX 2.5") || !HoleIniMusicTeX(fenster, musictex))
+    if (!IniSchluesselVorhanden(fenster, musicTeXSchluessel) || !HoleIniMusicTeX(fenster, musictex))
         return TEXSYSTEM::TeXLive;
     switch (musictex.programme[programmLaTeX].profilNummer) {
     case 0:
@@ -99,7 +99,7 @@ INSTALLATION VorschlagInstallation(FENSTER fenster) {
     vorschlag.quelle = AktuellerOrdner();
     vorschlag.programm = HeimPfad() + "/melv";
     vorschlag.tex = HeimPfad() + "/texmf";
-    if (HoleIniDateiPfad().empty() || !IniSchluesselVorhanden(fenster, "VERZEICHNISSE 2.0"))
+    if (HoleIniDateiPfad().empty() || !IniSchluesselVorhanden(fenster, verzeichnisseSchluessel))
         return vorschlag;
     VERZEICHNISSE gespeichert{};
     if (HoleIniVerzeichnisse(fenster, gespeichert)) {

@@ -1,10 +1,10 @@
 #include "melvtool/befehle.h"
 #include "melvtool/texauftrag.h"
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "typeset/ausgabekette.h"
 #include "typeset/dvioptionen.h"
 #include "typeset/tex.h"
-#include "typeset/texoptio.h"
 
 #include <QEventLoop>
 #include <QString>

@@ -3,19 +3,18 @@
 #include "midi/midi_exp.h"
 #include "model/ausgabe.h"
 #include "model/mvf.h"
-#include "platform/cp850.h"
+#include "platform/bearbeit.h"
 #include "platform/dateiwahl.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
 #include "platform/texte.h"
+#include "platform/textfeld.h"
 #include "settings/inirecords.h"
-#include "tools/bearbeit.h"
 #include "tools/werkzeug.h"
 
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -50,10 +49,6 @@ void SenkePrioritaet() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
 }
 
-template <size_t N> std::string Feldtext(const char (&feld)[N]) {
-    return AusCp850(std::string(feld, strnlen(feld, N)));
-}
-
 } // namespace
 
 bool Export(FENSTER fenster, AUSGABE* ausgabe) {
@@ -68,8 +63,8 @@ bool Export(FENSTER fenster, AUSGABE* ausgabe) {
 bool MidiExport2Thread(Bearbeiten& job) {
     AUSGABE& ausgabe = job.Daten<AUSGABE>();
     const STUECK& stueck = ausgabe.partitur->HoleStueck();
-    job.SetzeText(feldTitel, Feldtext(stueck.titel));
-    job.SetzeText(feldKomponist, Feldtext(stueck.komponist));
+    job.SetzeText(feldTitel, HoleTextfeldUtf8(stueck.titel));
+    job.SetzeText(feldKomponist, HoleTextfeldUtf8(stueck.komponist));
     SenkePrioritaet();
     const bool fertig = Midi_Export(&ausgabe, &job);
     job.MeldeFortschritt(100);
@@ -77,20 +72,8 @@ bool MidiExport2Thread(Bearbeiten& job) {
 }
 
 bool MidiExportieren(FENSTER fenster, MVF& partitur, uint8_t modus, bool ausDemBaum) {
-    std::unique_ptr<AUSGABE> ausgabe;
-    if (ausDemBaum) {
-        ausgabe = WerkzeugAusgabe(fenster, partitur);
-        if (!ausgabe) return false;
-    } else {
-        if (!StimmeExistiert(partitur)) {
-            Meldung(fenster, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
-            return false;
-        }
-        ausgabe = std::make_unique<AUSGABE>();
-        ausgabe->partitur = &partitur;
-        MarkiereAlles(*ausgabe);
-    }
-    ausgabe->fenster = fenster;
+    std::unique_ptr<AUSGABE> ausgabe = AusgabeAuswahl(fenster, partitur, ausDemBaum);
+    if (!ausgabe) return false;
     ausgabe->ausgabeArt = modus;
     if (!Export(fenster, ausgabe.get())) return false;
     // Modal: the export reads the score without a lock, so nothing may change or close it

@@ -3,13 +3,12 @@
 #include "midi/midi_zeitplan.h"
 #include "midi/mididat.h"
 #include "model/mvf.h"
-#include "platform/cp850.h"
+#include "platform/bearbeit.h"
 #include "platform/meldung.h"
+#include "platform/textfeld.h"
 #include "settings/inirecords.h"
-#include "tools/bearbeit.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -20,11 +19,6 @@ constexpr int meldungSchreiben = 523;
 constexpr uint8_t metaText = 1;
 constexpr uint8_t metaKomponist = 2;
 constexpr uint8_t metaSpurName = 3;
-
-// Record texts need not end in a zero byte when they fill their field.
-template <size_t N> std::string Feldtext(const char (&feld)[N]) {
-    return std::string(feld, strnlen(feld, N));
-}
 
 class MIDIEXPORT {
 public:
@@ -94,7 +88,7 @@ private:
     }
 
     template <size_t N> void Text(uint8_t typ, const char (&feld)[N]) {
-        const std::string text = Feldtext(feld);
+        const std::string text = HoleTextfeld(feld);
         if (text.empty()) return;
         datei.Write_Meta_Event(0, typ, static_cast<uint32_t>(text.size() + 1), text.c_str());
     }
@@ -106,7 +100,7 @@ private:
             spurOffen = true;
         }
         Text(metaSpurName, s.titel);
-        if (job) job->SetzeText(feldSatz, AusCp850(Feldtext(s.titel)));
+        if (job) job->SetzeText(feldSatz, HoleTextfeldUtf8(s.titel));
         Kanaele(s);
         const std::vector<ZEITPLAN_STIMME> stimmen = Stimmen(satz, s);
         if (!SpieleSatz(datei, stimmen, [this] { return Abgebrochen(); })) return false;

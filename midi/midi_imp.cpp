@@ -6,11 +6,10 @@
 #include "midi/midiimport_spur.h"
 #include "midi/quantisierung.h"
 #include "model/mvf.h"
+#include "platform/bearbeit.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "settings/inirecords.h"
-#include "tools/bearbeit.h"
-#include "typeset/erzeugen_zustand.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "midi/dynamik.h"
-#include "midi/midiimport_record.h"
 #include "platform/fenster.h"
+#include "settings/dynamik.h"
+#include "settings/midiimport_record.h"
 
 #include <string>
 

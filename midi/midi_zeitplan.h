@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/dynamik.h"
 #include "model/note.h"
+#include "settings/dynamik.h"
 
 #include <cstdint>
 #include <functional>

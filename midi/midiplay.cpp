@@ -3,43 +3,23 @@
 #include "midi/midi_exp.h"
 #include "model/ausgabe.h"
 #include "model/mvf.h"
-#include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
 #include "platform/texte.h"
+#include "platform/textfeld.h"
 #include "settings/inirecords.h"
 #include "tools/werkzeug.h"
 
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-template <size_t N> std::string Feldtext(const char (&feld)[N]) {
-    return AusCp850(std::string(feld, strnlen(feld, N)));
-}
-
-} // namespace
-
 std::unique_ptr<AUSGABE> SpielAuftrag(FENSTER fenster, MVF& partitur, uint8_t geraet,
                                       bool ausDemBaum) {
-    std::unique_ptr<AUSGABE> auftrag;
-    if (ausDemBaum) {
-        auftrag = WerkzeugAusgabe(fenster, partitur);
-        if (!auftrag) return nullptr;
-    } else {
-        if (!StimmeExistiert(partitur)) {
-            Meldung(fenster, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
-            return nullptr;
-        }
-        auftrag = std::make_unique<AUSGABE>();
-        auftrag->partitur = &partitur;
-        MarkiereAlles(*auftrag);
-    }
+    std::unique_ptr<AUSGABE> auftrag = AusgabeAuswahl(fenster, partitur, ausDemBaum);
+    if (!auftrag) return nullptr;
     VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
     HoleIniVerzeichnisse(fenster, verzeichnisse);
     ErstelleOrdner(verzeichnisse.tempPfad);
-    auftrag->fenster = fenster;
     auftrag->name = std::string(verzeichnisse.tempPfad) + "/mv";
     auftrag->ausgabeArt = midiJeSatz;
     auftrag->geraet = geraet;
@@ -50,13 +30,13 @@ SPIELLISTE HoleSpielliste(const AUSGABE& auftrag) {
     SPIELLISTE liste;
     liste.geraet = auftrag.geraet;
     const MVF& partitur = *auftrag.partitur;
-    liste.stueckTitel = Feldtext(partitur.HoleStueck().titel);
-    liste.komponist = Feldtext(partitur.HoleStueck().komponist);
+    liste.stueckTitel = HoleTextfeldUtf8(partitur.HoleStueck().titel);
+    liste.komponist = HoleTextfeldUtf8(partitur.HoleStueck().komponist);
     for (int16_t satz = HoleErsteSatzNummer(auftrag); satz >= 0;
          satz = HoleNaechsteSatzNummer(auftrag, satz))
-        liste.saetze.push_back({satz,
-                                Feldtext(partitur.HoleSatz(static_cast<uint8_t>(satz))->titel),
-                                SatzDateiName(auftrag, satz)});
+        liste.saetze.push_back(
+            {satz, HoleTextfeldUtf8(partitur.HoleSatz(static_cast<uint8_t>(satz))->titel),
+             SatzDateiName(auftrag, satz)});
     return liste;
 }
 

@@ -3,8 +3,8 @@
 #include "midi/export.h"
 #include "midi/midi_exp.h"
 #include "model/ausgabe.h"
+#include "platform/bearbeit.h"
 #include "settings/inirecords.h"
-#include "tools/bearbeit.h"
 #include "typeset/session.h"
 
 PROGRAMM RTMidi(AUSGABE& auswahl, PROGRAMMENDE* beobachter) {

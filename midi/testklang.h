@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/kanal_einst.h"
+#include "settings/kanal_einst.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "midi/dynamik.h"
-#include "midi/kanal_einst.h"
 #include "model/note.h"
 #include "platform/fenster.h"
 #include "platform/partitursicht.h"
-#include "typeset/layout_records.h"
+#include "settings/dynamik.h"
+#include "settings/kanal_einst.h"
+#include "settings/layout_records.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +61,11 @@ struct STIMME {
 };
 
 #pragma pack(pop)
+
+// What a page can show of a movement: STIMME::system counts instruments from 1 up to this,
+// STIMME::untersystem the staves of one instrument.
+constexpr int maxInstrumente = 6;
+constexpr int maxSystemeProInstrument = 4;
 
 static_assert(sizeof(STUECK) == 2559);
 static_assert(offsetof(STUECK, standardLayout) == 256);

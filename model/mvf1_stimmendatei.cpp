@@ -1,6 +1,6 @@
 #include "model/mvf1_stimmendatei.h"
 
-#include "typeset/session.h"
+#include "platform/pfadteile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "typeset/layout_records.h"
+#include "settings/layout_records.h"
 
 #include <cstddef>
 

@@ -16,6 +16,10 @@ std::string ProgrammDatenPfad() {
     return MELV_QUELLPFAD "/resources";
 }
 
+std::string TeXMakroOrdner() {
+    return ProgrammDatenPfad() + "/tex";
+}
+
 std::string HeimPfad() {
     const char* heim = std::getenv("HOME");
     return heim && *heim ? heim : QDir::homePath().toStdString();

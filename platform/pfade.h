@@ -6,6 +6,10 @@
 // share folder next to the executable when there is one, else the source tree's resources.
 std::string ProgrammDatenPfad();
 
+// Folder of the macro package "mv_musix.sty" that every generated file loads; TeX programs find
+// it when this folder is on TEXINPUTS.
+std::string TeXMakroOrdner();
+
 // The user's home folder.
 std::string HeimPfad();
 

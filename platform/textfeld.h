@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cp850.h"
+
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -9,6 +11,11 @@
 template <std::size_t N> std::string HoleTextfeld(const char (&feld)[N]) {
     const void* ende = std::memchr(feld, '\0', N);
     return std::string(feld, ende ? static_cast<const char*>(ende) - feld : N);
+}
+
+// A text field of a score or profile, held in code page 850, as the UTF-8 the user sees.
+template <std::size_t N> std::string HoleTextfeldUtf8(const char (&feld)[N]) {
+    return AusCp850(HoleTextfeld(feld));
 }
 
 // Stores as much of `text` as fits before the closing NUL and clears the rest of the field, so

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PAKETE=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config python3 # python3: the layer check
   qt6-base-dev qt6-translations-l10n fonts-dejavu-core fonts-oflb-euterpe
   libfreetype-dev # the symbol files' generator looks the music font's glyphs up by name
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -5,6 +5,7 @@
 #include "platform/meldung.h"
 #include "platform/pfade.h"
 #include "settings/inidatei.h"
+#include "settings/positionsschluessel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -141,17 +142,12 @@ bool IniSchluesselVorhanden(FENSTER fenster, const char* schluessel, INIPROFIL* 
 }
 
 bool LoescheIniPositionen(FENSTER fenster) {
-    static const char* const schluessel[] = {"POSITION NOTEBOOK 2.0",
-                                             "POSITION TEXTEDIT NOTEBOOK 2.0",
-                                             "POSITION GRAPHIKEDIT FENSTER 2.0",
-                                             "POSITION HAUPTFENSTER 2.0",
-                                             "POSITION TOOLBAR 2.0",
-                                             "POSITION MIDI IMPORT NOTEBOOK 2.02",
-                                             "POSITION LIEDTEXTEDIT NOTEBOOK 2.0"};
+    static const char* const schluessel[] = {
+        notizbuchPosition, texteditPosition,   graphikeditPosition, hauptfensterPosition,
+        toolbarPosition,   midiImportPosition, liedtexteditPosition};
     return MitProfil(fenster, nullptr, [](QSettings& datei) {
         for (const char* s : schluessel) datei.remove(Schluessel(s));
         for (int geraet = 0; geraet < 5; ++geraet)
-            datei.remove(
-                Schluessel(("POSITION MMPM PLAY 2.1 DEVICE " + std::to_string(geraet)).c_str()));
+            datei.remove(Schluessel(SpielerPosition(geraet).c_str()));
     });
 }

@@ -4,16 +4,16 @@
 // caller's record with the defaults overlaid by what is stored; it returns false, leaving the
 // record untouched, only when the profile cannot be opened.
 
-#include "editors/graphikedit_record.h"
-#include "midi/dynamik.h"
-#include "midi/kanal_einst.h"
-#include "midi/midiimport_record.h"
-#include "midi/playini_records.h"
 #include "platform/fenster.h"
+#include "settings/dynamik.h"
+#include "settings/graphikedit_record.h"
 #include "settings/inifile.h"
+#include "settings/kanal_einst.h"
+#include "settings/layout_records.h"
+#include "settings/midiimport_record.h"
+#include "settings/playini_records.h"
+#include "settings/texoptio_records.h"
 #include "settings/verzeichnisse.h"
-#include "typeset/layout_records.h"
-#include "typeset/texoptio_records.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "platform/textfeld.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
-#include "typeset/texoptio.h"
+#include "settings/texoptio.h"
 
 #include <QDir>
 #include <QFile>

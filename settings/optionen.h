@@ -3,14 +3,14 @@
 // The system-wide settings that the options notebook edits, as one set of working records,
 // and the environment file that belongs to them.
 
-#include "midi/dynamik.h"
-#include "midi/kanal_einst.h"
-#include "midi/midiimport_record.h"
-#include "midi/playini_records.h"
 #include "platform/fenster.h"
+#include "settings/dynamik.h"
+#include "settings/kanal_einst.h"
+#include "settings/layout_records.h"
+#include "settings/midiimport_record.h"
+#include "settings/playini_records.h"
+#include "settings/texoptio_records.h"
 #include "settings/verzeichnisse.h"
-#include "typeset/layout_records.h"
-#include "typeset/texoptio_records.h"
 
 #include <optional>
 #include <string>

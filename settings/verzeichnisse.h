@@ -44,3 +44,8 @@ static_assert(offsetof(RECALL, dateien) == 2);
 VERZEICHNISSE StandardVerzeichnisse();
 SICHERN StandardSichern();
 RECALL StandardRecall();
+
+// Their keys in the profile.
+constexpr const char* verzeichnisseSchluessel = "VERZEICHNISSE 2.0";
+constexpr const char* sichernSchluessel = "SICHERN 2.02";
+constexpr const char* recallSchluessel = "RECALL 2.5";

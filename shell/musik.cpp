@@ -2,11 +2,11 @@
 
 #include "model/mvf.h"
 #include "platform/meldung.h"
+#include "platform/programmaufruf.h"
 #include "platform/textfeld.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
 #include "shell/datei.h"
-#include "typeset/session.h"
 
 #include <QFileInfo>
 
@@ -37,8 +37,8 @@ void SetzeDllVerzeichnis(FENSTER fenster) {
 ERSTSTART PruefeErstenStart(FENSTER fenster) {
     INIPROFIL* profil = OeffneIni(fenster);
     if (!profil) return ERSTSTART::KeinProfil;
-    bool vorhanden = IniSchluesselVorhanden(fenster, "MUSICTEX 2.5", profil) &&
-                     IniSchluesselVorhanden(fenster, "RTMIDI 2.5", profil);
+    bool vorhanden = IniSchluesselVorhanden(fenster, musicTeXSchluessel, profil) &&
+                     IniSchluesselVorhanden(fenster, rtMidiSchluessel, profil);
     SchliesseIni(profil);
     if (vorhanden) {
         SetzeDllVerzeichnis(fenster);

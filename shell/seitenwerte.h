@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/fenster.h"
-#include "typeset/layout_records.h"
+#include "settings/layout_records.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/midiimport_record.h"
 #include "model/note.h"
+#include "settings/midiimport_record.h"
 
 #include <cstdint>
 #include <span>

@@ -1,9 +1,9 @@
 #include "tools/teilen.h"
 
-#include "editors/zwischenablage.h"
 #include "model/ausgabe.h"
 #include "model/mvf.h"
-#include "tools/bearbeit.h"
+#include "model/zwischenablage.h"
+#include "platform/bearbeit.h"
 #include "tools/zeitwert.h"
 
 #include <cctype>

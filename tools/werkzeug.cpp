@@ -2,23 +2,21 @@
 
 #include "model/ausgabe.h"
 #include "model/mvf.h"
-#include "platform/cp850.h"
 #include "platform/meldung.h"
-
-#include <cstring>
+#include "platform/textfeld.h"
 
 namespace {
-// Record texts are code page 850 and need not end in a zero byte when they fill the field.
-template <size_t N> std::string Text(const char (&feld)[N]) {
-    return AusCp850(std::string(feld, strnlen(feld, N)));
+
+bool HatStimme(FENSTER fenster, const MVF& partitur) {
+    if (StimmeExistiert(partitur)) return true;
+    Meldung(fenster, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+    return false;
 }
+
 } // namespace
 
 std::unique_ptr<AUSGABE> WerkzeugAusgabe(FENSTER fenster, MVF& partitur) {
-    if (!StimmeExistiert(partitur)) {
-        Meldung(fenster, 503, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
-        return nullptr;
-    }
+    if (!HatStimme(fenster, partitur)) return nullptr;
     auto ausgabe = std::make_unique<AUSGABE>();
     ausgabe->partitur = &partitur;
     ausgabe->fenster = fenster;
@@ -26,6 +24,16 @@ std::unique_ptr<AUSGABE> WerkzeugAusgabe(FENSTER fenster, MVF& partitur) {
         Meldung(fenster, 598, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
         return nullptr;
     }
+    return ausgabe;
+}
+
+std::unique_ptr<AUSGABE> AusgabeAuswahl(FENSTER fenster, MVF& partitur, bool ausDemBaum) {
+    if (ausDemBaum) return WerkzeugAusgabe(fenster, partitur);
+    if (!HatStimme(fenster, partitur)) return nullptr;
+    auto ausgabe = std::make_unique<AUSGABE>();
+    ausgabe->partitur = &partitur;
+    ausgabe->fenster = fenster;
+    MarkiereAlles(*ausgabe);
     return ausgabe;
 }
 
@@ -47,7 +55,7 @@ namespace {
 // One movement's selected voices; false once the job is cancelled.
 bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, const UMBAU& umbau) {
     MVF& partitur = *ausgabe.partitur;
-    job.SetzeText(feldSatz, Text(partitur.HoleSatz(satz)->titel));
+    job.SetzeText(feldSatz, HoleTextfeldUtf8(partitur.HoleSatz(satz)->titel));
     int stimmenAnzahl = partitur.HoleStimmenAnzahl(satz);
     for (int16_t stimme = HoleErsteStimmenNummer(ausgabe, satz); stimme >= 0;
          stimme = HoleNaechsteStimmenNummer(ausgabe, satz, stimme)) {
@@ -71,8 +79,8 @@ bool BearbeiteStimmen(Bearbeiten& job, const UMBAU& umbau) {
     AUSGABE& ausgabe = job.Daten<AUSGABE>();
     MVF& partitur = *ausgabe.partitur;
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
-    job.SetzeText(feldTitel, Text(partitur.HoleStueck().titel));
-    job.SetzeText(feldKomponist, Text(partitur.HoleStueck().komponist));
+    job.SetzeText(feldTitel, HoleTextfeldUtf8(partitur.HoleStueck().titel));
+    job.SetzeText(feldKomponist, HoleTextfeldUtf8(partitur.HoleStueck().komponist));
     for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
          satz = HoleNaechsteSatzNummer(ausgabe, satz))
         if (!BearbeiteSatz(job, ausgabe, static_cast<uint8_t>(satz), umbau)) return false;

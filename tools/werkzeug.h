@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/note.h"
+#include "platform/bearbeit.h"
 #include "platform/fenster.h"
-#include "tools/bearbeit.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +16,10 @@ struct AUSGABE;
 // The selection a voice tool of the score tree works on, filled from the tree. Nothing, after
 // message 503 or 598, when the score has no voice or no record was chosen.
 std::unique_ptr<AUSGABE> WerkzeugAusgabe(FENSTER fenster, MVF& partitur);
+
+// The voices an output works on: every voice from the main menu, the tree's choice (as above)
+// from its pop-up menu. Nothing, after message 503 or 598, when there is nothing to put out.
+std::unique_ptr<AUSGABE> AusgabeAuswahl(FENSTER fenster, MVF& partitur, bool ausDemBaum);
 
 // Runs a voice tool's job modally behind the progress dialog.
 bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION funktion);

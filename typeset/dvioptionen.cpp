@@ -1,7 +1,7 @@
 #include "typeset/dvioptionen.h"
 
+#include "platform/pfadteile.h"
 #include "platform/textfeld.h"
-#include "typeset/session.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "typeset/texoptio_records.h"
+#include "settings/texoptio_records.h"
 
 #include <array>
 #include <string>

@@ -174,7 +174,3 @@ int EinzelstimmenErzeugen(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitun
     }
     return SchliesseDokument(datei, ausgabe, begleitung);
 }
-
-std::string TeXMakroOrdner() {
-    return ProgrammDatenPfad() + "/tex";
-}

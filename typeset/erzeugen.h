@@ -27,7 +27,3 @@ int ErzeugeTeX(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitung = {});
 // in one file (the first part makes it, the others are appended). Replaces the request's
 // selection. Returns 1 when every part was written.
 int EinzelstimmenErzeugen(AUSGABE& ausgabe, const ERZEUGEN_BEGLEITUNG& begleitung = {});
-
-// Folder of the macro package "mv_musix.sty" that every generated file loads; TeX programs find
-// it when this folder is on TEXINPUTS.
-std::string TeXMakroOrdner();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/mvf.h"
-#include "typeset/layout_records.h"
+#include "settings/layout_records.h"
 
 #include <string>
 

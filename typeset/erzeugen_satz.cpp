@@ -1,6 +1,5 @@
 #include "typeset/erzeugen_satz.h"
 
-#include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
 #include "tools/takt.h"
@@ -92,7 +91,7 @@ bool HatMusik(const MVF& partitur, uint8_t satz, int stimme) {
 // "Stimme 2 „Alt“" for a message (UTF-8).
 std::string StimmenName(const MVF& partitur, uint8_t satz, int stimme) {
     const std::string name =
-        AusCp850(HoleTextfeld(partitur.HoleStimme(satz, static_cast<uint8_t>(stimme))->name));
+        HoleTextfeldUtf8(partitur.HoleStimme(satz, static_cast<uint8_t>(stimme))->name);
     return "Stimme " + std::to_string(stimme + 1) + (name.empty() ? "" : " „" + name + "“");
 }
 

@@ -2,8 +2,8 @@
 
 #include "model/mvf.h"
 #include "model/note.h"
+#include "settings/layout_records.h"
 #include "typeset/erzeugen_tonhoehe.h"
-#include "typeset/layout_records.h"
 
 #include <array>
 #include <cstdint>
@@ -13,8 +13,6 @@
 
 class TEXDATEI;
 
-constexpr int maxInstrumente = 6;
-constexpr int maxSystemeProInstrument = 4;
 constexpr int keinWert = -1;
 
 // One staff of the movement and the voice printed on it, with everything the music body keeps

@@ -3,7 +3,7 @@
 // What the layout, page-layout and staff-systems pages need besides their controls: how the
 // record's values are shown, how typed text is read back and which limits apply.
 
-#include "typeset/layout_records.h"
+#include "settings/layout_records.h"
 
 #include <cstdint>
 #include <string>

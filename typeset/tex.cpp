@@ -2,6 +2,7 @@
 
 #include "model/mvf.h"
 #include "platform/meldung.h"
+#include "platform/pfadteile.h"
 #include "platform/textfeld.h"
 #include "typeset/session.h"
 #include "typeset/texname.h"

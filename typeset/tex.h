@@ -3,9 +3,9 @@
 #include "model/ausgabe.h"
 #include "platform/fenster.h"
 #include "platform/programmstart.h"
+#include "settings/texoptio_records.h"
 #include "typeset/ausgabekette.h"
 #include "typeset/dvioptionen.h"
-#include "typeset/texoptio_records.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "typeset/tex_job.h"
 
-#include "tools/bearbeit.h"
+#include "platform/bearbeit.h"
 #include "typeset/erzeugen.h"
 
 bool ErzeugenThread(Bearbeiten& job) {

@@ -1,7 +1,7 @@
 #include "editors/ui/autotexter_dialog.h"
 
+#include "platform/bearbeit.h"
 #include "platform/ui/qt_fenster.h"
-#include "tools/bearbeit.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

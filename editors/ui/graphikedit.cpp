@@ -6,11 +6,12 @@
 #include "model/wortliste.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
+#include "platform/ui/wartezeiger.h"
 #include "settings/inirecords.h"
-#include "settings/ui/fensterposition.h"
+#include "settings/positionsschluessel.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QMenuBar>
@@ -25,7 +26,7 @@ using namespace GEDIT_BEFEHL;
 
 namespace {
 
-constexpr const char* positionsSchluessel = "POSITION GRAPHIKEDIT FENSTER 2.0";
+constexpr const char* positionsSchluessel = graphikeditPosition;
 constexpr int hilfePanel = 41;
 
 // "~" marks the mnemonic; "~&" shows an ampersand.
@@ -363,11 +364,12 @@ GRAPHIKEDITOR* OeffneGraphikEditor(MVF& partitur, uint8_t satz, uint8_t stimme, 
     const uint8_t stimmen = partitur.HoleStimmenAnzahl(satz);
     if (stimmen == 0 || stimmen == keinSatz) return nullptr;
     if (GRAPHIKEDITOR* offen = OffenerGraphikEditor(partitur)) offen->close();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    VERZEICHNISSE verzeichnisse{};
-    HoleIniVerzeichnisse(AlsFenster(besitzer), verzeichnisse);
-    const auto symbole = LadeSymbole(verzeichnisse.programmPfad);
-    QApplication::restoreOverrideCursor();
+    const auto symbole = [besitzer] {
+        WARTEZEIGER warten;
+        VERZEICHNISSE verzeichnisse{};
+        HoleIniVerzeichnisse(AlsFenster(besitzer), verzeichnisse);
+        return LadeSymbole(verzeichnisse.programmPfad);
+    }();
     if (!symbole) {
         MeldungText(AlsFenster(besitzer),
                     "Fehler beim Laden der Graphikdateien! Bitte Installation überprüfen!",

@@ -4,9 +4,10 @@
 #include "model/mvf.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
 #include "platform/ui/wartezeiger.h"
-#include "settings/ui/fensterposition.h"
+#include "settings/positionsschluessel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -147,7 +148,7 @@ bool LIEDTEXTSEITE::Speichern(std::optional<std::string>& ziel) {
 }
 
 namespace {
-constexpr const char* positionsSchluessel = "POSITION LIEDTEXTEDIT NOTEBOOK 2.0";
+constexpr const char* positionsSchluessel = liedtexteditPosition;
 } // namespace
 
 LIEDTEXTEDITOR::LIEDTEXTEDITOR(MVF& partitur, uint8_t satz, QWidget* besitzer)

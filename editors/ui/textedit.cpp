@@ -2,15 +2,16 @@
 
 #include "editors/ui/textedit_bilder.h"
 #include "editors/ui/textedit_seite.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
-#include "settings/ui/fensterposition.h"
+#include "settings/positionsschluessel.h"
 
 #include <QCloseEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-constexpr const char* positionsSchluessel = "POSITION TEXTEDIT NOTEBOOK 2.0";
+constexpr const char* positionsSchluessel = texteditPosition;
 } // namespace
 
 TEXTEDIT::TEXTEDIT(MVF& partitur, uint8_t satz, uint8_t stimme, QWidget* besitzer)

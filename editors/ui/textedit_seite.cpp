@@ -4,10 +4,10 @@
 #include "editors/ui/textedit_bilder.h"
 #include "editors/ui/textedit_liste.h"
 #include "editors/ui/textedit_tastenfilter.h"
-#include "editors/ui/werte_drehfeld.h"
-#include "editors/zwischenablage.h"
+#include "model/zwischenablage.h"
 #include "platform/cp850.h"
 #include "platform/ui/qt_fenster.h"
+#include "platform/ui/werte_drehfeld.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -2,13 +2,14 @@
 
 #include "editors/ui/toolbar_bilder.h"
 #include "editors/ui/toolbar_zweig.h"
-#include "editors/ui/werte_drehfeld.h"
 #include "model/mvf.h"
 #include "model/wortliste.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
-#include "settings/ui/fensterposition.h"
+#include "platform/ui/werte_drehfeld.h"
+#include "settings/positionsschluessel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr const char* positionSchluessel = "POSITION TOOLBAR 2.0";
+constexpr const char* positionSchluessel = toolbarPosition;
 const QStringList nennerWerte = {"1",  "2",  "3",  "4",  "6",  "8",  "12",
                                  "16", "24", "32", "48", "64", "96", "128"};
 

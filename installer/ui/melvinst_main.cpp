@@ -4,9 +4,9 @@
 #include "platform/anzeige.h"
 #include "platform/meldung.h"
 #include "platform/texte.h"
+#include "platform/ui/bearbeit_dialog.h"
 #include "platform/ui/deutsch.h"
 #include "platform/ui/qt_meldung.h"
-#include "tools/ui/bearbeit_dialog.h"
 
 #include <QApplication>
 #include <QIcon>

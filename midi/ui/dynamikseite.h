@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/dynamik.h"
 #include "platform/ui/einstellungsseite.h"
+#include "settings/dynamik.h"
 
 class QSlider;
 

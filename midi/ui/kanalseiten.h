@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/kanal_einst.h"
 #include "platform/ui/einstellungsseite.h"
+#include "settings/kanal_einst.h"
 
 #include <memory>
 #include <string>

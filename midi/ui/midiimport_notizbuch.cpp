@@ -3,16 +3,17 @@
 #include "midi/ui/dynamikseite.h"
 #include "midi/ui/midiimport_seite.h"
 #include "midi/ui/midiseiten.h"
-#include "midi/ui/notenwerte_seite.h"
 #include "midi/ui/positionen_seite.h"
+#include "platform/ui/bearbeit_dialog.h"
 #include "platform/ui/notizbuch.h"
 #include "platform/ui/wartezeiger.h"
-#include "tools/ui/bearbeit_dialog.h"
+#include "tools/ui/notenwerte_seite.h"
 
+#include "settings/positionsschluessel.h"
 #include <optional>
 
 bool FrageMidiImport(QWidget* eltern, MIDIIMPORT& optionen, DYNAMIK& dynamik) {
-    NOTIZBUCH buch(eltern, "MIDI-Import", "POSITION MIDI IMPORT NOTEBOOK 2.02", true);
+    NOTIZBUCH buch(eltern, "MIDI-Import", midiImportPosition, true);
     buch.setObjectName("13000");
     buch.setWindowIcon(JobSymbol(iconMidi));
     std::optional<WARTEZEIGER> warten(std::in_place); // while the pages are built

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/dynamik.h"
-#include "midi/midiimport_record.h"
+#include "settings/dynamik.h"
+#include "settings/midiimport_record.h"
 
 class QWidget;
 

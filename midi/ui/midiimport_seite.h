@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/midiimport_record.h"
 #include "platform/ui/einstellungsseite.h"
+#include "settings/midiimport_record.h"
 
 class DYNAMIKSEITE;
 class QCheckBox;

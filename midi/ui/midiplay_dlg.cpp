@@ -3,12 +3,12 @@
 #include "midi/export.h"
 #include "midi/mmpm.h"
 #include "model/ausgabe.h"
+#include "platform/bearbeit.h"
 #include "platform/hilfe.h"
 #include "platform/texte.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
-#include "settings/ui/fensterposition.h"
-#include "tools/bearbeit.h"
 
 #include <QCloseEvent>
 #include <QDial>
@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "settings/positionsschluessel.h"
 #include <cstdio>
 
 namespace {
@@ -33,10 +34,6 @@ constexpr int schritt = 5000;
 std::map<uint8_t, QPointer<MIDIPLAY>>& Spieler() {
     static std::map<uint8_t, QPointer<MIDIPLAY>> offen;
     return offen;
-}
-
-std::string PositionsSchluessel(uint8_t geraet) {
-    return "POSITION MMPM PLAY 2.1 DEVICE " + std::to_string(geraet);
 }
 
 QString Text(int nummer, int sekunden = 0) {
@@ -63,7 +60,7 @@ MIDIPLAY::MIDIPLAY(SPIELLISTE neu, QWidget* eltern)
     pausen = StandardPauseAbspielen();
     HoleIniPauseAbspielen(AlsFenster(this), pausen);
     Baue();
-    HoleIniDlg(AlsFenster(this), PositionsSchluessel(liste.geraet).c_str());
+    HoleIniDlg(AlsFenster(this), SpielerPosition(liste.geraet).c_str());
 
     knoepfe[7101]->setEnabled(false);
     knoepfe[7102]->setEnabled(liste.saetze.size() > 1);
@@ -356,7 +353,7 @@ void MIDIPLAY::Ende() {
     geraet.reset();
     for (const auto& satz : liste.saetze) std::remove(satz.datei.c_str());
     SchreibeIniPlayINI(AlsFenster(this), einstellungen, liste.geraet);
-    SchreibeIniDlg(AlsFenster(this), PositionsSchluessel(liste.geraet).c_str());
+    SchreibeIniDlg(AlsFenster(this), SpielerPosition(liste.geraet).c_str());
     if (Offen(liste.geraet) == this) Spieler().erase(liste.geraet);
 }
 

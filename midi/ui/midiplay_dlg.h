@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/midiplay.h"
-#include "midi/playini_records.h"
+#include "settings/playini_records.h"
 
 #include <QDialog>
 

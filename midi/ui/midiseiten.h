@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/dynamik.h"
-#include "midi/kanal_einst.h"
+#include "settings/dynamik.h"
+#include "settings/kanal_einst.h"
 
 class NOTIZBUCH;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/playini_records.h"
 #include "platform/ui/einstellungsseite.h"
+#include "settings/playini_records.h"
 
 class QCheckBox;
 class QSpinBox;

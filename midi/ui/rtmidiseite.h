@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/einstellungsseite.h"
-#include "typeset/texoptio_records.h"
+#include "settings/texoptio_records.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -3,8 +3,8 @@
 #include "platform/hilfe.h"
 #include "platform/texte.h"
 #include "platform/ui/einstellungsseite.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
-#include "settings/ui/fensterposition.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

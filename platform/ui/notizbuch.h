@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/positionsschluessel.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -23,7 +25,7 @@ public:
     // `positionSchluessel` names the profile entry of its place; with `mitAbbruch` it has a
     // cancel button, and Escape and the close button count as cancel.
     NOTIZBUCH(QWidget* eltern, const QString& titel,
-              const char* positionSchluessel = "POSITION NOTEBOOK 2.0", bool mitAbbruch = false);
+              const char* positionSchluessel = notizbuchPosition, bool mitAbbruch = false);
 
     // Starts a major tab; the pages and minor tabs added next belong to it.
     void NeuerReiter(const QString& text);

@@ -5,11 +5,10 @@
 #include "model/mvf_datei.h"
 #include "platform/meldung.h"
 #include "platform/ui/cp850_eingabe.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
-#include "settings/ui/fensterposition.h"
-#include "settings/ui/optionen.h"
 #include "shell/contain.h"
 #include "shell/musik.h"
 #include "shell/recall.h"
@@ -18,8 +17,10 @@
 #include "shell/ui/hilfe.h"
 #include "shell/ui/menues.h"
 #include "shell/ui/notizbuecher.h"
+#include "shell/ui/optionen.h"
 #include "shell/ui/produktinfo.h"
 
+#include "settings/positionsschluessel.h"
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@
 #include <QTimer>
 
 namespace {
-constexpr const char* positionSchluessel = "POSITION HAUPTFENSTER 2.0";
+constexpr const char* positionSchluessel = hauptfensterPosition;
 constexpr size_t maxNamenLaenge = 127;
 } // namespace
 

@@ -1,19 +1,20 @@
 #include "platform/anzeige.h"
 #include "platform/schreibgrenze.h"
+#include "platform/ui/bearbeit_dialog.h"
 #include "platform/ui/deutsch.h"
+#include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_dateiwahl.h"
 #include "platform/ui/qt_meldung.h"
 #include "platform/ui/qt_zwischenablage.h"
-#include "settings/ui/fensterposition.h"
 #include "settings/ui/inipfad_dlg.h"
 #include "shell/musik.h"
 #include "shell/ui/hauptfenster.h"
 #include "shell/ui/produktinfo.h"
-#include "tools/ui/bearbeit_dialog.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include "settings/positionsschluessel.h"
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     int ergebnis = 0;
     {
         HAUPTFENSTER fenster(DateiAusArgumenten(argumente));
-        HoleIniFenster(fenster.Fenster(), "POSITION HAUPTFENSTER 2.0");
+        HoleIniFenster(fenster.Fenster(), hauptfensterPosition);
         fenster.show();
         ergebnis = app.exec();
     }

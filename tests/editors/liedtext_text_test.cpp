@@ -2,9 +2,9 @@
 
 #include "model/mvf.h"
 #include "model/wortliste.h"
+#include "platform/bearbeit.h"
 #include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/profil_umgebung.h"
-#include "tools/bearbeit.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "editors/t_edit_formular.h"
 #include "editors/t_edit_zeile.h"
-#include "editors/zwischenablage.h"
+#include "model/zwischenablage.h"
 #include "platform/zwischenablage.h"
 #include "tests/editors/textedit_beispiel.h"
 #include "tests/support/profil_umgebung.h"

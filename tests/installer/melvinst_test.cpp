@@ -4,10 +4,10 @@
 #include "settings/inidatei.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
+#include "settings/texoptio.h"
 #include "tests/installer/zip_archiv.h"
 #include "tests/support/partitur_test.h"
 #include "tests/support/profil_umgebung.h"
-#include "typeset/texoptio.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 #include "midi/midi_exp.h"
 #include "model/ausgabe.h"
 #include "model/mvf.h"
+#include "platform/bearbeit.h"
 #include "settings/inirecords.h"
 #include "tests/support/dateiwahl_rekorder.h"
 #include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/midi_lesen.h"
 #include "tests/support/partitur_test.h"
-#include "tools/bearbeit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "midi/dynamik.h"
 #include "midi/instrumente.h"
-#include "midi/kanal_einst.h"
 #include "midi/testklang.h"
+#include "settings/dynamik.h"
+#include "settings/kanal_einst.h"
 #include "tests/support/midi_lesen.h"
 #include "tests/support/partitur_test.h"
 

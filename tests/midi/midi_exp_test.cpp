@@ -1,10 +1,10 @@
 #include "midi/midi_exp.h"
 #include "midi/midi_zeitplan.h"
 #include "model/mvf.h"
+#include "platform/bearbeit.h"
 #include "settings/inirecords.h"
 #include "tests/support/midi_lesen.h"
 #include "tests/support/partitur_test.h"
-#include "tools/bearbeit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "midi/midi_imp.h"
 #include "model/mvf.h"
+#include "platform/bearbeit.h"
 #include "tests/midi/midi_bytes.h"
 #include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/partitur_test.h"
-#include "tools/bearbeit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/textfeld.h"
 #include "settings/optionen.h"
-#include "typeset/texoptio.h"
+#include "settings/texoptio.h"
 
 #include <gtest/gtest.h>
 

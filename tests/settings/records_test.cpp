@@ -1,10 +1,10 @@
 // The default records are what a fresh profile hands out and what the first start writes,
 // so their bytes are a file format: they are checked here as bytes, not through the fields.
 
-#include "editors/graphikedit_record.h"
-#include "midi/midiimport_record.h"
-#include "midi/playini_records.h"
-#include "typeset/texoptio_records.h"
+#include "settings/graphikedit_record.h"
+#include "settings/midiimport_record.h"
+#include "settings/playini_records.h"
+#include "settings/texoptio_records.h"
 
 #include <gtest/gtest.h>
 

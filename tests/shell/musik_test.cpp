@@ -1,7 +1,7 @@
+#include "platform/programmaufruf.h"
 #include "settings/inirecords.h"
 #include "shell/musik.h"
 #include "tests/support/profil_umgebung.h"
-#include "typeset/session.h"
 
 #include <gtest/gtest.h>
 

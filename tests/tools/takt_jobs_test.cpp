@@ -2,11 +2,11 @@
 
 #include "model/ausgabe.h"
 #include "model/mvf.h"
+#include "platform/bearbeit.h"
 #include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/sicht_rekorder.h"
 #include "tests/support/stimmen_text.h"
-#include "tools/bearbeit.h"
 #include "tools/takt.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "platform/programmaufruf.h"
 #include "platform/textfeld.h"
 #include "typeset/dvioptionen.h"
-#include "typeset/session.h"
 
 #include <gtest/gtest.h>
 

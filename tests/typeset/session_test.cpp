@@ -1,10 +1,12 @@
+#include "platform/pfade.h"
+#include "platform/pfadteile.h"
 #include "platform/textfeld.h"
+#include "settings/texoptio_records.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/programm_ordner.h"
 #include "tests/support/qt_warten.h"
 #include "typeset/erzeugen.h"
 #include "typeset/session.h"
-#include "typeset/texoptio_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "model/mvf.h"
+#include "platform/bearbeit.h"
 #include "platform/textfeld.h"
 #include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/profil_umgebung.h"
-#include "tools/bearbeit.h"
 #include "typeset/tex_job.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "platform/pfade.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/typeset/tex_beispiele.h"
 #include "typeset/erzeugen.h"

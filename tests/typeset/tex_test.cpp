@@ -1,11 +1,11 @@
 #include "model/mvf.h"
 #include "platform/pfade.h"
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/starter_rekorder.h"
 #include "typeset/session.h"
 #include "typeset/tex.h"
-#include "typeset/texoptio.h"
 
 #include <gtest/gtest.h>
 

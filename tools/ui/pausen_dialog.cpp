@@ -1,6 +1,6 @@
 #include "tools/ui/pausen_dialog.h"
 
-#include "midi/ui/notenwerte_seite.h"
+#include "tools/ui/notenwerte_seite.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

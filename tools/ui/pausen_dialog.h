@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/midiimport_record.h"
+#include "settings/midiimport_record.h"
 
 #include <QDialog>
 

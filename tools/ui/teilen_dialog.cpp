@@ -1,7 +1,7 @@
 #include "tools/ui/teilen_dialog.h"
 
-#include "editors/ui/werte_drehfeld.h"
 #include "model/ausgabe.h"
+#include "platform/ui/werte_drehfeld.h"
 #include "tools/teilen.h"
 #include "tools/ui/werkzeug_hilfe.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/bearbeit.h"
+#include "platform/bearbeit.h"
 
 #include <QDialog>
 

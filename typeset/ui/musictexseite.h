@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/einstellungsseite.h"
-#include "typeset/layout_records.h"
+#include "settings/layout_records.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -2,7 +2,7 @@
 
 #include "platform/texte.h"
 #include "platform/textfeld.h"
-#include "typeset/texoptio.h"
+#include "settings/texoptio.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/einstellungsseite.h"
+#include "settings/texoptio_records.h"
 #include "settings/verzeichnisse.h"
-#include "typeset/texoptio_records.h"
 
 #include <array>
 

@@ -4,8 +4,9 @@
 #include "platform/meldung.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
+#include "settings/layout_records.h"
+#include "tools/werkzeug.h"
 #include "typeset/erzeugen_dokument.h"
-#include "typeset/layout_records.h"
 #include "typeset/tex.h"
 #include "typeset/tex_job.h"
 #include "typeset/ui/ansehendialog.h"
@@ -34,23 +35,6 @@ std::unique_ptr<AUSGABE> Anfrage(QWidget* fenster, MVF& partitur) {
     auto ausgabe = std::make_unique<AUSGABE>();
     ausgabe->partitur = &partitur;
     ausgabe->fenster = AlsFenster(fenster);
-    return ausgabe;
-}
-
-// What generates works on the voices: all of them from the main menu, the tree's choice
-// from its pop-up menu. Nothing when there is nothing to generate, after the message.
-std::unique_ptr<AUSGABE> Auswahl(QWidget* fenster, MVF& partitur, bool ausDemBaum) {
-    if (!StimmeExistiert(partitur)) {
-        Meldung(AlsFenster(fenster), 503, MELDUNGSART::Information, KNOEPFE::Ok);
-        return nullptr;
-    }
-    auto ausgabe = Anfrage(fenster, partitur);
-    if (!ausDemBaum) {
-        MarkiereAlles(*ausgabe);
-    } else if (!FrageMarkierungen(AlsFenster(fenster), *ausgabe)) {
-        Meldung(AlsFenster(fenster), 598, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
-        return nullptr;
-    }
     return ausgabe;
 }
 
@@ -107,7 +91,7 @@ TEXSTART Einzeln(QWidget* fenster, const MUSICTEX& musicTeX) {
 }
 
 void Erzeugen(QWidget* fenster, MVF& partitur, bool ausDemBaum) {
-    auto ausgabe = Auswahl(fenster, partitur, ausDemBaum);
+    auto ausgabe = AusgabeAuswahl(AlsFenster(fenster), partitur, ausDemBaum);
     if (!ausgabe) return;
     ERZEUGENDIALOG dialog(fenster, *ausgabe, GemerkteTeXWerte().erzeugen);
     if (dialog.exec() != QDialog::Accepted || !Erzeuger()(*ausgabe)) return;
@@ -189,7 +173,7 @@ void Einzelschritt(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel) {
 // Generates the whole score of the selection and runs it through LaTeX, MusiXflx and LaTeX
 // into the chosen output, one program after the other.
 void Ausgabe(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel, bool ausDemBaum) {
-    auto ausgabe = Auswahl(fenster, partitur, ausDemBaum);
+    auto ausgabe = AusgabeAuswahl(AlsFenster(fenster), partitur, ausDemBaum);
     if (!ausgabe) return;
     const MUSICTEX musicTeX = LiesMusicTeX(fenster);
     if (!ZielDialog(fenster, *ausgabe, musicTeX, ziel)) return;

@@ -1,8 +1,8 @@
 #include "editors/ui/autotexter_dialog.h"
 
 #include "model/mvf.h"
+#include "platform/ui/bearbeit_dialog.h"
 #include "tests/support/profil_umgebung.h"
-#include "tools/ui/bearbeit_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

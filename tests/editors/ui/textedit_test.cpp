@@ -2,9 +2,9 @@
 
 #include "editors/t_edit_zeile.h"
 #include "editors/ui/textedit_seite.h"
-#include "editors/ui/werte_drehfeld.h"
-#include "editors/zwischenablage.h"
+#include "model/zwischenablage.h"
 #include "platform/ui/qt_zwischenablage.h"
+#include "platform/ui/werte_drehfeld.h"
 #include "settings/inifile.h"
 #include "tests/editors/textedit_beispiel.h"
 #include "tests/support/profil_umgebung.h"

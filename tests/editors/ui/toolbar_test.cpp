@@ -1,9 +1,9 @@
 #include "editors/ui/toolbar.h"
 
 #include "editors/ui/toolbar_zweig.h"
-#include "editors/ui/werte_drehfeld.h"
 #include "model/mvf.h"
 #include "platform/pfade.h"
+#include "platform/ui/werte_drehfeld.h"
 #include "tests/support/profil_umgebung.h"
 
 #include <QApplication>

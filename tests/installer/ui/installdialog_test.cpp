@@ -1,9 +1,9 @@
 #include "installer/ui/installdialog.h"
+#include "platform/protokolldialog.h"
+#include "platform/ui/bearbeit_dialog.h"
 #include "settings/inidatei.h"
 #include "settings/inifile.h"
 #include "tests/support/profil_umgebung.h"
-#include "tools/protokolldialog.h"
-#include "tools/ui/bearbeit_dialog.h"
 
 #include <gtest/gtest.h>
 

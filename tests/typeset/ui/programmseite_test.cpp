@@ -1,6 +1,6 @@
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "tests/support/profil_umgebung.h"
-#include "typeset/texoptio.h"
 #include "typeset/ui/programmseite.h"
 
 #include <gtest/gtest.h>

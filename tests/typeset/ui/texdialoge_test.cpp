@@ -1,7 +1,7 @@
 #include "model/mvf.h"
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "tests/support/profil_umgebung.h"
-#include "typeset/texoptio.h"
 #include "typeset/ui/ansehendialog.h"
 #include "typeset/ui/druckendialog.h"
 #include "typeset/ui/erzeugendialog.h"
