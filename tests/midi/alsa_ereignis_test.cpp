@@ -10,25 +10,29 @@ namespace {
 std::string Beschreibe(const snd_seq_event_t& ev) {
     const auto& n = ev.data.note;
     const auto& c = ev.data.control;
+    auto note = [&](const char* art) {
+        return std::string(art) + " " + std::to_string(n.channel) + " " + std::to_string(n.note) +
+               " " + std::to_string(n.velocity);
+    };
+    auto regler = [&](const char* art) {
+        return std::string(art) + " " + std::to_string(c.channel) + " " + std::to_string(c.value);
+    };
     switch (ev.type) {
     case SND_SEQ_EVENT_NOTEON:
-        return "noteon " + std::to_string(n.channel) + " " + std::to_string(n.note) + " " +
-               std::to_string(n.velocity);
+        return note("noteon");
     case SND_SEQ_EVENT_NOTEOFF:
-        return "noteoff " + std::to_string(n.channel) + " " + std::to_string(n.note) + " " +
-               std::to_string(n.velocity);
+        return note("noteoff");
     case SND_SEQ_EVENT_KEYPRESS:
-        return "keypress " + std::to_string(n.channel) + " " + std::to_string(n.note) + " " +
-               std::to_string(n.velocity);
+        return note("keypress");
     case SND_SEQ_EVENT_CONTROLLER:
         return "cc " + std::to_string(c.channel) + " " + std::to_string(c.param) + " " +
                std::to_string(c.value);
     case SND_SEQ_EVENT_PGMCHANGE:
-        return "pgm " + std::to_string(c.channel) + " " + std::to_string(c.value);
+        return regler("pgm");
     case SND_SEQ_EVENT_CHANPRESS:
-        return "chanpress " + std::to_string(c.channel) + " " + std::to_string(c.value);
+        return regler("chanpress");
     case SND_SEQ_EVENT_PITCHBEND:
-        return "pitch " + std::to_string(c.channel) + " " + std::to_string(c.value);
+        return regler("pitch");
     default:
         return "typ " + std::to_string(ev.type);
     }
