@@ -248,12 +248,14 @@ private:
                             static_cast<uint8_t>(anschlag));
     }
 
-    void Springe(STIMMENLAUF& lauf, uint32_t ziel) {
+    // False when this sign has jumped already.
+    bool Springe(STIMMENLAUF& lauf, uint32_t ziel) {
         if (lauf.spruenge.empty()) lauf.spruenge.resize(lauf.stimme->anzahl);
         uint8_t& zahl = lauf.spruenge[lauf.position];
-        if (zahl >= hoechstensSpruenge) return;
+        if (zahl >= hoechstensSpruenge) return false;
         ++zahl;
         lauf.position = ziel;
+        return true;
     }
 
     // Repeats as musicians read them: an end-repeat without a start of its own goes back to
@@ -271,10 +273,11 @@ private:
             break;
         case WiederholungEnde:
         case WiederholungEndeUndAnfang:
-            if (!lauf.wiederholen) {
+            // A sign reached again after it has jumped ends its repeat, so the next one still
+            // counts as a first pass.
+            if (!lauf.wiederholen && Springe(lauf, lauf.wiederholStart)) {
                 lauf.wiederholEnde = hier;
                 lauf.wiederholen = true;
-                Springe(lauf, lauf.wiederholStart);
             } else {
                 Abgeschlossen(lauf, hier);
             }
