@@ -343,6 +343,17 @@ TEST_F(MidiExportTest, WiederholungenUndKlammern) {
     }
 }
 
+// Many end-repeats without starts: each bar twice, so the file grows with the score, not with
+// its square.
+TEST_F(MidiExportTest, VieleWiederholungsendenSpielenJedenTaktZweimal) {
+    std::vector<NOTE> stimme = MitAnfang({});
+    for (int i = 0; i < 1000; ++i) {
+        stimme.push_back(Ton(TYP_C, 4).ab(i == 0 ? 0 : 1, 4));
+        stimme.push_back(Strich(5).ab(1, 4));
+    }
+    EXPECT_EQ(Nur(Noten({stimme}), " on ").size(), 2000u);
+}
+
 TEST_F(MidiExportTest, BindungKlingtAlsEineNote) {
     struct FALL {
         const char* name;
