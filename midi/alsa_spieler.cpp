@@ -1,5 +1,7 @@
 #include "midi/alsa_spieler.h"
 
+#include "midi/alsa_ereignis.h"
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -93,43 +95,17 @@ ALSA_SPIELER::~ALSA_SPIELER() {
 }
 
 int ALSA_SPIELER::Sende(const GEPLANTES_EREIGNIS& e, bool sofort) {
-    snd_seq_event_t ev;
-    snd_seq_ev_clear(&ev);
-    snd_seq_ev_set_source(&ev, port);
-    snd_seq_ev_set_subs(&ev);
-    const uint8_t kanal = e.status & 0x0F;
-    switch (e.status & 0xF0) {
-    case 0x80:
-        snd_seq_ev_set_noteoff(&ev, kanal, e.daten1, e.daten2);
-        break;
-    case 0x90:
-        snd_seq_ev_set_noteon(&ev, kanal, e.daten1, e.daten2);
-        break;
-    case 0xB0:
-        snd_seq_ev_set_controller(&ev, kanal, e.daten1, e.daten2);
-        break;
-    case 0xC0:
-        snd_seq_ev_set_pgmchange(&ev, kanal, e.daten1);
-        break;
-    case 0xA0:
-        snd_seq_ev_set_keypress(&ev, kanal, e.daten1, e.daten2);
-        break;
-    case 0xD0:
-        snd_seq_ev_set_chanpress(&ev, kanal, e.daten1);
-        break;
-    case 0xE0: // the sequencer counts the wheel from its middle
-        snd_seq_ev_set_pitchbend(&ev, kanal, (e.daten2 << 7 | e.daten1) - 0x2000);
-        break;
-    default:
-        return 0;
-    }
+    std::optional<snd_seq_event_t> ev = AlsaEreignis(e);
+    if (!ev) return 0;
+    snd_seq_ev_set_source(&*ev, port);
+    snd_seq_ev_set_subs(&*ev);
     if (sofort) {
-        snd_seq_ev_set_direct(&ev);
+        snd_seq_ev_set_direct(&*ev);
     } else {
         snd_seq_real_time_t zeit{e.ms / 1000, (e.ms % 1000) * 1000000};
-        snd_seq_ev_schedule_real(&ev, queue, 0, &zeit);
+        snd_seq_ev_schedule_real(&*ev, queue, 0, &zeit);
     }
-    return snd_seq_event_output(seq, &ev);
+    return snd_seq_event_output(seq, &*ev);
 }
 
 bool ALSA_SPIELER::Spiele(std::vector<GEPLANTES_EREIGNIS> plan, uint32_t dauerMs,
@@ -147,24 +123,37 @@ bool ALSA_SPIELER::Spiele(std::vector<GEPLANTES_EREIGNIS> plan, uint32_t dauerMs
     return true;
 }
 
-// The kernel takes only a pool of events at a time: what it refuses now is offered again a
-// little later, until the list is through; then the end is awaited on the queue's clock.
+// The sequencer as the feeding sees it; each call holds the handle for itself only, so the
+// volume and the position can be had between two portions.
+class ALSA_SPIELER::AUSGANG : public ALSA_AUSGANG {
+public:
+    explicit AUSGANG(ALSA_SPIELER& spieler) : spieler(spieler) {}
+    int Sende(const GEPLANTES_EREIGNIS& e) override {
+        std::lock_guard sperre(spieler.zugriff);
+        return spieler.Sende(e, false);
+    }
+    void Leere() override {
+        std::lock_guard sperre(spieler.zugriff);
+        snd_seq_drain_output(spieler.seq);
+    }
+    bool Wartet() override {
+        std::lock_guard sperre(spieler.zugriff);
+        return snd_seq_event_output_pending(spieler.seq) != 0;
+    }
+    uint32_t Zeit() override { return spieler.Gespielt(); }
+
+private:
+    ALSA_SPIELER& spieler;
+};
+
 void ALSA_SPIELER::Fuettere(std::vector<GEPLANTES_EREIGNIS> plan, uint32_t dauerMs,
                             std::function<void()> ende) {
-    size_t naechstes = 0;
-    while (!anhalten) {
-        {
-            std::lock_guard sperre(zugriff);
-            // A message the port cannot take at all is passed over rather than offered forever.
-            while (naechstes < plan.size() && Sende(plan[naechstes], false) != -EAGAIN) ++naechstes;
-            snd_seq_drain_output(seq);
-            if (naechstes == plan.size() && snd_seq_event_output_pending(seq) == 0 &&
-                QueueZeit() >= dauerMs)
-                break;
-        }
-        std::this_thread::sleep_for(warteschritt);
-    }
-    if (!anhalten && ende) ende();
+    AUSGANG ausgang(*this);
+    if (FuettereAlsa(
+            plan, dauerMs, ausgang, [this] { return anhalten.load(); },
+            [] { std::this_thread::sleep_for(warteschritt); }) &&
+        ende)
+        ende();
 }
 
 uint32_t ALSA_SPIELER::QueueZeit() {

@@ -23,7 +23,8 @@ struct ALSA_GERAET {
 std::vector<ALSA_GERAET> HoleAlsaGeraete();
 
 // Plays a prepared list of messages on one ALSA port through a queue of our own. The list is fed
-// to the queue by a thread in portions as the kernel takes them, so a long file never blocks.
+// to the queue by a thread in portions as the kernel takes them (FuettereAlsa), so a long file
+// never blocks.
 class ALSA_SPIELER {
 public:
     // Nothing, with the reason in `grund`, when the port cannot be reached.
@@ -44,6 +45,7 @@ public:
     void SetzeLautstaerke(unsigned prozent);
 
 private:
+    class AUSGANG;
     ALSA_SPIELER() = default;
     void Fuettere(std::vector<GEPLANTES_EREIGNIS> plan, uint32_t dauerMs,
                   std::function<void()> ende);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -19,6 +20,22 @@ constexpr int meldungSchreiben = 523;
 constexpr uint8_t metaText = 1;
 constexpr uint8_t metaKomponist = 2;
 constexpr uint8_t metaSpurName = 3;
+
+// Latin-1 where it holds the whole text, as most programs read MIDI text events; else UTF-8.
+std::string MidiText(const std::string& utf8) {
+    std::string latin1;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            latin1 += static_cast<char>(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            latin1 += static_cast<char>(((c & 0x03) << 6) | (utf8[++i] & 0x3F));
+        } else {
+            return utf8;
+        }
+    }
+    return latin1;
+}
 
 class MIDIEXPORT {
 public:
@@ -53,14 +70,21 @@ private:
     const STUECK& Stueck() const { return ausgabe.partitur->HoleStueck(); }
     bool Abgebrochen() const { return job && job->Abgebrochen(); }
 
-    void Melde(int nummer) {
-        auto zeige = [&] {
-            Meldung(ausgabe.fenster, nummer, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
-        };
+    void AufFensterThread(const std::function<void()>& zeige) {
         if (job)
             job->AufFensterThread(zeige);
         else
             zeige();
+    }
+
+    void Melde(int nummer) {
+        AufFensterThread(
+            [&] { Meldung(ausgabe.fenster, nummer, MELDUNGSART::Fehler, KNOEPFE::Abbruch); });
+    }
+
+    void MeldeText(const std::string& text) {
+        AufFensterThread(
+            [&] { MeldungText(ausgabe.fenster, text, MELDUNGSART::Fehler, KNOEPFE::Abbruch); });
     }
 
     bool OeffneDatei(int satz) {
@@ -83,14 +107,19 @@ private:
         std::error_code fehler;
         if (std::filesystem::is_regular_file(dateiName, fehler))
             std::filesystem::remove(dateiName, fehler);
-        Melde(meldungSchreiben);
+        if (datei.ZeitZuLang())
+            MeldeText("Zwischen zwei Ereignissen liegt mehr Zeit, als eine MIDI-Datei fassen kann "
+                      "(über 268 Millionen Ticks, mehr als 140.000 ganze Noten). Die MIDI-Datei "
+                      "wurde nicht geschrieben.");
+        else
+            Melde(meldungSchreiben);
         return false;
     }
 
     template <size_t N> void Text(uint8_t typ, const char (&feld)[N]) {
-        const std::string text = HoleTextfeld(feld);
+        const std::string text = MidiText(HoleTextfeldUtf8(feld));
         if (text.empty()) return;
-        datei.Write_Meta_Event(0, typ, static_cast<uint32_t>(text.size() + 1), text.c_str());
+        datei.Write_Meta_Event(0, typ, static_cast<uint32_t>(text.size()), text.data());
     }
 
     bool Satz(uint8_t satz) {
@@ -104,7 +133,6 @@ private:
         Kanaele(s);
         const std::vector<ZEITPLAN_STIMME> stimmen = Stimmen(satz, s);
         if (!SpieleSatz(datei, stimmen, [this] { return Abgebrochen(); })) return false;
-        for (const ZEITPLAN_STIMME& st : stimmen) datei.Write_All_Notes_Off(0, st.kanal);
         if (ausgabe.ausgabeArt != midiTyp0) {
             datei.Close_Track_Chunk();
             spurOffen = false;

@@ -21,9 +21,9 @@ constexpr uint8_t ornamentPortato = 9;
 constexpr uint8_t ornamentStarkesPizzicato = 10;
 constexpr uint8_t bindungAnfang = 0;
 constexpr uint8_t bindungEnde = 2;
-// A repeat sign jumps back once per pass; twice covers a repeat whose start sign is missing.
-// More than that only happens in endings written out of order, which would loop forever.
-constexpr uint8_t hoechstensSpruenge = 2;
+// A repeat sign jumps back once: so every bar sounds at most twice, also when endings are
+// written out of order.
+constexpr uint8_t hoechstensSpruenge = 1;
 
 enum TAKTSTRICH : uint8_t {
     WiederholungAnfang = 4,
@@ -104,6 +104,7 @@ public:
             }
             Schritt();
         }
+        Schluss();
         return true;
     }
 
@@ -118,7 +119,18 @@ private:
                            [](const STIMMENLAUF& l) { return l.Uebrig(); });
     }
 
-    uint32_t Delta() { return std::exchange(delta, 0); }
+    // Beyond 32 bits the writer still sees a delta it cannot hold, never a wrapped small one.
+    uint32_t Delta() {
+        return static_cast<uint32_t>(
+            std::min<int64_t>(std::exchange(delta, 0), std::numeric_limits<uint32_t>::max()));
+    }
+
+    // The movement lasts to the end of its last entry, a closing rest included, so the next
+    // movement of a file or a player starts after it: the channels' notes off stand there.
+    void Schluss() {
+        if (satzEnde > jetzt) delta += satzEnde - jetzt;
+        for (const STIMMENLAUF& l : laeufe) datei.Write_All_Notes_Off(Delta(), l.stimme->kanal);
+    }
 
     void LasseLos(SLOT& slot) {
         datei.Write_Note_Off(Delta(), laeufe[slot.stimme].stimme->kanal,
@@ -150,11 +162,13 @@ private:
         if (schritt == std::numeric_limits<int32_t>::max()) return;
         for (int i = 0; i < hoch; ++i) slots[i].rest -= schritt;
         for (STIMMENLAUF& l : laeufe) l.warten -= schritt;
-        delta += static_cast<uint32_t>(schritt);
+        delta += schritt;
+        jetzt += schritt;
     }
 
     void Eintrag(uint16_t v, const NOTE& note) {
         STIMMENLAUF& lauf = laeufe[v];
+        if (note.IstNoteOderPause()) satzEnde = std::max(satzEnde, jetzt + GeschriebeneTicks(note));
         switch (note.typ()) {
         case TYP_VORZEICHEN:
             datei.Write_Key_Signature_Event(Delta(), note.vorzeichen(), note.modus() == 1 ? 1 : 0);
@@ -234,12 +248,21 @@ private:
                             static_cast<uint8_t>(anschlag));
     }
 
-    void Springe(STIMMENLAUF& lauf, uint32_t ziel) {
+    // False when this sign has jumped already.
+    bool Springe(STIMMENLAUF& lauf, uint32_t ziel) {
         if (lauf.spruenge.empty()) lauf.spruenge.resize(lauf.stimme->anzahl);
         uint8_t& zahl = lauf.spruenge[lauf.position];
-        if (zahl >= hoechstensSpruenge) return;
+        if (zahl >= hoechstensSpruenge) return false;
         ++zahl;
         lauf.position = ziel;
+        return true;
+    }
+
+    // Repeats as musicians read them: an end-repeat without a start of its own goes back to
+    // just after the previous repeat's end (or to the beginning), never further.
+    static void Abgeschlossen(STIMMENLAUF& lauf, uint32_t ende) {
+        lauf.wiederholen = false;
+        lauf.wiederholStart = ende;
     }
 
     void Taktstrich(STIMMENLAUF& lauf, uint8_t art) {
@@ -250,22 +273,26 @@ private:
             break;
         case WiederholungEnde:
         case WiederholungEndeUndAnfang:
-            if (!lauf.wiederholen) {
+            // A sign reached again after it has jumped ends its repeat, so the next one still
+            // counts as a first pass.
+            if (!lauf.wiederholen && Springe(lauf, lauf.wiederholStart)) {
                 lauf.wiederholEnde = hier;
                 lauf.wiederholen = true;
-                Springe(lauf, lauf.wiederholStart);
             } else {
-                lauf.wiederholen = false;
-                if (art == WiederholungEndeUndAnfang) lauf.wiederholStart = hier;
+                Abgeschlossen(lauf, hier);
             }
             break;
         case ErsteKlammer:
             lauf.volta = !lauf.volta;
-            if (!lauf.volta) Springe(lauf, lauf.wiederholEnde);
+            if (!lauf.volta) {
+                Springe(lauf, lauf.wiederholEnde);
+                Abgeschlossen(lauf, lauf.position);
+            }
             break;
         case ZweiteKlammer:
             if (lauf.volta) {
                 lauf.wiederholEnde = hier;
+                lauf.wiederholen = true;
                 Springe(lauf, lauf.wiederholStart);
             }
             break;
@@ -278,7 +305,9 @@ private:
     std::vector<STIMMENLAUF> laeufe;
     std::array<SLOT, slotAnzahl> slots{};
     int hoch = 0;
-    uint32_t delta = 0;
+    int64_t delta = 0;
+    int64_t jetzt = 0;    // ticks since the movement's start
+    int64_t satzEnde = 0; // where its latest entry ends
 };
 
 } // namespace

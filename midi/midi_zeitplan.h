@@ -19,8 +19,9 @@ struct ZEITPLAN_STIMME {
 };
 
 // Plays the voices of one movement, merged by time, into the open track of `datei`: notes,
-// key, meter and tempo events, repeats and endings played out. Events follow each other at
-// their distance from the previous event written. False when `abgebrochen` said so.
+// key, meter and tempo events, repeats and endings played out, and at the end of the last entry
+// (a closing rest included) an all-notes-off for each voice's channel. Events follow each other
+// at their distance from the previous event written. False when `abgebrochen` said so.
 bool SpieleSatz(MIDIDATEI& datei, std::span<const ZEITPLAN_STIMME> stimmen,
                 const std::function<bool()>& abgebrochen);
 

@@ -10,7 +10,7 @@ bool MIDIDATEI::Open_MidiDatei(const std::string& name) {
     if (datei) Close_MidiDatei();
     datei = std::fopen(name.c_str(), "wb");
     if (datei) std::setvbuf(datei, nullptr, _IOFBF, 1 << 16);
-    fehler = false;
+    fehler = zuLang = false;
     spurAnzahl = 0;
     return datei != nullptr;
 }
@@ -46,9 +46,13 @@ void MIDIDATEI::Zahl32(uint32_t wert) {
     Schreibe(b, 4);
 }
 
-// A variable-length quantity of the low 28 bits, most significant group first.
+// A variable-length quantity, most significant group first. It holds 28 bits; a larger value
+// fails the file rather than shift everything after it in time.
 void MIDIDATEI::Laenge(uint32_t wert) {
-    wert &= 0x0FFFFFFF;
+    if (wert > hoechsteLaenge) {
+        zuLang = fehler = true;
+        return;
+    }
     uint8_t b[4];
     size_t n = 0;
     for (int schiebung = 21; schiebung > 0; schiebung -= 7)

@@ -20,6 +20,10 @@ public:
     // failed (a full disk), so a cut-short file is never taken for a finished one.
     bool Close_MidiDatei();
     bool IstOffen() const { return datei != nullptr; }
+    // Whether a delta time or length was beyond the 28 bits the file format holds (about six
+    // days between two events at quarter = 60); the file then fails like a full disk.
+    bool ZeitZuLang() const { return zuLang; }
+    static constexpr uint32_t hoechsteLaenge = 0x0FFFFFFF;
 
     void Write_Header_Chunk(uint16_t format, uint16_t spuren, uint32_t division);
     void Open_Track_Chunk();
@@ -63,6 +67,7 @@ private:
     long spurLaengePosition = 0;
     uint16_t spurAnzahl = 0;
     bool fehler = false;
+    bool zuLang = false;
     bool fuellByte = false;
 };
 

@@ -49,8 +49,15 @@ std::string Bibliotheken() {
     return ergebnis;
 }
 
-// Output of a program run without a terminal goes next to the document, named after both,
-// so that LaTeX's own NAME.log stays untouched.
+// A file argument that begins like an option ("-shell-escape") or like a TeX format
+// ("&plain") would be read as one; "./" in front keeps it the same file and plainly a file.
+std::string AlsDateiArgument(const std::string& datei) {
+    if (!datei.empty() && (datei.front() == '-' || datei.front() == '&')) return "./" + datei;
+    return datei;
+}
+
+} // namespace
+
 std::string ProtokollDatei(const std::string& datei, const std::string& programm) {
     if (datei.empty()) return {};
     std::string dokument = datei, dokumentName, programmName;
@@ -62,15 +69,6 @@ std::string ProtokollDatei(const std::string& datei, const std::string& programm
     Verbinde_Pfad(dokument, dokumentName + "-" + programmName + ".log");
     return QFileInfo(QString::fromStdString(dokument)).absoluteFilePath().toStdString();
 }
-
-// A file argument that begins like an option ("-shell-escape") or like a TeX format
-// ("&plain") would be read as one; "./" in front keeps it the same file and plainly a file.
-std::string AlsDateiArgument(const std::string& datei) {
-    if (!datei.empty() && (datei.front() == '-' || datei.front() == '&')) return "./" + datei;
-    return datei;
-}
-
-} // namespace
 
 PROGRAMM Programm_Aufrufen(FENSTER eigner, PROGRAMMENDE* benachrichtigen,
                            const PROGRAMMAUFRUF& aufruf, const std::string& umgebungsDatei,

@@ -27,6 +27,10 @@ PROGRAMM Programm_Aufrufen(FENSTER eigner, PROGRAMMENDE* benachrichtigen,
                            const PROGRAMMAUFRUF& aufruf, const std::string& umgebungsDatei,
                            const std::string& datei, bool programmVerzeichnis);
 
+// The log of `programm` run on `datei` without a terminal: beside the document, named after
+// both ("NAME-PROGRAMM.log"), so that LaTeX's own NAME.log stays untouched.
+std::string ProtokollDatei(const std::string& datei, const std::string& programm);
+
 // Folders put in front of the library search path of every started program (the libPfad
 // of the directories, parts separated by ";" or ":"); empty for none.
 void SetzeBibliotheksPfad(const std::string& libPfad);

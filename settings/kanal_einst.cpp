@@ -12,13 +12,15 @@ constexpr STEUERELEMENT standardSteuerelemente[16] = {
     {11, 43},   {64, 0}, {65, 0}, {66, 0}, {67, 0}, {0, 0},  {0, 0},  {0, 0}};
 
 constexpr int ersterBezeichnungsText = 5402; // names of slots 1..12
+constexpr int schlagzeugKanal = 9;           // channel 10, where General MIDI has its drum kits
 
 } // namespace
 
 KANAL_EINST StandardKanalEinst() {
     KANAL_EINST k{};
     for (int kanal = 0; kanal < 16; ++kanal) {
-        k.kanal[kanal].instrument = static_cast<uint8_t>(kanal * 8);
+        // A drum kit other than 0 is missing in many General MIDI players.
+        k.kanal[kanal].instrument = kanal == schlagzeugKanal ? 0 : static_cast<uint8_t>(kanal * 8);
         k.kanal[kanal].werte[0][0] = 64;
     }
     for (int slot = 1; slot < 16; ++slot) {

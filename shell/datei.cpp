@@ -23,7 +23,7 @@ struct ARTANGABEN {
 // Dialog title and pattern of each kind; saving under a new name uses 521 "Sichern Als".
 constexpr ARTANGABEN angaben[] = {{518, "*.MVF"}, {519, "*.MVF"}, {520, "*.MID"}};
 constexpr int sichernAlsTitel = 521;
-constexpr const char* aufnahmeDatei = "/mv-play.mid";
+constexpr const char* aufnahmeDatei = "/mv-rec.mid";
 
 size_t Index(DATEIART art) {
     return static_cast<size_t>(art);

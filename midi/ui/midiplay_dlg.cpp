@@ -87,6 +87,10 @@ MIDIPLAY::~MIDIPLAY() {
     Ende();
 }
 
+bool MIDIPLAY::GeraetOffen() const {
+    return geraet && geraet->Gueltig();
+}
+
 QToolButton* MIDIPLAY::Knopf(int id, const QString& text, const QString& tipp) {
     auto* knopf = new QToolButton(this);
     knopf->setObjectName(QString("k%1").arg(id));
@@ -381,5 +385,10 @@ void SpieleIntern(QWidget* hauptfenster, MVF& partitur, uint8_t geraet, bool aus
     Bearbeiten job(bearbeitDialog, iconMidi, MidiExport2Thread, auftrag.get());
     if (!job.bearbeite(fenster)) return;
     auto* spieler = new MIDIPLAY(HoleSpielliste(*auftrag), hauptfenster);
+    // A device that did not open has said why; a window that cannot play would only repeat it.
+    if (!spieler->GeraetOffen()) {
+        delete spieler;
+        return;
+    }
     spieler->show();
 }

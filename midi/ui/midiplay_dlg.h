@@ -39,6 +39,8 @@ public:
         PauseVorStart = 7405
     };
     int Status() const { return status; }
+    // False when the device did not open (the reason has been shown).
+    bool GeraetOffen() const;
     int Satz() const { return liste.saetze[position].satz; }
 
     // The device has played the loaded movement to its end.

@@ -16,6 +16,8 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
+#include "platform/programmaufruf.h"
+#include "platform/textfeld.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
 #include "shell/contain.h"
@@ -25,9 +27,11 @@
 #include "tools/ui/werkzeug_befehle.h"
 #include "tools/werkzeug.h"
 #include "typeset/session.h"
+#include "typeset/tex.h"
 #include "typeset/ui/texbefehle.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -190,74 +194,104 @@ void RegistriereSpieler(HAUPTFENSTER& fenster) {
     }
 }
 
-// The external MIDI player: one at a time; its file is deleted when it ends.
-class EXTERNER_SPIELER : public QObject, public PROGRAMMENDE {
+// The program of "RTMIDI 2.5", for playback (on mv-play.mid) and for recording (into
+// mv-rec.mid, imported when it ends): one run at a time, as both are the same program. A
+// failure is shown with the end of its log; its files and its log are removed when it ends and
+// when Melvora ends while it runs.
+class EXTERNES_MIDIPROGRAMM : public QObject, public PROGRAMMENDE {
 public:
-    explicit EXTERNER_SPIELER(QObject* besitzer) : QObject(besitzer) {}
+    explicit EXTERNES_MIDIPROGRAMM(HAUPTFENSTER& fenster) : QObject(&fenster), fenster(fenster) {}
+    ~EXTERNES_MIDIPROGRAMM() override { Raeume(); }
 
-    void Spiele(FENSTER fenster, MVF& partitur, bool ausDemBaum) {
-        if (externerSpieler) {
-            Meldung(fenster, 1403, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
-            return;
-        }
-        auto auswahl = SpielAuftrag(fenster, partitur, 0, ausDemBaum);
+    void Spiele(FENSTER f, MVF& partitur, bool ausDemBaum) {
+        if (Laeuft(f)) return;
+        auto auswahl = SpielAuftrag(f, partitur, 0, ausDemBaum);
         if (!auswahl) return;
         auswahl->name += "-play.mid"; // beside the internal player's files: mv-play.mid
-        datei = auswahl->name;
-        externerSpieler = RTMidi(*auswahl, this);
+        Beginne(auswahl->name, false);
+        programm = RTMidi(*auswahl, this);
+        if (!programm) Raeume();
     }
 
-    void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS&) override {
-        if (programm != externerSpieler) return;
-        externerSpieler = 0;
-        std::remove(datei.c_str());
-    }
-
-private:
-    PROGRAMM externerSpieler = 0;
-    std::string datei;
-};
-
-// Recording through the same program: it is started on mv-play.mid, and what it leaves there
-// is imported when it ends (command 119 of the file commands).
-class ECHTZEIT_SEQUENZER : public QObject, public PROGRAMMENDE {
-public:
-    explicit ECHTZEIT_SEQUENZER(HAUPTFENSTER& fenster) : QObject(&fenster), fenster(fenster) {}
-
-    void Starte(FENSTER f) {
-        if (echtzeitSequenzer) {
-            Meldung(f, 1403, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
-            return;
-        }
-        PROG_PAR programm = StandardRTMidi();
-        HoleIniRTMidi(f, programm);
+    void NimmAuf(FENSTER f) {
+        if (Laeuft(f)) return;
         VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
         HoleIniVerzeichnisse(f, verzeichnisse);
         ErstelleOrdner(verzeichnisse.tempPfad); // the program writes its recording there
-        echtzeitSequenzer = TeX_Aufrufen(
-            f, this, programm, "", "", std::string(verzeichnisse.tempPfad) + "/mv-play.mid", true);
+        PROG_PAR rtMidi = StandardRTMidi();
+        HoleIniRTMidi(f, rtMidi);
+        Beginne(std::string(verzeichnisse.tempPfad) + aufnahmeName, true);
+        std::remove(datei.c_str()); // an old recording must not pass for the new one
+        programm = TeX_Aufrufen(f, this, rtMidi, "", "", datei, true);
+        if (!programm) Raeume();
     }
 
-    void ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS&) override {
-        if (programm != echtzeitSequenzer) return;
-        echtzeitSequenzer = 0;
-        fenster.Befehl(BEFEHL::EchtzeitBeendet);
+    void ProgrammBeendet(PROGRAMM beendet, const PROGRAMMERGEBNIS& ergebnis) override {
+        if (beendet != programm) return;
+        programm = 0;
+        protokoll = ergebnis.protokoll;
+        const FENSTER f = AlsFenster(&fenster);
+        if (ProgrammGescheitert(ergebnis)) {
+            MeldungText(f, ProgrammFehlerText(programmName, ergebnis), MELDUNGSART::Fehler,
+                        KNOEPFE::Abbruch);
+        } else if (aufnahme && std::filesystem::exists(datei)) {
+            // The import removes the recording once it is the score; a cancelled import keeps
+            // it for another try.
+            Raeume(false);
+            fenster.Befehl(BEFEHL::EchtzeitBeendet);
+            return;
+        } else if (aufnahme) {
+            MeldungText(f, KeineAufnahme(), MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+        }
+        Raeume();
     }
 
 private:
+    bool Laeuft(FENSTER f) {
+        if (programm) Meldung(f, 1403, MELDUNGSART::Warnung, KNOEPFE::Abbruch);
+        return programm != 0;
+    }
+
+    void Beginne(std::string name, bool nimmtAuf) {
+        datei = std::move(name);
+        aufnahme = nimmtAuf;
+        protokoll.clear();
+        PROG_PAR rtMidi = StandardRTMidi();
+        HoleIniRTMidi(AlsFenster(&fenster), rtMidi);
+        programmName = HoleTextfeld(rtMidi.programm);
+    }
+
+    // The log lies beside the file, named after it and the program.
+    void Raeume(bool mitDatei = true) {
+        if (mitDatei && !datei.empty()) std::remove(datei.c_str());
+        if (protokoll.empty() && !datei.empty()) protokoll = ProtokollDatei(datei, programmName);
+        if (!protokoll.empty()) std::remove(protokoll.c_str());
+        protokoll.clear();
+    }
+
+    std::string KeineAufnahme() const {
+        return "„" + programmName + "“ hat keine Aufnahme in " + datei +
+               " geschrieben. Zum Aufnehmen tragen Sie unter „Optionen“ → "
+               "„Standardeinstellungen...“ auf der Seite „Ext. MIDI-Sp.“ ein Programm ein, das "
+               "von einem MIDI-Eingang in die Datei %1 aufnimmt, zum Beispiel „arecordmidi“ mit "
+               "den Parametern „-p 20:0 %1“ (die Ports nennt „arecordmidi -l“).";
+    }
+
+    static constexpr const char* aufnahmeName = "/mv-rec.mid";
     HAUPTFENSTER& fenster;
-    PROGRAMM echtzeitSequenzer = 0;
+    PROGRAMM programm = 0;
+    std::string datei, protokoll, programmName;
+    bool aufnahme = false;
 };
 
 void RegistriereExternenSpieler(HAUPTFENSTER& fenster) {
-    auto* spieler = new EXTERNER_SPIELER(&fenster);
+    auto* extern_ = new EXTERNES_MIDIPROGRAMM(fenster);
     for (int befehl : {BEFEHL::ExternerSpieler, BEFEHL::ExternerSpielerRecord})
-        fenster.Befehle().Registriere(befehl, [spieler](FENSTER f, int b, PARTITUR& p) {
-            spieler->Spiele(f, *p, b == BEFEHL::ExternerSpielerRecord);
+        fenster.Befehle().Registriere(befehl, [extern_](FENSTER f, int b, PARTITUR& p) {
+            extern_->Spiele(f, *p, b == BEFEHL::ExternerSpielerRecord);
         });
-    auto* sequenzer = new ECHTZEIT_SEQUENZER(fenster);
     fenster.Befehle().Registriere(BEFEHL::ImportEchtzeit,
-                                  [sequenzer](FENSTER f, int, PARTITUR&) { sequenzer->Starte(f); });
+                                  [extern_](FENSTER f, int, PARTITUR&) { extern_->NimmAuf(f); });
 }
 
 void ZeigeHilfe(int panel) {

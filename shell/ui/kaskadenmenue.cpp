@@ -11,6 +11,14 @@ constexpr int pfeilBreite = 24;
 
 void KASKADENMENUE::SetzeBedingteKaskade(QMenu* untermenue, QAction* standard) {
     untermenue->setDefaultAction(standard);
+    // The style draws the default entry bold but, when it shows a key after a tab, measures
+    // it in the menu's normal font and cuts its text ("Interner…thesizer"): measured bold, it
+    // fits.
+    if (standard) {
+        QFont fett = untermenue->font();
+        fett.setBold(true);
+        standard->setFont(fett);
+    }
     untermenue->menuAction()->setProperty(standardEigenschaft, QVariant::fromValue(standard));
     untermenue->removeEventFilter(this);
     untermenue->installEventFilter(this);

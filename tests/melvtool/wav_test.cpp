@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QProcess>
+
 #include <cmath>
 #include <cstring>
 
@@ -54,6 +57,18 @@ double Effektivwert(const WAV& wav, double vonSekunde, double bisSekunde) {
     return bis > von ? std::sqrt(summe / double(bis - von)) : 0;
 }
 
+// What sox says of a stretch of the file ("RMS amplitude", "Maximum amplitude", …): `effekte`
+// choose the stretch, for example {"trim", "3.5", "0.4"}.
+double Sox(const std::string& datei, const QStringList& effekte, const QString& groesse) {
+    QProcess sox;
+    sox.start("sox",
+              QStringList{QString::fromStdString(datei), "-n"} + effekte + QStringList{"stat"});
+    if (!sox.waitForFinished(60000)) return -1;
+    for (const QString& zeile : QString::fromUtf8(sox.readAllStandardError()).split('\n'))
+        if (zeile.startsWith(groesse)) return zeile.section(':', 1).trimmed().toDouble();
+    return -1;
+}
+
 class WavBefehlTest : public PARTITUR_TEST {
 protected:
     // Two movements: four quarters at quarter = 120 (2 s), then two halves at quarter = 60 (4 s).
@@ -76,6 +91,28 @@ protected:
         EXPECT_TRUE(p.Sichern());
         return Pfad("zwei.MVF");
     }
+
+    // Quarter = 60: c1 quarter and a dotted half rest (4 s), then d1 quarter (1 s).
+    std::string MitSchlusspause() {
+        MVF& p = NeuePartitur();
+        for (uint8_t satz = 0; satz < 2; ++satz) {
+            p.NeuerSatz(nullptr, 255);
+            p.NeueStimme(nullptr, satz, 255);
+            std::vector<NOTE> noten = {NeuerSchluessel(0), NeueVorzeichen(0), NeuesTempo(4, 60),
+                                       NeuerTakt(4, 4), NeueNote(satz == 0 ? TYP_C : TYP_D, 4, 7)};
+            if (satz == 0) {
+                NOTE pause = NeuePause(2);
+                pause.punktierung(1);
+                pause.abstandZaehler(1);
+                pause.abstandNenner(4);
+                noten.push_back(pause);
+            }
+            p.SetzeNoten(satz, 0, noten);
+        }
+        p.SetzeDateiName(Pfad("pause.MVF"));
+        EXPECT_TRUE(p.Sichern());
+        return Pfad("pause.MVF");
+    }
 };
 
 TEST_F(WavBefehlTest, AlleSaetzeKlingenSoLangWieIhreTempokarte) {
@@ -85,10 +122,72 @@ TEST_F(WavBefehlTest, AlleSaetzeKlingenSoLangWieIhreTempokarte) {
     const WAV wav = LiesWav(Pfad("zwei.wav"));
     ASSERT_EQ(wav.kanaele, 2);
     ASSERT_GT(wav.rate, 0);
-    EXPECT_NEAR(wav.Sekunden(), 2.0 + 4.0, 0.05);
+    // The music and then the last note's release, at most two seconds.
+    EXPECT_GT(wav.Sekunden(), 2.0 + 4.0);
+    EXPECT_LE(wav.Sekunden(), 2.0 + 4.0 + 2.0);
     // Both movements sound, from their first note to the end.
-    for (double sekunde : {0.1, 1.6, 2.1, 4.1})
-        EXPECT_GT(Effektivwert(wav, sekunde, sekunde + 0.3), 50) << sekunde;
+    for (double sekunde : {0.1, 1.6, 2.1, 4.1, 5.7})
+        EXPECT_GT(Effektivwert(wav, sekunde, sekunde + 0.3), 500) << sekunde;
+}
+
+// A normal level: the loudest peak near −1 dBFS (0.891), and no click at the end: the release
+// rings out, the last 20 ms are near silence and the last sample is zero.
+TEST_F(WavBefehlTest, NormalerPegelUndLeisesEnde) {
+    const LAUF lauf = Melvtool({"wav", Q(Schreibe())});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string datei = Pfad("zwei.wav");
+    EXPECT_NEAR(Sox(datei, {}, "Maximum amplitude"), 0.891, 0.01);
+    EXPECT_GT(Sox(datei, {}, "RMS     amplitude"), 0.03); // about −30 dBFS or louder
+    const double schluss = Sox(datei, {"reverse", "trim", "0", "0.02"}, "Maximum amplitude");
+    EXPECT_GE(schluss, 0);
+    EXPECT_LT(schluss, 0.003); // below −50 dBFS
+    const WAV wav = LiesWav(datei);
+    ASSERT_FALSE(wav.samples.empty());
+    EXPECT_EQ(wav.samples.back(), 0);
+    EXPECT_EQ(wav.samples[wav.samples.size() - 2], 0);
+}
+
+// The closing rest of the first movement keeps its time: the second movement's first note
+// sounds at 4 s, not at 1 s after the c1.
+TEST_F(WavBefehlTest, SchlusspauseBehaeltIhreZeit) {
+    const LAUF lauf = Melvtool({"wav", Q(MitSchlusspause())});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const std::string datei = Pfad("pause.wav");
+    const double spitze = Sox(datei, {}, "Maximum amplitude");
+    const double inDerPause = Sox(datei, {"trim", "2.5", "1.45"}, "Maximum amplitude");
+    const double zweiterSatz = Sox(datei, {"trim", "4.0", "0.3"}, "Maximum amplitude");
+    EXPECT_LT(inDerPause, spitze / 100) << inDerPause;
+    EXPECT_GT(zweiterSatz, spitze / 4) << zweiterSatz;
+    EXPECT_GT(LiesWav(datei).Sekunden(), 5.0);
+}
+
+// A full disk (here the file-size limit) leaves neither a partial WAV file nor a temporary one.
+TEST_F(WavBefehlTest, VollerDatentraegerHinterlaesstNichts) {
+    const std::string partitur = Schreibe();
+    const LAUF lauf = Melvtool({"wav", Q(partitur)}, 100000);
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("nicht vollständig"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(QDir(Q(Ordner())).entryList(QDir::Files), QStringList{"zwei.MVF"});
+}
+
+// Music longer than a WAV file can hold (about 9 hours at the slowest tempo) is refused at once,
+// before anything is rendered or written.
+TEST_F(WavBefehlTest, ZuLangFuerRiff) {
+    MVF& p = NeuePartitur();
+    p.NeuerSatz(nullptr, 255);
+    p.NeueStimme(nullptr, 0, 255);
+    NOTE spaet = NeueNote(TYP_D, 4, 7);
+    spaet.abstandZaehler(500);
+    spaet.abstandNenner(1);
+    p.SetzeNoten(0, 0,
+                 {NeuerSchluessel(0), NeueVorzeichen(0), NeuesTempo(4, 1), NeuerTakt(4, 4),
+                  NeueNote(TYP_C, 4, 7), spaet});
+    p.SetzeDateiName(Pfad("lang.MVF"));
+    ASSERT_TRUE(p.Sichern());
+    const LAUF lauf = Melvtool({"wav", Q(Pfad("lang.MVF"))});
+    EXPECT_EQ(lauf.status, 1);
+    EXPECT_NE(lauf.fehler.find("fasst höchstens 6:45:"), std::string::npos) << lauf.fehler;
+    EXPECT_FALSE(QFile::exists(Q(Pfad("lang.wav"))));
 }
 
 TEST_F(WavBefehlTest, ZielMitOUndFehlerMitStatus) {
@@ -96,7 +195,7 @@ TEST_F(WavBefehlTest, ZielMitOUndFehlerMitStatus) {
     LAUF lauf = Melvtool({"wav", QString::fromStdString(partitur), "-o",
                           QString::fromStdString(Pfad("anders.wav"))});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-    EXPECT_NEAR(LiesWav(Pfad("anders.wav")).Sekunden(), 6.0, 0.05);
+    EXPECT_NEAR(LiesWav(Pfad("anders.wav")).Sekunden(), 7.0, 1.0);
 
     EXPECT_EQ(Melvtool({"wav"}).status, 2);
     EXPECT_EQ(Melvtool({"wav", QString::fromStdString(Pfad("fehlt.MVF"))}).status, 1);

@@ -16,7 +16,7 @@ namespace {
 TEST(KanalEinst, Standard) {
     const KANAL_EINST k = StandardKanalEinst();
     for (int kanal = 0; kanal < 16; ++kanal) {
-        EXPECT_EQ(k.kanal[kanal].instrument, 8 * kanal);
+        EXPECT_EQ(k.kanal[kanal].instrument, kanal == 9 ? 0 : 8 * kanal); // drums: standard kit
         EXPECT_EQ(k.kanal[kanal].werte[0][0], 64);
         EXPECT_EQ(k.kanal[kanal].werte[0][1], 0);
         for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(k.kanal[kanal].aktiv[slot], 0);

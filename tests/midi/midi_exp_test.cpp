@@ -115,12 +115,12 @@ TEST_F(MidiExportTest, EinSatzTyp0Bytegenau) {
     std::string programme;
     for (int k = 0; k < 16; ++k) {
         char ereignis[16];
-        std::snprintf(ereignis, sizeof ereignis, " 00 C%X %02X", k, k * 8);
+        std::snprintf(ereignis, sizeof ereignis, " 00 C%X %02X", k, k == 9 ? 0 : k * 8);
         programme += ereignis;
     }
     EXPECT_EQ(Hex(LiesBytes(Pfad("aus.mid"))),
-              "4D 54 68 64 00 00 00 06 00 00 00 01 01 E0 4D 54 72 6B 00 00 00 6B "
-              "00 FF 01 02 54 00 00 FF 03 02 4D 00" +
+              "4D 54 68 64 00 00 00 06 00 00 00 01 01 E0 4D 54 72 6B 00 00 00 69 "
+              "00 FF 01 01 54 00 FF 03 01 4D" +
                   programme +
                   " 00 FF 59 02 00 00 00 FF 51 03 07 A1 20 00 FF 58 04 04 02 18 08 "
                   "00 90 3C 47 83 60 80 3C 47 00 90 3E 47 83 60 80 3E 47 00 B0 7B 00 "
@@ -318,12 +318,40 @@ TEST_F(MidiExportTest, WiederholungenUndKlammern) {
         // Endings in the wrong order must not loop for ever.
         {"zweite Klammer ohne erste",
          MitAnfang({Strich(7), Strich(4), Ton(TYP_C, 4), Strich(8).ab(1, 4), Ton(TYP_D, 4)}),
-         {"0 on 0 60 71", "480 on 0 60 71", "960 on 0 60 71", "1440 on 0 62 71"}},
+         {"0 on 0 60 71", "480 on 0 60 71", "960 on 0 62 71"}},
+        // Each end without a start of its own goes back only to the previous end: A A B B C,
+        // never A A B A A B B C.
+        {"A :| B :| C",
+         MitAnfang(
+             {Ton(TYP_C, 4), Strich(5).ab(1, 4), Ton(TYP_D, 4), Strich(5).ab(1, 4), Ton(TYP_E, 4)}),
+         {"0 on 0 60 71", "480 on 0 60 71", "960 on 0 62 71", "1440 on 0 62 71",
+          "1920 on 0 64 71"}},
+        {"A :| B |: C :| D :|",
+         MitAnfang({Ton(TYP_C, 4), Strich(5).ab(1, 4), Ton(TYP_D, 4), Strich(4).ab(1, 4),
+                    Ton(TYP_E, 4), Strich(5).ab(1, 4), Ton(TYP_F, 4), Strich(5).ab(1, 4)}),
+         {"0 on 0 60 71", "480 on 0 60 71", "960 on 0 62 71", "1440 on 0 64 71", "1920 on 0 64 71",
+          "2400 on 0 65 71", "2880 on 0 65 71"}},
+        {"A B A C und danach D :|",
+         MitAnfang({Strich(4), Ton(TYP_C, 4), Strich(7).ab(1, 4), Ton(TYP_D, 4), Strich(5).ab(1, 4),
+                    Strich(8), Ton(TYP_E, 4), Ton(TYP_F, 4).ab(1, 4), Strich(5).ab(1, 4)}),
+         {"0 on 0 60 71", "480 on 0 62 71", "960 on 0 60 71", "1440 on 0 64 71", "1920 on 0 65 71",
+          "2400 on 0 64 71", "2880 on 0 65 71"}},
     };
     for (const FALL& f : faelle) {
         NeuePartitur();
         EXPECT_EQ(Nur(Noten({f.stimme}), " on "), f.anschlaege) << f.name;
     }
+}
+
+// Many end-repeats without starts: each bar twice, so the file grows with the score, not with
+// its square.
+TEST_F(MidiExportTest, VieleWiederholungsendenSpielenJedenTaktZweimal) {
+    std::vector<NOTE> stimme = MitAnfang({});
+    for (int i = 0; i < 1000; ++i) {
+        stimme.push_back(Ton(TYP_C, 4).ab(i == 0 ? 0 : 1, 4));
+        stimme.push_back(Strich(5).ab(1, 4));
+    }
+    EXPECT_EQ(Nur(Noten({stimme}), " on ").size(), 2000u);
 }
 
 TEST_F(MidiExportTest, BindungKlingtAlsEineNote) {
@@ -379,8 +407,42 @@ TEST_F(MidiExportTest, Typ0SaetzeFolgenAufeinander) {
     ASSERT_TRUE(Exportiere());
     const ZEILEN zeilen = MidiEreignisse(Pfad("aus.mid"));
     EXPECT_EQ(zeilen.front(), "typ 0 spuren 1 ticks 480");
-    EXPECT_EQ(Nur(zeilen, " on "), (ZEILEN{"0 on 0 60 71", "480 on 0 62 71"}));
-    EXPECT_EQ(Nur(zeilen, "track_name"), (ZEILEN{"0 track_name 'Eins'", "480 track_name 'Zwei'"}));
+    EXPECT_EQ(Nur(zeilen, " on "), (ZEILEN{"0 on 0 60 71", "960 on 0 62 71"}));
+    EXPECT_EQ(Nur(zeilen, "track_name"), (ZEILEN{"0 track_name 'Eins'", "960 track_name 'Zwei'"}));
+}
+
+// A movement ending on a rest lasts to the rest's end: c1 quarter and a dotted half rest are a
+// whole bar, and only then does the next movement begin (in type 2: its track starts after the
+// first one's end).
+TEST_F(MidiExportTest, SchlusspauseBehaeltIhreZeit) {
+    Satz("Eins",
+         {MitAnfang({Ton(TYP_C, 4), Rest(2).punkt(1).ab(1, 4)}), MitAnfang({Ton(TYP_E, 8)})});
+    Satz("Zwei", {MitAnfang({Ton(TYP_D, 4)})});
+    ASSERT_TRUE(Exportiere(midiTyp0));
+    ZEILEN zeilen = MidiEreignisse(Pfad("aus.mid"));
+    EXPECT_EQ(Nur(zeilen, " on 0 62"), ZEILEN{"1920 on 0 62 71"});
+    EXPECT_EQ(Nur(zeilen, "cc 0 123"),
+              (ZEILEN{"1920 cc 0 123 0", "1920 cc 0 123 0", "2400 cc 0 123 0"}));
+    ASSERT_TRUE(Exportiere(midiTyp2));
+    zeilen = MidiEreignisse(Pfad("aus.mid"));
+    EXPECT_EQ(Nur(zeilen, "ende"), (ZEILEN{"1920 ende", "480 ende"}));
+}
+
+// Titles as other programs read them: no closing zero byte, Latin-1 where it holds the text
+// ("Frühlingslied" from the score's code page 850), UTF-8 for what Latin-1 lacks.
+TEST_F(MidiExportTest, TexteInLatin1OderUtf8) {
+    std::strcpy(Partitur().HoleStueck().titel, "Fr\x81hlingslied");
+    std::strcpy(Partitur().HoleStueck().komponist, "\xC9 \xB0");
+    Satz("M", {MitAnfang({Ton(TYP_C, 4)})});
+    ASSERT_TRUE(Exportiere());
+    const std::string bytes = LiesBytes(Pfad("aus.mid"));
+    EXPECT_NE(bytes.find("\xFF\x01\x0D"
+                         "Fr\xFChlingslied"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\xFF\x02\x07"
+                         "\xE2\x95\x94 \xE2\x96\x91"),
+              std::string::npos);
+    EXPECT_EQ(Nur(MidiEreignisse(Pfad("aus.mid")), "text"), ZEILEN{"0 text 'Frühlingslied'"});
 }
 
 TEST_F(MidiExportTest, Typ2EineSpurJeSatz) {
@@ -425,6 +487,20 @@ TEST_F(MidiExportTest, FehlerBeimOeffnenUndSchreiben) {
     EXPECT_FALSE(Midi_Export(ausgabe.get()));
     ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{524, 523}));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+// Rests of 511 whole notes, 300 of them in a row: the gap to the next note is more than a delta
+// time holds. The file is refused with a message instead of moving the note in time.
+TEST_F(MidiExportTest, ZuLangeZeitZwischenZweiEreignissen) {
+    std::vector<NOTE> stimme = MitAnfang({Ton(TYP_C, 4)});
+    for (int i = 0; i < 300; ++i) stimme.push_back(Rest(1).ab(511, 1));
+    stimme.push_back(Ton(TYP_D, 4).ab(511, 1));
+    Satz("M", {stimme});
+    EXPECT_FALSE(Exportiere());
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_NE(meldungen.meldungen[0].text.find("mehr Zeit, als eine MIDI-Datei fassen kann"),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Pfad("aus.mid")));
 }
 
 TEST_F(MidiExportTest, AbbruchSchliesstDieDatei) {

@@ -66,8 +66,6 @@ TEST_F(MididatTest, Ereigniscodierungen) {
         {"delta 480", [](MIDIDATEI& m) { m.Write_Program_Change(480, 15, 120); }, "83 60 CF 78"},
         {"delta 28 Bit", [](MIDIDATEI& m) { m.Write_Channel_Pressure(0x0FFFFFFF, 1, 5); },
          "FF FF FF 7F D1 05"},
-        {"delta über 28 Bit", [](MIDIDATEI& m) { m.Write_Channel_Pressure(0x10000001, 1, 5); },
-         "01 D1 05"},
         {"Tastendruck", [](MIDIDATEI& m) { m.Write_Polyphonic_Key_Pressure(0, 3, 64, 9); },
          "00 A3 40 09"},
         {"Regler", [](MIDIDATEI& m) { m.Write_Control_Change(0, 4, 7, 100); }, "00 B4 07 64"},
@@ -110,6 +108,21 @@ TEST_F(MididatTest, Ereigniscodierungen) {
 TEST_F(MididatTest, UngeradeSpurBekommtFuellbyteAmDateiende) {
     const std::string bytes = Spur([](MIDIDATEI& m) { m.Write_Program_Change(0, 0, 5); });
     EXPECT_EQ(Hex(bytes.substr(14)), "4D 54 72 6B 00 00 00 07 00 C0 05 00 FF 2F 00 00");
+}
+
+// A delta beyond 28 bits would be cut and put everything after it at the wrong time: the file
+// fails instead, and says why.
+TEST_F(MididatTest, DeltaUeber28BitLaesstDieDateiScheitern) {
+    MIDIDATEI m;
+    ASSERT_TRUE(m.Open_MidiDatei(Datei()));
+    m.Write_Header_Chunk(0, 1, 480);
+    m.Open_Track_Chunk();
+    m.Write_Channel_Pressure(MIDIDATEI::hoechsteLaenge, 1, 5);
+    EXPECT_FALSE(m.ZeitZuLang());
+    m.Write_Channel_Pressure(MIDIDATEI::hoechsteLaenge + 1, 1, 5);
+    m.Close_Track_Chunk();
+    EXPECT_FALSE(m.Close_MidiDatei());
+    EXPECT_TRUE(m.ZeitZuLang());
 }
 
 TEST_F(MididatTest, DivisionOhneBit15) {

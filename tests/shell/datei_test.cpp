@@ -217,7 +217,7 @@ TEST_F(DateiTest, ImporteErscheinenMitIhrenBefehlen) {
     EXPECT_EQ(gelesen, std::vector<std::string>{Heim() + "/stueck.mid"});
 
     // the real-time sequencer's recording is imported and then deleted
-    std::string aufnahme = Heim() + "/melv/TEMP/mv-play.mid";
+    std::string aufnahme = Heim() + "/melv/TEMP/mv-rec.mid";
     ErstelleOrdner(Heim() + "/melv/TEMP");
     QFile(QString::fromStdString(aufnahme)).open(QIODevice::WriteOnly);
     Befehl(BEFEHL::EchtzeitBeendet);
@@ -247,7 +247,7 @@ TEST_F(DateiTest, AbgebrocheneImportfrageLaesstDiePartiturStehen) {
             p.NeuerSatz(nullptr, 0);
         };
     });
-    std::string aufnahme = Heim() + "/melv/TEMP/mv-play.mid";
+    std::string aufnahme = Heim() + "/melv/TEMP/mv-rec.mid";
     ErstelleOrdner(Heim() + "/melv/TEMP");
     QFile(QString::fromStdString(aufnahme)).open(QIODevice::WriteOnly);
     std::string midi = Heim() + "/stueck.mid";

@@ -25,8 +25,8 @@ for i, spur in enumerate(f.tracks):
         elif m.type == 'set_tempo': print(t, 'tempo', m.tempo)
         elif m.type == 'time_signature': print(t, 'takt', '%d/%d' % (m.numerator, m.denominator))
         elif m.type == 'key_signature': print(t, 'tonart', m.key)
-        elif m.type in ('text', 'copyright'): print(t, m.type, repr(m.text.rstrip('\0')))
-        elif m.type == 'track_name': print(t, m.type, repr(m.name.rstrip('\0')))
+        elif m.type in ('text', 'copyright'): print(t, m.type, repr(m.text))
+        elif m.type == 'track_name': print(t, m.type, repr(m.name))
         elif m.type == 'end_of_track': print(t, 'ende')
         else: print(t, m.type)
 )";

@@ -6,7 +6,7 @@
 // A MIDI file as an independent reader (python3-mido) understands it, one line per event:
 //   "typ 0 spuren 1 ticks 480", then per track "spur N" and its events with their absolute
 //   tick: "960 on 0 60 71", "off", "cc KANAL REGLER WERT", "prog KANAL P", "pitch KANAL WERT",
-//   "tempo MIKROSEKUNDEN", "takt 3/4", "tonart G", "text 'T'" (without the closing zero byte),
+//   "tempo MIKROSEKUNDEN", "takt 3/4", "tonart G", "text 'T'" (bytes read as Latin-1),
 //   "ende".
 // A file the reader rejects gives one line "Fehler: …".
 std::vector<std::string> MidiEreignisse(const std::string& datei);

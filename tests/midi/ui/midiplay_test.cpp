@@ -2,6 +2,7 @@
 #include "midi/ui/midiplay_dlg.h"
 #include "midi/ui/pauseseite.h"
 #include "midi/ui/rtmidiseite.h"
+#include "model/mvf.h"
 #include "settings/inirecords.h"
 #include "tests/support/dateiklang.h"
 #include "tests/support/profil_umgebung.h"
@@ -101,6 +102,22 @@ TEST_F(MidiPlayTest, DasEndeDerPartiturSchliesstDenSpieler) {
     SchliesseAlleSpieler();
     EXPECT_EQ(MIDIPLAY::Offen(1), nullptr);
     for (const auto& satz : liste.saetze) EXPECT_FALSE(std::filesystem::exists(satz.datei));
+}
+
+// A device that does not open says why once; no window follows that could only show
+// "00:00 von 00:00" and repeat the error, and the movement files are gone.
+TEST_F(MidiPlayTest, KeinFensterWennDasGeraetNichtAufgeht) {
+    MVF partitur(nullptr, nullptr);
+    partitur.NeuerSatz(nullptr, 255);
+    partitur.NeueStimme(nullptr, 0, 255);
+    partitur.SetzeNoten(0, 0, {NeueNote(TYP_C, 4, 7)});
+    SpieleIntern(nullptr, partitur, 200, false);
+    EXPECT_EQ(MIDIPLAY::Offen(200), nullptr);
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_NE(meldungen.meldungen[0].text.find("gibt es nicht"), std::string::npos);
+    VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+    HoleIniVerzeichnisse(nullptr, verzeichnisse);
+    EXPECT_FALSE(std::filesystem::exists(std::string(verzeichnisse.tempPfad) + "/mv-0-c8.mid"));
 }
 
 TEST_F(MidiPlayTest, PauseVorStartPauseUndTonAus) {

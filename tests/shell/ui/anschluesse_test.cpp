@@ -1,10 +1,13 @@
 #include "editors/ui/liedtext_editor.h"
 #include "editors/ui/textedit.h"
+#include "platform/textfeld.h"
 #include "platform/ui/qt_fenster.h"
 #include "shell/ui/menues.h"
 #include "tests/shell/ui/fenster_umgebung.h"
 #include "tests/support/dateiwahl_rekorder.h"
 #include "tests/support/midi_lesen.h"
+#include "tests/support/programm_ordner.h"
+#include "tests/support/qt_warten.h"
 #include "tests/support/starter_rekorder.h"
 #include "tests/support/ui/modal.h"
 
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -53,18 +57,21 @@ TEST_F(AnschluesseTest, ExternerSpielerEinerZurZeitUndSeineDateiWirdGeloescht) {
     EXPECT_EQ(starter.auftraege.size(), 2u);
 }
 
-// Recording: the program is started on mv-play.mid; what it leaves there becomes the score
-// when it ends, and the file is removed.
+// Recording: the program is started on a file of its own, mv-rec.mid; what it leaves there
+// becomes the score when it ends, and the file is removed. Playback and recording run the same
+// program, so one waits for the other (1403).
 TEST_F(AnschluesseTest, AufnahmeWirdNachDemEndeImportiert) {
     STARTER_REKORDER starter;
     Fenster().Befehl(BEFEHL::ImportEchtzeit);
     ASSERT_EQ(starter.auftraege.size(), 1u);
     const std::string datei = starter.auftraege[0].argumente.back();
-    EXPECT_EQ(std::filesystem::path(datei).filename(), "mv-play.mid");
+    EXPECT_EQ(std::filesystem::path(datei).filename(), "mv-rec.mid");
     Fenster().Befehl(BEFEHL::ImportEchtzeit);
-    EXPECT_EQ(meldungen.Nummern(), std::vector<int>{1403});
-
     Baue({1, 1});
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    EXPECT_EQ(meldungen.Nummern(), (std::vector<int>{1403, 1403}));
+    EXPECT_EQ(starter.auftraege.size(), 1u);
+
     DATEIWAHL_REKORDER dateiwahl; // the export stands for what the sequencer records
     dateiwahl.antworten = {datei};
     Fenster().Befehl(BEFEHL::ExportMidi0);
@@ -76,6 +83,57 @@ TEST_F(AnschluesseTest, AufnahmeWirdNachDemEndeImportiert) {
     EXPECT_EQ(Partitur().HoleStueck().satzAnzahl, 1) << "the recording is the score now";
     Fenster().Befehl(BEFEHL::ImportEchtzeit);
     EXPECT_EQ(starter.auftraege.size(), 2u) << "started again without 1403";
+}
+
+// The default program plays and records nothing: its end says what to set up instead of
+// ending in an import error.
+TEST_F(AnschluesseTest, AufnahmeOhneDateiSagtWasEinzurichtenIst) {
+    STARTER_REKORDER starter;
+    Fenster().Befehl(BEFEHL::ImportEchtzeit);
+    starter.LasseEnden(1, 0);
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    const std::string& text = meldungen.meldungen[0].text;
+    EXPECT_NE(text.find("keine Aufnahme"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ext. MIDI-Sp."), std::string::npos) << text;
+    EXPECT_NE(text.find("arecordmidi"), std::string::npos) << text;
+}
+
+// A player that fails (here a stand-in that exits with 1, as fluidsynth does without a sound
+// device) is reported with the end of its log; its file and its log are removed.
+TEST_F(AnschluesseTest, ExternerSpielerMeldetSeinScheiternUndRaeumtAuf) {
+    PROGRAMM_ORDNER programme;
+    PROG_PAR rtMidi = StandardRTMidi();
+    SetzeUtf8Textfeld(rtMidi.programm, programme.Lege("fluidsynth"));
+    SchreibeIniRTMidi(nullptr, rtMidi);
+    setenv("MELV_EXIT_fluidsynth", "1", 1);
+    Baue({1, 1});
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    const bool gemeldet = WarteBis([&] { return !meldungen.meldungen.empty(); });
+    unsetenv("MELV_EXIT_fluidsynth");
+    ASSERT_TRUE(gemeldet);
+    const std::string& text = meldungen.meldungen[0].text;
+    EXPECT_NE(text.find("fluidsynth“ ist mit dem Rückgabewert 1 beendet worden"), std::string::npos)
+        << text;
+    EXPECT_TRUE(text.ends_with("\nende")) << "the log's end: " << text;
+    const std::string temp = Heim() + "/melv/TEMP";
+    EXPECT_FALSE(std::filesystem::exists(temp + "/mv-play.mid"));
+    EXPECT_FALSE(std::filesystem::exists(temp + "/mv-play-fluidsynth.log"));
+}
+
+// Melvora ending while the program runs leaves neither its file nor its log behind.
+TEST_F(AnschluesseTest, EndeVonMelvoraRaeumtDieDateienDesExternenSpielers) {
+    STARTER_REKORDER starter;
+    Baue({1, 1});
+    Fenster().Befehl(BEFEHL::ExternerSpieler);
+    ASSERT_EQ(starter.auftraege.size(), 1u);
+    const std::string datei = starter.auftraege[0].argumente.back();
+    ASSERT_TRUE(std::filesystem::exists(datei));
+    const std::string protokoll = Heim() + "/melv/TEMP/mv-play-fluidsynth.log";
+    std::ofstream(protokoll) << "läuft\n";
+    Partitur().LoescheVeraendert();
+    fenster.reset();
+    EXPECT_FALSE(std::filesystem::exists(datei));
+    EXPECT_FALSE(std::filesystem::exists(protokoll));
 }
 
 // Main menu: every voice; pop-up menu: the chosen record only.

@@ -231,4 +231,20 @@ TEST_F(MenueTest, SpielerGeraeteFuellenDieUntermenues) {
     EXPECT_EQ(gelaufen, (std::vector<int>{700, 701}));
 }
 
+// The default entry of a cascade is drawn bold; with a key after a tab its place must grow by
+// what bold takes more, or its text is cut ("Interner…thesizer").
+TEST_F(MenueTest, FetterStandardEintragMitTastePasstHinein) {
+    KASKADENMENUE eltern;
+    QMenu* untermenue = eltern.addMenu("Interner MIDI-Spieler");
+    QAction* eintrag = untermenue->addAction("Interner Synthesizer\tF5");
+    const int normal = untermenue->sizeHint().width();
+    eltern.SetzeBedingteKaskade(untermenue, eintrag);
+    QFont fett = untermenue->font();
+    fett.setBold(true);
+    const int mehr = QFontMetrics(fett).horizontalAdvance("Interner Synthesizer") -
+                     QFontMetrics(untermenue->font()).horizontalAdvance("Interner Synthesizer");
+    ASSERT_GT(mehr, 0);
+    EXPECT_GE(untermenue->sizeHint().width(), normal + mehr);
+}
+
 } // namespace
