@@ -2,6 +2,7 @@
 
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_tonhoehe.h"
+#include "typeset/erzeugen_ueberbindung.h"
 #include "typeset/erzeugen_zeichen.h"
 
 #include <algorithm>
@@ -123,9 +124,15 @@ bool HalsAuf(const SLOT& slot, const AKKORD& akkord) {
     return mittel < MittelLinie(slot.schluessel);
 }
 
-// The pitch of a written note, with its accidental when the staff's bar needs it.
+uint8_t Bindung(const SLOT& slot) {
+    return slot.bindungen.empty() ? 0 : slot.bindungen[slot.position];
+}
+
+// The pitch of a written note, with its accidental when the staff's bar needs it. A note tied
+// over the bar line from the one before takes its accidental from it and sets none for the bar.
 std::string TonText(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORDTON& ton) {
     const NOTE& n = *ton.note;
+    if (Bindung(slot) & bindungVomVorigen) return TonhoeheText(ton.position);
     if (VersetzungZeigen(slot.versetzungen, satz.Tonart(slot).versetzungen, n.typ(),
                          n.versetzung()))
         return TonhoeheText(ton.position, n.versetzung());
@@ -251,6 +258,9 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
     OrdneKoepfe(akkord);
     if (akkord.toene.size() > 1) SchreibeKoepfe(satz, slot, akkord, erste, text);
     SchreibeZeichen(satz, slot, akkord, text);
+    std::vector<int> positionen;
+    for (const AKKORDTON& ton : akkord.toene) positionen.push_back(ton.position);
+    BindungRegel(satz.alleSlots, slot, Bindung(slot), positionen, akkord.halsAuf, text);
     MerkeHoehe(slot, akkord);
     const std::string makro = HalsNote(slot, akkord, erste.laenge());
     if (makro.empty()) return;

@@ -9,6 +9,7 @@
 #include "typeset/erzeugen_musik.h"
 #include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_text.h"
+#include "typeset/erzeugen_ueberbindung.h"
 #include "typeset/erzeugen_zeichen.h"
 
 #include <algorithm>
@@ -69,10 +70,16 @@ SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument
         // A voice shorter than a bar keeps its own entries, its closing line included.
         if (ergebnis.fehler == TAKTFEHLER::Keiner &&
             HatTaktstriche(kopie->data(), static_cast<uint32_t>(kopie->size()))) {
-            slot.mitTaktstrichen = std::move(kopie);
-            slot.noten = slot.mitTaktstrichen->data();
-            slot.anzahl = static_cast<uint32_t>(slot.mitTaktstrichen->size());
+            slot.gedruckt = std::move(kopie);
+            slot.noten = slot.gedruckt->data();
+            slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
         }
+    }
+    if (auto geteilt = TeileAmTakt(slot.noten, slot.anzahl)) {
+        slot.bindungen = std::move(geteilt->bindungen);
+        slot.gedruckt = std::make_shared<const std::vector<NOTE>>(std::move(geteilt->noten));
+        slot.noten = slot.gedruckt->data();
+        slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
     }
     slot.instrument = instrument;
     slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);

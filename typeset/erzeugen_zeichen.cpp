@@ -1,6 +1,7 @@
 #include "typeset/erzeugen_zeichen.h"
 
 #include "typeset/erzeugen_tonhoehe.h"
+#include "typeset/erzeugen_ueberbindung.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,18 @@ int8_t FreieNummer(const std::vector<SLOT>& alleSlots,
     for (int8_t nummer = 0; nummer < nummernAnzahl; ++nummer)
         if (std::none_of(alleSlots.begin(), alleSlots.end(),
                          [&](const SLOT& s) { return belegt(s) == nummer; }))
+            return nummer;
+    return keinWert;
+}
+
+// Slurs and ties share MusiXTeX's numbers.
+int8_t FreieBogenNummer(const std::vector<SLOT>& alleSlots) {
+    for (int8_t nummer = 0; nummer < nummernAnzahl; ++nummer)
+        if (std::none_of(alleSlots.begin(), alleSlots.end(), [&](const SLOT& s) {
+                return s.bogenNummer == nummer ||
+                       std::any_of(s.offeneBindungen.begin(), s.offeneBindungen.end(),
+                                   [&](const auto& offen) { return offen.second == nummer; });
+            }))
             return nummer;
     return keinWert;
 }
@@ -159,7 +172,7 @@ bool BalkenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint32_t index, std::
 void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int anker, bool halsAuf,
                 bool mitOrnament, std::string& text) {
     if (bindung == 0 && slot.bogenNummer == keinWert) {
-        const int8_t nummer = FreieNummer(alleSlots, [](const SLOT& s) { return s.bogenNummer; });
+        const int8_t nummer = FreieBogenNummer(alleSlots);
         if (nummer == keinWert) return;
         slot.bogenNummer = nummer;
         slot.bogenHalsAuf = halsAuf;
@@ -171,6 +184,24 @@ void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int a
                                                       : (halsAuf ? anker + 7 : anker - 7);
         text += "\\tslur" + std::to_string(slot.bogenNummer) + TonhoeheText(ende);
         slot.bogenNummer = keinWert;
+    }
+}
+
+void BindungRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung,
+                  const std::vector<int>& positionen, bool halsAuf, std::string& text) {
+    if (bindung & bindungVomVorigen) {
+        for (const auto& [position, nummer] : slot.offeneBindungen)
+            text += "\\ttie" + std::to_string(nummer);
+        slot.offeneBindungen.clear();
+    }
+    if (!(bindung & bindungZumNaechsten) || positionen.empty()) return;
+    const auto [tief, hoch] = std::minmax_element(positionen.begin(), positionen.end());
+    for (const int position : positionen) {
+        const int8_t nummer = FreieBogenNummer(alleSlots);
+        if (nummer == keinWert) return;
+        const bool oben = positionen.size() == 1 ? !halsAuf : 2 * position > *tief + *hoch;
+        text += (oben ? "\\itieu" : "\\itied") + std::to_string(nummer) + TonhoeheText(position);
+        slot.offeneBindungen.emplace_back(position, nummer);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TEXDATEI;
@@ -20,9 +21,13 @@ constexpr int keinWert = -1;
 struct SLOT {
     const STIMME* stimme = nullptr;
     const NOTE* noten = nullptr;
-    // A copy of the entries with computed bar lines when the voice has none of its own: MusiXTeX
-    // breaks lines only at bar lines. The stored voice stays untouched.
-    std::shared_ptr<const std::vector<NOTE>> mitTaktstrichen;
+    // A copy of the entries as they are printed: with computed bar lines when the voice has
+    // none of its own (MusiXTeX breaks lines only at bar lines), and with notes that sound
+    // across a bar line cut there. The stored voice stays untouched.
+    std::shared_ptr<const std::vector<NOTE>> gedruckt;
+    std::vector<uint8_t> bindungen; // tie marks per printed entry; empty when there are none
+    // Ties that wait for the next piece of their note: its staff position and the tie's number.
+    std::vector<std::pair<int, int8_t>> offeneBindungen;
     uint32_t anzahl = 0;
     uint32_t position = 0; // next entry to handle
     int32_t countdown = 0; // time units until that entry is due

@@ -359,4 +359,55 @@ TEST_F(MusikTest, ZweiStimmenTeilenEinSystem) {
     EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!g}"));
 }
 
+// A note that sounds across a bar line is printed as values a musician writes, tied over the
+// line; the tied note after the line keeps the accidental without a sign of its own, a later
+// one in that bar shows it again. The voice itself stays as it was.
+TEST_F(MusikTest, NotenUeberDemTaktstrichWerdenUebergebunden) {
+    const struct {
+        STIMMBAU stimme;
+        std::vector<std::string> teile; // in this order in the music
+    } faelle[] = {
+        // 4/4, computed bar lines: a half on the fourth beat, a dotted half on the third
+        {STIMMBAU()
+             .N("c1", 4)
+             .N("d1", 4)
+             .N("e1", 4)
+             .N("fis1", 2)
+             .N("fis1", 4)
+             .N("a1", 2, 1)
+             .N("h1", 2),
+         {"\\itied0{!f}\\qu{!^f}\\enotes\\changecontext", "\\ttie0\\qu{!f}\\enotes", "\\qu{!^f}",
+          "\\itied0{!h}\\hu{!h}\\enotes\\changecontext", "\\ttie0\\qu{!h}"}},
+        // a chord over its own bar line: upper head tied upwards, lower head downwards
+        {STIMMBAU()
+             .N("c1", 2, 1)
+             .N("f1", 2)
+             .A("a1")
+             .Abstand(1, 4)
+             .Strich()
+             .Abstand(1, 4)
+             .N("g1", 4),
+         {"\\itieu0{!h}\\itied1{!f}\\qu{!h}\\enotes\\changecontext",
+          "\\ttie0\\ttie1\\qu{!h}\\enotes"}},
+        // 2/4: a whole on the second beat runs through a whole bar
+        {STIMMBAU(0, 0, 2, 4).N("c1", 4).N("c1", 1).N("c1", 4),
+         {"\\itied0{!c}\\qu{!c}\\enotes\\changecontext",
+          "\\ttie0\\itied0{!c}\\hu{!c}\\enotes\\changecontext", "\\ttie0\\qu{!c}\\enotes"}},
+        // a rest is cut into rests, without ties
+        {STIMMBAU().P(2, 1).P(2).N("c2", 4),
+         {"\\pt{!h}\\hpause\\enotes", "{4}\\qp\\enotes\\changecontext", "{4}\\qp\\enotes"}},
+    };
+    for (const auto& fall : faelle) {
+        const std::string koerper = EinStimmig(fall.stimme);
+        std::size_t stelle = 0;
+        for (const std::string& teil : fall.teile) {
+            stelle = koerper.find(teil, stelle);
+            ASSERT_NE(stelle, std::string::npos) << teil << "\n" << koerper;
+        }
+        EXPECT_EQ(partitur.HoleNotenAnzahl(0, 0), fall.stimme.noten.size());
+        EXPECT_TRUE(std::equal(fall.stimme.noten.begin(), fall.stimme.noten.end(),
+                               partitur.HoleNoten(0, 0)));
+    }
+}
+
 } // namespace

@@ -265,6 +265,21 @@ STIMMBAU VoltaImTakt() {
     return v;
 }
 
+// Notes that sound across bar lines: a syncopated melody with a held chord over a bass note
+// tied through the middle of the piece.
+STIMMBAU Synkopen() {
+    STIMMBAU s;
+    s.N("c2", 4).N("d2", 2).N("e2", 2).N("f2", 4).N("g2", 4).N("a2", 2, 1).N("g2", 4);
+    s.N("f2", 2).A("a2").N("e2", 4).N("d2", 2).Strich(3);
+    return s;
+}
+
+STIMMBAU Haltetoene() {
+    STIMMBAU h(6);
+    h.N("C", 1).N("G", 2).N("c", 1).N("F", 2).N("G", 1).Strich(3);
+    return h;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -306,6 +321,10 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
     NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur,
+              "\x9A"
+              "berbindungen",
+              20, {{Synkopen().noten, 1, 1, 0, "Geige"}, {Haltetoene().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Volta im Takt", 20, {{VoltaImTakt().noten, 1, 1, 0, "Horn"}});
     NeuerSatz(partitur,
               "Balken \x81"
