@@ -75,15 +75,24 @@ SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument
             slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
         }
     }
-    if (auto geteilt = TeileAmTakt(slot.noten, slot.anzahl)) {
-        slot.bindungen = std::move(geteilt->bindungen);
-        slot.gedruckt = std::make_shared<const std::vector<NOTE>>(std::move(geteilt->noten));
-        slot.noten = slot.gedruckt->data();
-        slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
-    }
     slot.instrument = instrument;
-    slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
     return slot;
+}
+
+// Ties over bar lines and rests where a voice is silent, up to the end of the piece.
+void BereiteDruckVor(std::vector<SLOT>& alleSlots) {
+    int64_t satzEnde = 0;
+    for (const SLOT& slot : alleSlots)
+        satzEnde = std::max(satzEnde, KlingEnde(slot.noten, slot.anzahl));
+    for (SLOT& slot : alleSlots) {
+        if (auto geteilt = TeileAmTakt(slot.noten, slot.anzahl, satzEnde)) {
+            slot.marken = std::move(geteilt->marken);
+            slot.gedruckt = std::make_shared<const std::vector<NOTE>>(std::move(geteilt->noten));
+            slot.noten = slot.gedruckt->data();
+            slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
+        }
+        slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
+    }
 }
 
 // Whether a voice holds anything to print beyond its opening clef, key and meter.
@@ -287,6 +296,7 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
         }
         if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
     }
+    BereiteDruckVor(satz.alleSlots);
 }
 
 void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {

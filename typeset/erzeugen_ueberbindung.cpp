@@ -1,5 +1,7 @@
 #include "typeset/erzeugen_ueberbindung.h"
 
+#include "tools/takt.h"
+
 #include <algorithm>
 #include <numeric>
 #include <span>
@@ -17,15 +19,21 @@ constexpr WERT werte[] = {{1, 1, 576}, {1, 0, 384}, {2, 1, 288}, {2, 0, 192}, {4
                           {4, 0, 96},  {8, 1, 72},  {8, 0, 48},  {16, 1, 36}, {16, 0, 24},
                           {32, 1, 18}, {32, 0, 12}, {64, 0, 6}};
 
-// The values of one piece, longest first; empty when they do not add up to it exactly.
-std::vector<WERT> Zerlege(int dauer) {
+// The values that fill `dauer` from `stelle` (time since the bar line) on, each as long as it
+// can be while it starts on a multiple of its own length, as musicians keep the beats
+// visible: after a quarter in 4/4 a quarter rest and a half rest, not a dotted half. Rests
+// take plain values only. Empty when they do not add up to it exactly.
+std::vector<WERT> Zerlege(int64_t stelle, int64_t dauer, bool punktiert = true) {
     std::vector<WERT> teile;
-    for (const WERT& wert : werte)
-        while (dauer >= wert.dauer) {
-            teile.push_back(wert);
-            dauer -= wert.dauer;
-        }
-    if (dauer != 0) teile.clear();
+    while (dauer > 0) {
+        const auto passt = std::find_if(std::begin(werte), std::end(werte), [&](const WERT& w) {
+            return w.dauer <= dauer && stelle % w.dauer == 0 && (punktiert || w.punkte == 0);
+        });
+        if (passt == std::end(werte)) return {};
+        teile.push_back(*passt);
+        stelle += passt->dauer;
+        dauer -= passt->dauer;
+    }
     return teile;
 }
 
@@ -39,7 +47,7 @@ struct EINTRAG {
     uint32_t nach;  // the original entry it follows (itself for an original one)
     uint32_t reihe; // 0 for an original entry, counting up for the pieces behind it
     NOTE note;
-    uint8_t bindung = 0;
+    uint8_t marke = 0;
 };
 
 // A chord (or a single note or rest) with the lyric references that sound with it.
@@ -75,13 +83,13 @@ std::vector<int64_t> Grenzen(const NOTE* noten, uint32_t anzahl, const std::vect
     return grenzen;
 }
 
-// The values of every piece in the order they are printed; empty when one has none.
-std::vector<std::vector<WERT>> Stuecke(const std::vector<int64_t>& grenzen) {
+// The values of every piece in the order they are printed; empty when one has none. The
+// first piece starts `stelle` after its bar line, the others at one.
+std::vector<std::vector<WERT>> Stuecke(const std::vector<int64_t>& grenzen, int64_t stelle) {
     std::vector<std::vector<WERT>> stuecke;
     for (std::size_t s = 0; s + 1 < grenzen.size(); ++s) {
-        std::vector<WERT> teile = Zerlege(static_cast<int>(grenzen[s + 1] - grenzen[s]));
+        std::vector<WERT> teile = Zerlege(s == 0 ? stelle : 0, grenzen[s + 1] - grenzen[s]);
         if (teile.empty()) return {};
-        if (s == 0) std::reverse(teile.begin(), teile.end());
         stuecke.push_back(std::move(teile));
     }
     return stuecke;
@@ -142,9 +150,65 @@ bool SetzeAbstand(NOTE& note, int64_t abstand) {
     return true;
 }
 
+int64_t TaktLaenge(const NOTE& takt) {
+    if (takt.IstTaktCOderAllaBreve() || takt.taktNenner() == 0) return 384;
+    return int64_t{384} * takt.taktZaehler() / takt.taktNenner();
+}
+
+// Where a voice is silent: rests from where its last note ends up to the next bar line or
+// note. A whole bar of silence takes one whole rest, centred in the bar.
+struct STILLE {
+    int64_t klingtBis = 0;  // the end of the last note or rest
+    int64_t taktAnfang = 0; // the last bar line
+    int64_t taktLaenge = 384;
+
+    bool Fuelle(int64_t bis, bool taktende, uint32_t nach, std::vector<EINTRAG>& aus) {
+        const int64_t dauer = bis - klingtBis;
+        if (dauer <= 0) return false;
+        const bool ganzerTakt =
+            taktende && klingtBis == taktAnfang && (klingtBis > 0 || dauer == taktLaenge);
+        const std::vector<WERT> teile = ganzerTakt ? std::vector<WERT>{{1, 0, 384}}
+                                                   : Zerlege(klingtBis - taktAnfang, dauer, false);
+        int64_t t = klingtBis;
+        uint32_t reihe = 0;
+        for (const WERT& wert : teile) {
+            aus.push_back({t, nach, ++reihe, MitWert(NeuePause(wert.laenge), wert),
+                           ganzerTakt ? ganzeTaktpause : uint8_t{0}});
+            t += wert.dauer;
+        }
+        return !teile.empty();
+    }
+
+    // A voice that ends early rests bar by bar to the end of the piece, its bar lines computed
+    // from its meter; the piece's own closing line comes from the voices still going.
+    bool BisZumEnde(int64_t satzEnde, uint32_t nach, std::vector<EINTRAG>& aus) {
+        bool gefuellt = false;
+        uint32_t reihe = 0;
+        while (klingtBis < satzEnde && taktAnfang + taktLaenge > klingtBis) {
+            const int64_t strich = taktAnfang + taktLaenge;
+            const int64_t bis = std::min(strich, satzEnde);
+            gefuellt |= Fuelle(bis, bis == strich, nach, aus);
+            if (bis < strich) break;
+            if (strich < satzEnde)
+                aus.push_back({strich, nach, ++reihe, NeuerTaktstrich(taktstrichBerechnet)});
+            klingtBis = taktAnfang = strich;
+        }
+        return gefuellt;
+    }
+};
+
 } // namespace
 
-std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl) {
+int64_t KlingEnde(const NOTE* noten, uint32_t anzahl) {
+    int64_t zeit = 0, ende = 0;
+    for (uint32_t i = 0; i < anzahl; ++i) {
+        zeit += noten[i].Abstand384();
+        ende = std::max(ende, zeit + (noten[i].IstNoteOderPause() ? noten[i].Dauer384() : 0));
+    }
+    return ende;
+}
+
+std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl, int64_t satzEnde) {
     std::vector<int64_t> zeit(anzahl);
     int64_t jetzt = 0;
     for (uint32_t i = 0; i < anzahl; ++i) zeit[i] = jetzt += noten[i].Abstand384();
@@ -152,16 +216,27 @@ std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl) {
     std::vector<EINTRAG> aus;
     aus.reserve(anzahl);
     bool geteilt = false;
+    STILLE stille;
     for (uint32_t i = 0; i < anzahl;) {
-        if (!noten[i].IstNoteOderPause()) {
-            aus.push_back({zeit[i], i, 0, noten[i]});
+        const NOTE& eintrag = noten[i];
+        if (!eintrag.IstNoteOderPause()) {
+            if (eintrag.typ() == TYP_TAKTSTRICH && eintrag.taktstrich() <= 6 &&
+                zeit[i] >= stille.klingtBis) {
+                geteilt |= i > 0 && stille.Fuelle(zeit[i], true, i - 1, aus);
+                stille.klingtBis = stille.taktAnfang = zeit[i];
+            }
+            if (eintrag.typ() == TYP_TAKT) stille.taktLaenge = TaktLaenge(eintrag);
+            aus.push_back({zeit[i], i, 0, eintrag});
             ++i;
             continue;
         }
+        if (i > 0) geteilt |= stille.Fuelle(zeit[i], false, i - 1, aus);
+        stille.klingtBis = std::max(stille.klingtBis, zeit[i] + eintrag.Dauer384());
         const BLOCK block = BlockAb(noten, anzahl, i);
         uint32_t weiter = block.ende;
         const std::vector<int64_t> grenzen = Grenzen(noten, anzahl, zeit, block, weiter);
-        const auto stuecke = grenzen.empty() ? std::vector<std::vector<WERT>>{} : Stuecke(grenzen);
+        const auto stuecke = grenzen.empty() ? std::vector<std::vector<WERT>>{}
+                                             : Stuecke(grenzen, zeit[i] - stille.taktAnfang);
         if (stuecke.empty()) {
             for (uint32_t k = block.anfang; k < block.ende; ++k)
                 aus.push_back({zeit[k], k, 0, noten[k]});
@@ -171,6 +246,7 @@ std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl) {
         }
         i = block.ende;
     }
+    geteilt |= stille.BisZumEnde(satzEnde, anzahl, aus);
     if (!geteilt) return std::nullopt;
 
     std::stable_sort(aus.begin(), aus.end(), [](const EINTRAG& a, const EINTRAG& b) {
@@ -179,13 +255,13 @@ std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl) {
     });
     GETEILTE_NOTEN ergebnis;
     ergebnis.noten.reserve(aus.size());
-    ergebnis.bindungen.reserve(aus.size());
+    ergebnis.marken.reserve(aus.size());
     int64_t vorher = 0;
     for (EINTRAG& eintrag : aus) {
         if (!SetzeAbstand(eintrag.note, eintrag.zeit - vorher)) return std::nullopt;
         vorher = eintrag.zeit;
         ergebnis.noten.push_back(eintrag.note);
-        ergebnis.bindungen.push_back(eintrag.bindung);
+        ergebnis.marken.push_back(eintrag.marke);
     }
     return ergebnis;
 }

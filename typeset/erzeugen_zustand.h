@@ -25,7 +25,7 @@ struct SLOT {
     // none of its own (MusiXTeX breaks lines only at bar lines), and with notes that sound
     // across a bar line cut there. The stored voice stays untouched.
     std::shared_ptr<const std::vector<NOTE>> gedruckt;
-    std::vector<uint8_t> bindungen; // tie marks per printed entry; empty when there are none
+    std::vector<uint8_t> marken; // marks per printed entry (TeileAmTakt); empty when none
     // Ties that wait for the next piece of their note: its staff position and the tie's number.
     std::vector<std::pair<int, int8_t>> offeneBindungen;
     uint32_t anzahl = 0;
@@ -38,6 +38,7 @@ struct SLOT {
     bool zweiteStimme = false;
     uint8_t halsRichtung = 0;  // 0 by the notes, 1 up, 2 down
     int8_t pausenHub = 0;      // rests moved up (or down) by this many half staff spaces
+    bool ganzePause = false;   // the bar is silent: its rest goes in the middle, at its end
     int taktstrich = keinWert; // bar-line style waiting for the common bar line
     int volta = keinWert;      // volta waiting for the next common bar line
     uint32_t voltaGeschrieben = UINT32_MAX; // an ending mark already shown at the bar before
@@ -112,6 +113,7 @@ struct SATZ_ZUSTAND {
     bool schlussstrich = false; // the piece ends with a bar line of its own
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
     bool tempoAmAnfang = false; // the opening tempo waits for the first group's notes
+    int taktHalbe = 0;          // width of the bar's groups so far, in half \elemskip
 
     TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
     // The n-th voice of an instrument, counted from its lowest staff.

@@ -410,4 +410,44 @@ TEST_F(MusikTest, NotenUeberDemTaktstrichWerdenUebergebunden) {
     }
 }
 
+// Where a voice is silent it shows rests: up to the beat after a note, a whole rest in the
+// middle of a silent bar (centred back from its end over the bar's width), and, for a voice that
+// starts late or ends early, in the bars before and after it.
+TEST_F(MusikTest, StilleStellenBekommenPausen) {
+    const auto folge = [](const std::string& koerper, const std::vector<std::string>& teile) {
+        std::size_t stelle = 0;
+        for (const std::string& teil : teile) {
+            stelle = koerper.find(teil, stelle);
+            if (stelle == std::string::npos) return teil + " fehlt in\n" + koerper;
+        }
+        return std::string();
+    };
+    // a quarter, then silence up to the second bar's third beat: a quarter and a half rest
+    // keep the beats, a half rest opens the next bar
+    EXPECT_EQ(folge(EinStimmig(STIMMBAU().N("c1", 4).Abstand(3, 2).N("d1", 4).N("e1", 4)),
+                    {"\\qu{!c}", "{4}\\qp\\enotes", "{5}\\hpause\\enotes\\changecontext",
+                     "{5}\\hpause\\enotes", "\\qu{!d}"}),
+              "");
+    // a bar of silence between the voice's own bar lines
+    EXPECT_EQ(folge(EinStimmig(
+                        STIMMBAU().N("c1", 1).Strich().Abstand(1, 1).Strich().N("e1", 1).Strich(3)),
+                    {"\\wh{!c}\\enotes\\changecontext",
+                     "{6}\\enotes\\znotes\\mvtaktpause{6}\\enotes\\changecontext", "\\wh{!e}"}),
+              "");
+    // the lower of two voices on a staff enters in bar 2 and ends on its second beat
+    while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
+    const STIMMBAU spaet = STIMMBAU().Abstand(1, 1).N("c1", 2).N("d1", 4);
+    Satz(
+        {{STIMMBAU().N("c2", 1).N("d2", 1).N("e2", 1).Strich(3).noten, 1, 1}, {spaet.noten, 1, 1}});
+    EXPECT_EQ(folge(KoerperVon(Erzeuge()),
+                    {"\\wh{!j}\\enotes\\znotes\\mvstimme \\mvpause{-4}{\\mvtaktpause{6}}\\enotes"
+                     "\\changecontext",
+                     "\\mvstimme \\ql{!d}\\enotes",
+                     "\\mvstimme \\mvpause{-4}{\\qp}\\enotes\\changecontext",
+                     "\\wh{!l}\\enotes\\znotes\\mvstimme \\mvpause{-4}{\\mvtaktpause{3}}\\enotes"
+                     "\\setdoubleBAR"}),
+              "");
+    EXPECT_EQ(partitur.HoleNotenAnzahl(0, 1), spaet.noten.size());
+}
+
 } // namespace

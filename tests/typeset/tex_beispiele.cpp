@@ -280,6 +280,26 @@ STIMMBAU Haltetoene() {
     return h;
 }
 
+// Silence: an alto entering in the second bar and leaving before the end under a soprano that
+// sings throughout, a bass silent for a whole bar in between.
+STIMMBAU Einsatz() {
+    STIMMBAU a;
+    a.Abstand(1, 1).N("e1", 4).N("f1", 4).N("g1", 2).N("a1", 4).N("g1", 8);
+    return a;
+}
+
+STIMMBAU Durchgehend() {
+    STIMMBAU s;
+    s.N("c2", 2).N("d2", 2).N("e2", 1).N("f2", 2).N("e2", 4).N("d2", 4).N("c2", 1).Strich(3);
+    return s;
+}
+
+STIMMBAU MitStillemTakt() {
+    STIMMBAU b(6);
+    b.N("c", 1).Abstand(2, 1).N("G", 1).N("C", 1).Strich(3);
+    return b;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -321,6 +341,10 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
     NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur, "Pausen", 20,
+              {{Durchgehend().noten, 1, 1, 0, "Sopran"},
+               {Einsatz().noten, 1, 1, 0, "Alt"},
+               {MitStillemTakt().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur,
               "\x9A"
               "berbindungen",
