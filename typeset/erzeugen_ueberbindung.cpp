@@ -150,6 +150,21 @@ bool SetzeAbstand(NOTE& note, int64_t abstand) {
     return true;
 }
 
+// At one moment the bar line comes first, then clef, key and meter changes, then the notes:
+// a change entered after a note of its moment still opens that note's bar.
+int Rang(const NOTE& eintrag) {
+    switch (eintrag.typ()) {
+    case TYP_TAKTSTRICH:
+        return 0;
+    case TYP_SCHLUESSEL:
+    case TYP_VORZEICHEN:
+    case TYP_TAKT:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
 int64_t TaktLaenge(const NOTE& takt) {
     if (takt.IstTaktCOderAllaBreve() || takt.taktNenner() == 0) return 384;
     return int64_t{384} * takt.taktZaehler() / takt.taktNenner();
@@ -219,6 +234,7 @@ std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl, in
     STILLE stille;
     for (uint32_t i = 0; i < anzahl;) {
         const NOTE& eintrag = noten[i];
+        geteilt |= i > 0 && eintrag.Abstand384() == 0 && Rang(eintrag) < Rang(noten[i - 1]);
         if (!eintrag.IstNoteOderPause()) {
             if (eintrag.typ() == TYP_TAKTSTRICH && eintrag.taktstrich() <= 6 &&
                 zeit[i] >= stille.klingtBis) {
@@ -251,6 +267,7 @@ std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl, in
 
     std::stable_sort(aus.begin(), aus.end(), [](const EINTRAG& a, const EINTRAG& b) {
         if (a.zeit != b.zeit) return a.zeit < b.zeit;
+        if (Rang(a.note) != Rang(b.note)) return Rang(a.note) < Rang(b.note);
         return a.nach != b.nach ? a.nach < b.nach : a.reihe < b.reihe;
     });
     GETEILTE_NOTEN ergebnis;

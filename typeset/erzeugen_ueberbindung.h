@@ -24,6 +24,7 @@ struct GETEILTE_NOTEN {
 // of a slur moves to the last. Nothing when no entry needs it; an entry whose pieces have no
 // such values, or that overlaps the next note, is printed whole as before. Where the voice is
 // silent it gets rests: a whole rest for a bar of silence, values up to the beat elsewhere;
+// at one moment the bar line and clef, key and meter changes come before the notes;
 // silent it gets rests, also after its end up to `satzEnde`, the end of the piece.
 std::optional<GETEILTE_NOTEN> TeileAmTakt(const NOTE* noten, uint32_t anzahl, int64_t satzEnde);
 

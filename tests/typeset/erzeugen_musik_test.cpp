@@ -450,4 +450,18 @@ TEST_F(MusikTest, StilleStellenBekommenPausen) {
     EXPECT_EQ(partitur.HoleNotenAnzahl(0, 1), spaet.noten.size());
 }
 
+// A meter change entered after the note of its moment still stands at the bar line before
+// that note, not one bar later.
+TEST_F(MusikTest, WechselNachDerNoteSeinesZeitpunktsStehtAmTaktstrichDavor) {
+    STIMMBAU stimme(0, 0, 3, 4);
+    stimme.N("c1", 4).N("c1", 4).N("c1", 4).Strich().N("d1", 4).Abstand(0, 1).Takt(4, 4);
+    stimme.Abstand(1, 4).N("e1", 4).N("f1", 4).N("g1", 4).Strich().N("a1", 1).Strich(3);
+    EXPECT_EQ(EinStimmig(stimme),
+              Gruppe("}{4", "\\qu{!c}") + Gruppe("}{4", "\\qu{!c}") + Gruppe("}{4", "\\qu{!c}") +
+                  "\\setmeter1{{\\meterfrac{4}{4}}{}{}{}}\\changecontext" +
+                  Gruppe("}{4", "\\qu{!d}") + Gruppe("}{4", "\\qu{!e}") +
+                  Gruppe("}{4", "\\qu{!f}") + Gruppe("}{4", "\\qu{!g}") + "\\changecontext" +
+                  Gruppe("}{3", "\\wh{!h}") + "\\setdoubleBAR");
+}
+
 } // namespace

@@ -300,6 +300,14 @@ STIMMBAU MitStillemTakt() {
     return b;
 }
 
+// A meter change entered after the note of its moment.
+STIMMBAU TaktNachNote() {
+    STIMMBAU t(0, 0, 3, 4);
+    t.N("c1", 4).N("e1", 4).N("g1", 4).Strich().N("c2", 4).Abstand(0, 1).Takt(4, 4);
+    t.Abstand(1, 4).N("h1", 8).N("a1", 8).N("g1", 4).N("f1", 4).Strich().N("e1", 1).Strich(3);
+    return t;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -341,6 +349,7 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
     NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur, "Taktwechsel nach der Note", 20, {{TaktNachNote().noten, 1, 1, 0, "Horn"}});
     NeuerSatz(partitur, "Pausen", 20,
               {{Durchgehend().noten, 1, 1, 0, "Sopran"},
                {Einsatz().noten, 1, 1, 0, "Alt"},
