@@ -3,6 +3,7 @@
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
 #include "tools/takt.h"
+#include "typeset/erzeugen_balkengruppen.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
 #include "typeset/erzeugen_hoehe.h"
@@ -79,7 +80,7 @@ SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument
     return slot;
 }
 
-// Ties over bar lines and rests where a voice is silent, up to the end of the piece.
+// Ties over bar lines, rests where a voice is silent up to the end of the piece, beat groups.
 void BereiteDruckVor(std::vector<SLOT>& alleSlots) {
     int64_t satzEnde = 0;
     for (const SLOT& slot : alleSlots)
@@ -92,6 +93,7 @@ void BereiteDruckVor(std::vector<SLOT>& alleSlots) {
             slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
         }
         slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
+        slot.balkenGruppen = BalkenGruppen(slot.noten, slot.anzahl);
     }
 }
 

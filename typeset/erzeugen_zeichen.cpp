@@ -55,6 +55,10 @@ int8_t BalkenLinien(uint8_t laenge) {
     }
 }
 
+bool GleicheGruppe(const SLOT& slot, uint32_t a, uint32_t b) {
+    return slot.balkenGruppen.empty() || slot.balkenGruppen[a] == slot.balkenGruppen[b];
+}
+
 struct BALKEN_MASS {
     int richtung = 0; // sum of the distances from the middle line; negative: stems up
     int schritte = 0; // time steps of the run, the step to the entry after it included
@@ -72,7 +76,8 @@ BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
     mass.richtung = hals == 1 ? -1 : 0;
     for (uint32_t i = index;;) {
         const NOTE& n = slot.noten[i];
-        if (!n.IstNote() || n.laenge() != erste.laenge() || n.punktierung() != erste.punktierung())
+        if (!n.IstNote() || n.laenge() != erste.laenge() ||
+            n.punktierung() != erste.punktierung() || !GleicheGruppe(slot, index, i))
             break;
         const int position = Position(n, slot.oktavVerschiebung);
         int& tiefste = mass.schritte == 0 ? mass.ersteTiefste : mass.spaetereTiefste;
@@ -136,7 +141,8 @@ void BalkenEnde(SLOT& slot, uint32_t index, std::string& text) {
         uint32_t f = index + 1;
         while (f + 1 < slot.anzahl && slot.noten[f].typ() == TYP_LIEDTEXT) ++f;
         const NOTE& naechste = slot.noten[f];
-        weiter = naechste.IstNote() && naechste.laenge() == slot.noten[index].laenge();
+        weiter = naechste.IstNote() && naechste.laenge() == slot.noten[index].laenge() &&
+                 GleicheGruppe(slot, index, f);
     }
     if (!weiter) SchliesseBalken(slot, text);
 }

@@ -66,6 +66,8 @@ struct SLOT {
     // Per entry: how many notes or rests of one length follow from there (lyric references
     // skipped); lets the triplet rule count a run in constant time.
     std::vector<uint32_t> gleicheLaengen;
+    // Per entry: its beat group (BalkenGruppen); a beam stays within one. Empty: one group.
+    std::vector<uint32_t> balkenGruppen;
 
     bool HatNoten() const { return position < anzahl; }
     const NOTE& Aktuell() const { return noten[position]; }

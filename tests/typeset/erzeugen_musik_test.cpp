@@ -228,10 +228,11 @@ TEST_F(MusikTest, OktavierteSchluesselZeigenIhreAchtUndStehenWieIhreLinien) {
 
 TEST_F(MusikTest, LangeBalkenGruppenHoherNotenHabenHaelseAbwaerts) {
     STIMMBAU stimme;
-    for (int i = 0; i < 16; ++i) stimme.N("a3", 16);
-    const std::string text = EinStimmig(stimme.Strich().N("a3", 4));
-    EXPECT_EQ(text.substr(0, 37), Gruppe("}{3", "\\Ibbl0{!v}{!v}{16}").substr(0, 37));
-    EXPECT_EQ(text.find("\\Ibbu"), std::string::npos);
+    // sixteen 64ths fill one beat, the longest run a beam takes
+    for (int i = 0; i < 16; ++i) stimme.N("a3", 64);
+    const std::string text = EinStimmig(stimme.Abstand(3, 4).Strich().N("a3", 4));
+    EXPECT_EQ(text.substr(0, 39), Gruppe("}{3", "\\Ibbbbl0{!v}{!v}{16}").substr(0, 39));
+    EXPECT_EQ(text.find("\\Ibbbbu"), std::string::npos);
 }
 
 TEST_F(MusikTest, StimmeOhneTaktstricheWirdInTakteGeteilt) {
@@ -462,6 +463,35 @@ TEST_F(MusikTest, WechselNachDerNoteSeinesZeitpunktsStehtAmTaktstrichDavor) {
                   Gruppe("}{4", "\\qu{!d}") + Gruppe("}{4", "\\qu{!e}") +
                   Gruppe("}{4", "\\qu{!f}") + Gruppe("}{4", "\\qu{!g}") + "\\changecontext" +
                   Gruppe("}{3", "\\wh{!h}") + "\\setdoubleBAR");
+}
+
+// Beams follow the meter's beats and end at the bar line: in 4/4 eighths by half bars and
+// sixteenths by beats, in 3/4 by beats, in 6/8 by dotted quarters.
+TEST_F(MusikTest, BalkenNachDenSchlaegenDesTakts) {
+    const auto balken = [](const std::string& koerper) {
+        std::string liste; // the step counts of the beams opened, in order
+        for (auto stelle = koerper.find("\\I"); stelle != std::string::npos;
+             stelle = koerper.find("\\I", stelle + 1))
+            liste += koerper.substr(koerper.find('}', koerper.find('}', stelle) + 1) + 1, 1);
+        return liste;
+    };
+    STIMMBAU vier;
+    for (int i = 0; i < 8; ++i) vier.N("g1", 8);
+    for (int i = 0; i < 8; ++i) vier.N("g1", 16);
+    vier.N("g1", 2);
+    STIMMBAU drei(0, 0, 3, 4);
+    for (int i = 0; i < 6; ++i) drei.N("g1", 8);
+    drei.Strich(3);
+    STIMMBAU sechs(0, 0, 6, 8);
+    for (int i = 0; i < 6; ++i) sechs.N("g1", 8);
+    sechs.N("g1", 8).N("g1", 4).N("g1", 16).N("g1", 16).N("g1", 8);
+    // no beam runs across the bar line, even between eighths on both sides of it
+    STIMMBAU ueber(0, 0, 2, 4);
+    ueber.N("g1", 4).N("g1", 8).N("g1", 8).N("g1", 8).N("g1", 8).N("g1", 4);
+    EXPECT_EQ(balken(EinStimmig(vier)), "4444");
+    EXPECT_EQ(balken(EinStimmig(drei)), "222");
+    EXPECT_EQ(balken(EinStimmig(sechs)), "332");
+    EXPECT_EQ(balken(EinStimmig(ueber)), "22");
 }
 
 } // namespace

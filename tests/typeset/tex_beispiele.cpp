@@ -308,6 +308,21 @@ STIMMBAU TaktNachNote() {
     return t;
 }
 
+// Beams by the beats of 4/4, 3/4 and 6/8.
+STIMMBAU BalkenNachSchlaegen() {
+    STIMMBAU b;
+    const char* toene[] = {"c2", "d2", "e2", "f2", "g2", "f2", "e2", "d2"};
+    for (const char* ton : toene) b.N(ton, 8);
+    b.Strich();
+    for (const char* ton : toene) b.N(ton, 16);
+    b.N("c2", 2).Strich().Takt(3, 4);
+    for (int i = 0; i < 6; ++i) b.N(toene[i], 8);
+    b.Strich().Takt(6, 8);
+    for (int i = 0; i < 6; ++i) b.N(toene[i], 8);
+    b.Strich(3);
+    return b;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -350,6 +365,8 @@ void FuelleMaengelStueck(MVF& partitur) {
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
     NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
     NeuerSatz(partitur, "Taktwechsel nach der Note", 20, {{TaktNachNote().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur, "Balken nach Schl\x84gen", 20,
+              {{BalkenNachSchlaegen().noten, 1, 1, 0, "Fl\x94te"}});
     NeuerSatz(partitur, "Pausen", 20,
               {{Durchgehend().noten, 1, 1, 0, "Sopran"},
                {Einsatz().noten, 1, 1, 0, "Alt"},
