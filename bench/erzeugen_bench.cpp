@@ -21,7 +21,8 @@ NOTE Mit(NOTE note, uint16_t zaehler, uint16_t nenner) {
     return note;
 }
 
-// A voice of everyday music: bars of beamed eighths, triplets, chords with marks, lyrics.
+// A voice of everyday music: bars of beamed eighths, triplets, chords with marks, lyrics,
+// notes tied over the bar line.
 std::vector<NOTE> Stimme(int nummer) {
     auto anfang = AnfangsNoten();
     std::vector<NOTE> noten(anfang.begin(), anfang.end());
@@ -46,8 +47,10 @@ std::vector<NOTE> Stimme(int nummer) {
         noten[noten.size() - 3].bindung(0);
         note(5, 2);
         noten.back().bindung(2);
-        noten.push_back(Mit(NeuerTaktstrich(1), 1, 2));
-        offen = 0;
+        // the half runs a quarter into the next bar, where it is printed tied
+        noten.push_back(Mit(NeuerTaktstrich(1), 1, 4));
+        offen = 1;
+        nenner = 4;
     }
     noten.resize(eintraegeJeStimme);
     return noten;

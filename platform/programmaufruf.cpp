@@ -121,6 +121,12 @@ std::vector<std::string> ProgrammUmgebung(const std::vector<std::string>& variab
             SetzeVariable(umgebung, variable.substr(0, gleich), variable.substr(gleich + 1));
     }
 
+    // A score's text reaches TeX: TeX may read and write only beside the document and along
+    // its search paths, and run no other program, whatever the environment file says.
+    SetzeVariable(umgebung, "openin_any", "p");
+    SetzeVariable(umgebung, "openout_any", "p");
+    SetzeVariable(umgebung, "shell_escape", "f");
+
     // The trailing ":" of an empty TEXINPUTS keeps TeX's own search path behind ours.
     const std::string makros = ".:" + TeXMakroOrdner();
     SetzeVariable(umgebung, "TEXINPUTS", makros + ":" + HoleVariable(umgebung, "TEXINPUTS"));

@@ -36,8 +36,9 @@ std::string ProtokollDatei(const std::string& datei, const std::string& programm
 void SetzeBibliotheksPfad(const std::string& libPfad);
 
 // The environment a started program gets: melv's own, the given variables laid over it,
-// the folder of melv's TeX macros in front of TEXINPUTS and the library path in front of
-// LD_LIBRARY_PATH.
+// TeX's reading and writing kept to the document's folder and search paths and its shell
+// escape off, the folder of melv's TeX macros in front of TEXINPUTS and the library path in
+// front of LD_LIBRARY_PATH.
 std::vector<std::string> ProgrammUmgebung(const std::vector<std::string>& variablen);
 
 // Splits a parameter line into arguments as a shell would: blanks separate, quotes and a

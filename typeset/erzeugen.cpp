@@ -98,6 +98,10 @@ void ErzeugeSatz(ERZEUGUNG& erzeugung, TEXDATEI& datei, const AUSGABE& ausgabe, 
 bool OeffneTeXDatei(const AUSGABE& ausgabe, const LAYOUT& layout, TEXDATEI& datei) {
     const std::string name = Basisname(ausgabe) + ".TeX";
     const auto bisher = ausgabe.anhaengen ? LiesBisDokumentende(name) : std::nullopt;
+    if (const std::string fehler = LayoutFehler(layout); !bisher && !fehler.empty()) {
+        MeldungText(ausgabe.fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+        return false;
+    }
     ErstelleStandardOrdner(name);
     if (!datei.Oeffne(name)) {
         Meldung(ausgabe.fenster, meldungTeXDatei, MELDUNGSART::Fehler, KNOEPFE::Abbruch);

@@ -1,5 +1,6 @@
 #include "typeset/erzeugen_dokument.h"
 
+#include "platform/cp850.h"
 #include "platform/textfeld.h"
 #include "typeset/erzeugen_text.h"
 
@@ -27,7 +28,49 @@ std::string BereinigtesFormat(std::string format) {
     return format;
 }
 
+bool IstBuchstabeOderZiffer(unsigned char zeichen) {
+    return (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= 'A' && zeichen <= 'Z') ||
+           (zeichen >= '0' && zeichen <= '9');
+}
+
+bool IstOptionsZeichen(unsigned char zeichen) {
+    return IstBuchstabeOderZiffer(zeichen) ||
+           std::string_view(",.=- ").find(zeichen) != std::string_view::npos;
+}
+
+// The first character of `text` that `erlaubt` refuses, as the message names it.
+std::string Fremdes(const std::string& text, bool (*erlaubt)(unsigned char)) {
+    for (const unsigned char zeichen : text) {
+        if (erlaubt(zeichen)) continue;
+        if (zeichen < 0x20 || zeichen == 0x7f) return "ein Steuerzeichen";
+        return "das Zeichen „" + AusCp850(std::string(1, static_cast<char>(zeichen))) + "“";
+    }
+    return {};
+}
+
 } // namespace
+
+std::string LayoutFehler(const LAYOUT& layout) {
+    const struct {
+        const char* feld;
+        std::string text;
+        bool (*erlaubt)(unsigned char);
+        const char* zulaessig;
+    } felder[] = {
+        {"Format:", HoleTextfeld(layout.format), IstOptionsZeichen,
+         "Buchstaben, Ziffern, Leerzeichen und die Zeichen , . = -"},
+        {"Stil:", HoleTextfeld(layout.stil), IstBuchstabeOderZiffer, "Buchstaben und Ziffern"},
+        {"Seitennummern:", HoleTextfeld(layout.seitenStil), IstBuchstabeOderZiffer,
+         "Buchstaben und Ziffern"},
+    };
+    for (const auto& feld : felder)
+        if (const std::string fremd = Fremdes(feld.text, feld.erlaubt); !fremd.empty())
+            return std::string("Das Layout-Feld „") + feld.feld + "“ enthält " + fremd +
+                   ", das dort nicht stehen darf. Es wurde keine TeX-Datei "
+                   "geschrieben.\n\nErlaubt sind dort nur " +
+                   feld.zulaessig + ".";
+    return {};
+}
 
 std::string KlassenOptionen(const LAYOUT& layout) {
     std::string optionen = BereinigtesFormat(HoleTextfeld(layout.format));

@@ -9,6 +9,12 @@
 // the base font size.
 std::string KlassenOptionen(const LAYOUT& layout);
 
+// Why the layout's texts cannot go into the preamble, as a message; empty when they can. They
+// stand there unescaped, so a brace or backslash in them would be TeX code of the score's
+// making: the class options may hold letters, digits, blanks and ",.=-" only, the class and
+// the page style a name of letters and digits.
+std::string LayoutFehler(const LAYOUT& layout);
+
 // Everything in front of the first piece: document class, packages, page style and margins.
 std::string Praeambel(const LAYOUT& layout);
 

@@ -175,14 +175,19 @@ void HaengeTaktwechselAn(SATZ_ZUSTAND& satz, int instrument, GRUPPE& gruppe) {
         }
 }
 
-const char* AbstandsFaktor(int32_t countdown) {
-    if (countdown <= 48) return "}{3";
-    if (countdown <= 72) return "}{3.5";
-    if (countdown <= 96) return "}{4";
-    if (countdown <= 144) return "}{4.5";
-    if (countdown <= 192) return "}{5";
-    if (countdown <= 288) return "}{5.5";
-    return "}{6";
+// The width of a note group, in half \\elemskip, by the time until the next one.
+int AbstandsHalbe(int32_t countdown) {
+    if (countdown <= 48) return 6;
+    if (countdown <= 72) return 7;
+    if (countdown <= 96) return 8;
+    if (countdown <= 144) return 9;
+    if (countdown <= 192) return 10;
+    if (countdown <= 288) return 11;
+    return 12;
+}
+
+std::string AbstandsFaktor(int halbe) {
+    return "}{" + std::to_string(halbe / 2) + (halbe % 2 ? ".5" : "");
 }
 
 bool AlleAmTakt(const SATZ_ZUSTAND& satz) {
@@ -308,8 +313,9 @@ void StimmenEnde(std::string& text, const SLOT& slot, size_t anfang) {
 }
 
 // Hairpins whose run is over end at the bar line rather than at the next note, which may
-// stand on the next line. They are drawn in a group of no width before the bar line.
-void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
+// stand on the next line; the rest of a silent bar is centred between its lines. Both are
+// drawn in a group of no width before the bar line.
+void SchliesseTakt(SATZ_ZUSTAND& satz) {
     std::string text;
     bool offen = false;
     const int instrumente = static_cast<int>(satz.instrumente.size());
@@ -320,6 +326,11 @@ void SchliesseGabelnAmTakt(SATZ_ZUSTAND& satz) {
             if (!slot.gabelEnde.empty() && slot.position > slot.gabelLetzte) {
                 text += slot.gabelEnde;
                 slot.gabelEnde.clear();
+                offen = true;
+            }
+            if (slot.ganzePause) {
+                SchreibeTaktpause(slot, satz.taktHalbe, text);
+                slot.ganzePause = false;
                 offen = true;
             }
             StimmenEnde(text, slot, anfang);
@@ -349,14 +360,17 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     const bool amTakt = AlleAmTakt(satz);
     if (gruppe.tonartNeu) satz.datei << "\\changesignature";
     if (gruppe.schluesselNeu) satz.datei << "\\changeclefs";
-    gruppe.abstand += AbstandsFaktor(gruppe.kleinsterCountdown);
+    const int halbe = AbstandsHalbe(gruppe.kleinsterCountdown);
+    gruppe.abstand += AbstandsFaktor(halbe);
+    satz.taktHalbe += halbe;
     if ((gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) || satz.tempoAmAnfang)
         SchreibeTempo(satz);
     satz.tempoAmAnfang = false;
     satz.datei << "\n\\spacetextcount{" << gruppe.abstand << "}" << gruppe.noten << "\\enotes"
                << gruppe.anhang;
     if (amTakt) {
-        SchliesseGabelnAmTakt(satz);
+        SchliesseTakt(satz);
+        satz.taktHalbe = 0;
         SchreibeGemeinsamenTakt(satz, gruppe.mehr);
         if (gruppe.mehr)
             for (SLOT& slot : satz.alleSlots) slot.taktstrich = slot.volta = keinWert;

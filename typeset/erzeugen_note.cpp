@@ -2,6 +2,7 @@
 
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_tonhoehe.h"
+#include "typeset/erzeugen_ueberbindung.h"
 #include "typeset/erzeugen_zeichen.h"
 
 #include <algorithm>
@@ -96,6 +97,20 @@ void SchreibePause(const SLOT& slot, const NOTE& pause, std::string& text) {
     text += "}";
 }
 
+} // namespace
+
+void SchreibeTaktpause(const SLOT& slot, int halbe, std::string& text) {
+    const std::string pause =
+        "\\mvtaktpause{" + std::to_string(halbe / 2) + (halbe % 2 ? ".5" : "") + "}";
+    if (slot.pausenHub == 0) {
+        text += pause;
+        return;
+    }
+    text += "\\mvpause{" + std::to_string(slot.pausenHub) + "}{" + pause + "}";
+}
+
+namespace {
+
 AKKORD SammleAkkord(const SLOT& slot) {
     AKKORD akkord;
     uint32_t i = slot.position;
@@ -123,9 +138,15 @@ bool HalsAuf(const SLOT& slot, const AKKORD& akkord) {
     return mittel < MittelLinie(slot.schluessel);
 }
 
-// The pitch of a written note, with its accidental when the staff's bar needs it.
+uint8_t Marke(const SLOT& slot) {
+    return slot.marken.empty() ? 0 : slot.marken[slot.position];
+}
+
+// The pitch of a written note, with its accidental when the staff's bar needs it. A note tied
+// over the bar line from the one before takes its accidental from it and sets none for the bar.
 std::string TonText(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORDTON& ton) {
     const NOTE& n = *ton.note;
+    if (Marke(slot) & bindungVomVorigen) return TonhoeheText(ton.position);
     if (VersetzungZeigen(slot.versetzungen, satz.Tonart(slot).versetzungen, n.typ(),
                          n.versetzung()))
         return TonhoeheText(ton.position, n.versetzung());
@@ -251,6 +272,9 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
     OrdneKoepfe(akkord);
     if (akkord.toene.size() > 1) SchreibeKoepfe(satz, slot, akkord, erste, text);
     SchreibeZeichen(satz, slot, akkord, text);
+    std::vector<int> positionen;
+    for (const AKKORDTON& ton : akkord.toene) positionen.push_back(ton.position);
+    BindungRegel(satz.alleSlots, slot, Marke(slot), positionen, akkord.halsAuf, text);
     MerkeHoehe(slot, akkord);
     const std::string makro = HalsNote(slot, akkord, erste.laenge());
     if (makro.empty()) return;
@@ -269,7 +293,10 @@ void SchreibeNoteOderPause(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
     }
     const uint32_t texte = HaengeBegleitendeTexteAn(satz, slot, gruppe);
     if (note.IstPause()) {
-        SchreibePause(slot, note, gruppe.noten);
+        if (Marke(slot) & ganzeTaktpause)
+            slot.ganzePause = true;
+        else
+            SchreibePause(slot, note, gruppe.noten);
         slot.position += texte;
         return;
     }

@@ -3,12 +3,14 @@
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
 #include "tools/takt.h"
+#include "typeset/erzeugen_balkengruppen.h"
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_dokument.h"
 #include "typeset/erzeugen_hoehe.h"
 #include "typeset/erzeugen_musik.h"
 #include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_text.h"
+#include "typeset/erzeugen_ueberbindung.h"
 #include "typeset/erzeugen_zeichen.h"
 
 #include <algorithm>
@@ -69,14 +71,30 @@ SLOT NeuerSlot(const MVF& partitur, uint8_t satz, uint8_t stimme, int instrument
         // A voice shorter than a bar keeps its own entries, its closing line included.
         if (ergebnis.fehler == TAKTFEHLER::Keiner &&
             HatTaktstriche(kopie->data(), static_cast<uint32_t>(kopie->size()))) {
-            slot.mitTaktstrichen = std::move(kopie);
-            slot.noten = slot.mitTaktstrichen->data();
-            slot.anzahl = static_cast<uint32_t>(slot.mitTaktstrichen->size());
+            slot.gedruckt = std::move(kopie);
+            slot.noten = slot.gedruckt->data();
+            slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
         }
     }
     slot.instrument = instrument;
-    slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
     return slot;
+}
+
+// Ties over bar lines, rests where a voice is silent up to the end of the piece, beat groups.
+void BereiteDruckVor(std::vector<SLOT>& alleSlots) {
+    int64_t satzEnde = 0;
+    for (const SLOT& slot : alleSlots)
+        satzEnde = std::max(satzEnde, KlingEnde(slot.noten, slot.anzahl));
+    for (SLOT& slot : alleSlots) {
+        if (auto geteilt = TeileAmTakt(slot.noten, slot.anzahl, satzEnde)) {
+            slot.marken = std::move(geteilt->marken);
+            slot.gedruckt = std::make_shared<const std::vector<NOTE>>(std::move(geteilt->noten));
+            slot.noten = slot.gedruckt->data();
+            slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
+        }
+        slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
+        slot.balkenGruppen = BalkenGruppen(slot.noten, slot.anzahl);
+    }
 }
 
 // Whether a voice holds anything to print beyond its opening clef, key and meter.
@@ -280,6 +298,7 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
         }
         if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
     }
+    BereiteDruckVor(satz.alleSlots);
 }
 
 void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {

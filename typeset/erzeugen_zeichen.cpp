@@ -1,6 +1,7 @@
 #include "typeset/erzeugen_zeichen.h"
 
 #include "typeset/erzeugen_tonhoehe.h"
+#include "typeset/erzeugen_ueberbindung.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,18 @@ int8_t FreieNummer(const std::vector<SLOT>& alleSlots,
     for (int8_t nummer = 0; nummer < nummernAnzahl; ++nummer)
         if (std::none_of(alleSlots.begin(), alleSlots.end(),
                          [&](const SLOT& s) { return belegt(s) == nummer; }))
+            return nummer;
+    return keinWert;
+}
+
+// Slurs and ties share MusiXTeX's numbers.
+int8_t FreieBogenNummer(const std::vector<SLOT>& alleSlots) {
+    for (int8_t nummer = 0; nummer < nummernAnzahl; ++nummer)
+        if (std::none_of(alleSlots.begin(), alleSlots.end(), [&](const SLOT& s) {
+                return s.bogenNummer == nummer ||
+                       std::any_of(s.offeneBindungen.begin(), s.offeneBindungen.end(),
+                                   [&](const auto& offen) { return offen.second == nummer; });
+            }))
             return nummer;
     return keinWert;
 }
@@ -42,6 +55,10 @@ int8_t BalkenLinien(uint8_t laenge) {
     }
 }
 
+bool GleicheGruppe(const SLOT& slot, uint32_t a, uint32_t b) {
+    return slot.balkenGruppen.empty() || slot.balkenGruppen[a] == slot.balkenGruppen[b];
+}
+
 struct BALKEN_MASS {
     int richtung = 0; // sum of the distances from the middle line; negative: stems up
     int schritte = 0; // time steps of the run, the step to the entry after it included
@@ -59,7 +76,8 @@ BALKEN_MASS MissBalken(const SLOT& slot, uint32_t index) {
     mass.richtung = hals == 1 ? -1 : 0;
     for (uint32_t i = index;;) {
         const NOTE& n = slot.noten[i];
-        if (!n.IstNote() || n.laenge() != erste.laenge() || n.punktierung() != erste.punktierung())
+        if (!n.IstNote() || n.laenge() != erste.laenge() ||
+            n.punktierung() != erste.punktierung() || !GleicheGruppe(slot, index, i))
             break;
         const int position = Position(n, slot.oktavVerschiebung);
         int& tiefste = mass.schritte == 0 ? mass.ersteTiefste : mass.spaetereTiefste;
@@ -123,7 +141,8 @@ void BalkenEnde(SLOT& slot, uint32_t index, std::string& text) {
         uint32_t f = index + 1;
         while (f + 1 < slot.anzahl && slot.noten[f].typ() == TYP_LIEDTEXT) ++f;
         const NOTE& naechste = slot.noten[f];
-        weiter = naechste.IstNote() && naechste.laenge() == slot.noten[index].laenge();
+        weiter = naechste.IstNote() && naechste.laenge() == slot.noten[index].laenge() &&
+                 GleicheGruppe(slot, index, f);
     }
     if (!weiter) SchliesseBalken(slot, text);
 }
@@ -159,7 +178,7 @@ bool BalkenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint32_t index, std::
 void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int anker, bool halsAuf,
                 bool mitOrnament, std::string& text) {
     if (bindung == 0 && slot.bogenNummer == keinWert) {
-        const int8_t nummer = FreieNummer(alleSlots, [](const SLOT& s) { return s.bogenNummer; });
+        const int8_t nummer = FreieBogenNummer(alleSlots);
         if (nummer == keinWert) return;
         slot.bogenNummer = nummer;
         slot.bogenHalsAuf = halsAuf;
@@ -171,6 +190,24 @@ void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int a
                                                       : (halsAuf ? anker + 7 : anker - 7);
         text += "\\tslur" + std::to_string(slot.bogenNummer) + TonhoeheText(ende);
         slot.bogenNummer = keinWert;
+    }
+}
+
+void BindungRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung,
+                  const std::vector<int>& positionen, bool halsAuf, std::string& text) {
+    if (bindung & bindungVomVorigen) {
+        for (const auto& [position, nummer] : slot.offeneBindungen)
+            text += "\\ttie" + std::to_string(nummer);
+        slot.offeneBindungen.clear();
+    }
+    if (!(bindung & bindungZumNaechsten) || positionen.empty()) return;
+    const auto [tief, hoch] = std::minmax_element(positionen.begin(), positionen.end());
+    for (const int position : positionen) {
+        const int8_t nummer = FreieBogenNummer(alleSlots);
+        if (nummer == keinWert) return;
+        const bool oben = positionen.size() == 1 ? !halsAuf : 2 * position > *tief + *hoch;
+        text += (oben ? "\\itieu" : "\\itied") + std::to_string(nummer) + TonhoeheText(position);
+        slot.offeneBindungen.emplace_back(position, nummer);
     }
 }
 

@@ -21,6 +21,12 @@ void BalkenEnde(SLOT& slot, uint32_t index, std::string& text);
 void BogenRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung, int anker, bool halsAuf,
                 bool mitOrnament, std::string& text);
 
+// Ties of a note cut at a bar line (`bindung` its marks from TeileAmTakt): a piece that goes on
+// from the one before closes that one's ties, a piece that goes on after the next line opens a
+// tie at each of its heads (`positionen`), upper heads of a chord curving up, lower ones down.
+void BindungRegel(std::vector<SLOT>& alleSlots, SLOT& slot, uint8_t bindung,
+                  const std::vector<int>& positionen, bool halsAuf, std::string& text);
+
 void OrnamentRegel(uint8_t ornament, int anker, bool halsAuf, std::string& text);
 
 // The position of a trill over the chord, the highest of its ornaments.

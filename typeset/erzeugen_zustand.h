@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TEXDATEI;
@@ -20,9 +21,13 @@ constexpr int keinWert = -1;
 struct SLOT {
     const STIMME* stimme = nullptr;
     const NOTE* noten = nullptr;
-    // A copy of the entries with computed bar lines when the voice has none of its own: MusiXTeX
-    // breaks lines only at bar lines. The stored voice stays untouched.
-    std::shared_ptr<const std::vector<NOTE>> mitTaktstrichen;
+    // A copy of the entries as they are printed: with computed bar lines when the voice has
+    // none of its own (MusiXTeX breaks lines only at bar lines), and with notes that sound
+    // across a bar line cut there. The stored voice stays untouched.
+    std::shared_ptr<const std::vector<NOTE>> gedruckt;
+    std::vector<uint8_t> marken; // marks per printed entry (TeileAmTakt); empty when none
+    // Ties that wait for the next piece of their note: its staff position and the tie's number.
+    std::vector<std::pair<int, int8_t>> offeneBindungen;
     uint32_t anzahl = 0;
     uint32_t position = 0; // next entry to handle
     int32_t countdown = 0; // time units until that entry is due
@@ -33,6 +38,7 @@ struct SLOT {
     bool zweiteStimme = false;
     uint8_t halsRichtung = 0;  // 0 by the notes, 1 up, 2 down
     int8_t pausenHub = 0;      // rests moved up (or down) by this many half staff spaces
+    bool ganzePause = false;   // the bar is silent: its rest goes in the middle, at its end
     int taktstrich = keinWert; // bar-line style waiting for the common bar line
     int volta = keinWert;      // volta waiting for the next common bar line
     uint32_t voltaGeschrieben = UINT32_MAX; // an ending mark already shown at the bar before
@@ -60,6 +66,8 @@ struct SLOT {
     // Per entry: how many notes or rests of one length follow from there (lyric references
     // skipped); lets the triplet rule count a run in constant time.
     std::vector<uint32_t> gleicheLaengen;
+    // Per entry: its beat group (BalkenGruppen); a beam stays within one. Empty: one group.
+    std::vector<uint32_t> balkenGruppen;
 
     bool HatNoten() const { return position < anzahl; }
     const NOTE& Aktuell() const { return noten[position]; }
@@ -107,6 +115,7 @@ struct SATZ_ZUSTAND {
     bool schlussstrich = false; // the piece ends with a bar line of its own
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
     bool tempoAmAnfang = false; // the opening tempo waits for the first group's notes
+    int taktHalbe = 0;          // width of the bar's groups so far, in half \elemskip
 
     TONART& Tonart(const SLOT& slot) { return erzeugung.tonarten[slot.instrument]; }
     // The n-th voice of an instrument, counted from its lowest staff.

@@ -95,9 +95,9 @@ TEST_F(PdfTest, FeindlicheNamenWerdenNurAlsDateinamenGesetzt) {
         EXPECT_EQ(lauf.aus, basis + ".pdf\n");
         EXPECT_EQ(LiesBytes(basis + ".pdf").substr(0, 5), "%PDF-");
         EXPECT_TRUE(Existiert(basis + ".mx2"));
-        // LaTeX took the name as its file and kept shell escape as restricted as ever
+        // LaTeX took the name as its file and runs with shell escape off
         const std::string log = LiesBytes(basis + ".log");
-        EXPECT_NE(log.find("restricted \\write18 enabled."), std::string::npos) << log;
+        EXPECT_EQ(log.find("\\write18 enabled"), std::string::npos) << log;
     }
     // a blank inside a name given with -o stays one name
     const LAUF mitBlank = Melvtool({"pdf", QString::fromStdString(Testdatei("lied.MVF")), "-o",

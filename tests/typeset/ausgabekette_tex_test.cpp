@@ -140,4 +140,33 @@ TEST_F(TEXKETTENTEST, LaTeXFehlerZeigtDasEndeDesProtokolls) {
     EXPECT_NE(text.find(basis + "-latex.log"), std::string::npos) << text;
 }
 
+// A document may hold text of a score's making; TeX reads and writes nothing outside its
+// folder and search paths and runs no program, even when the environment file asks for it.
+TEST_F(TEXKETTENTEST, LaTeXLiestUndSchreibtNurBeimDokument) {
+    QTemporaryDir aussen;
+    const std::string fremd = aussen.path().toStdString();
+    std::ofstream(fremd + "/geheim.txt") << "GEHEIMNIS\n";
+    Umgebung("openin_any=a\nopenout_any=a\nshell_escape=t\n");
+    const std::string feindlich =
+        "\\documentclass{article}\\begin{document}\n"
+        "\\newread\\lies\\openin\\lies=" +
+        fremd +
+        "/geheim.txt\n"
+        "\\ifeof\\lies\\typeout{UNGELESEN}\\else\\read\\lies to\\x\\typeout{GELESEN:\\x}\\fi\n"
+        "\\immediate\\write18{touch " +
+        fremd +
+        "/befehl}\n"
+        "\\immediate\\openout5=" +
+        fremd +
+        "/geschrieben.tex\\immediate\\closeout5\n"
+        "x\\end{document}\n";
+    EXPECT_EQ(Lauf(AUSGABEZIEL::Graphikdatei, feindlich), KETTENSTAND::Gescheitert);
+    const std::string protokoll = Inhalt(basis + ".log");
+    EXPECT_NE(protokoll.find("UNGELESEN"), std::string::npos) << protokoll;
+    EXPECT_EQ(protokoll.find("GEHEIMNIS"), std::string::npos) << protokoll;
+    EXPECT_NE(protokoll.find("I can't write on file"), std::string::npos) << protokoll;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fremd + "/befehl")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fremd + "/geschrieben.tex")));
+}
+
 } // namespace

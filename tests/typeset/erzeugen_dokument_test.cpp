@@ -117,6 +117,47 @@ TEST_F(DokumentTest, PraeambelMitRaendernUndStil) {
     EXPECT_TRUE(Enthaelt(Praeambel(layout), alle + "\n\\begin{document}"));
 }
 
+// The layout's texts stand unescaped in the preamble: what is not plainly an option or a name
+// is refused before the file is touched.
+TEST_F(DokumentTest, LayoutFelderMitTeXCodeWerdenAbgelehnt) {
+    Satz(STIMMBAU().N("c1", 4));
+    const struct {
+        char* feld;
+        const char* text;
+        const char* meldung; // empty: accepted
+    } faelle[] = {
+        {Layout().format, "]{article}\\AtBeginDocument{\\input /etc/hostname}",
+         "Das Layout-Feld „Format:“ enthält das Zeichen „]“"},
+        {Layout().format, "a4paper,twoside, landscape", ""},
+        {Layout().format, "paperwidth=210.5mm,paperheight=297mm", ""},
+        {Layout().format, "a4paper\ntwoside", "„Format:“ enthält ein Steuerzeichen"},
+        {Layout().stil, "scrartcl", ""},
+        {Layout().stil, "art}\\x", "„Stil:“ enthält das Zeichen „}“"},
+        {Layout().seitenStil, "headings", ""},
+        {Layout().seitenStil, "empty}\\x", "„Seitennummern:“ enthält das Zeichen „}“"},
+        {Layout().seitenStil, "pl\x81n", "enthält das Zeichen „ü“"},
+    };
+    for (const auto& fall : faelle) {
+        const LAYOUT vorher = Layout();
+        std::strcpy(fall.feld, fall.text);
+        QFile::remove(QString::fromStdString(Basis() + ".TeX"));
+        meldungen.meldungen.clear();
+        const std::string text = Erzeuge();
+        Layout() = vorher;
+        if (*fall.meldung == 0) {
+            EXPECT_EQ(ergebnis, 1) << fall.text;
+            EXPECT_TRUE(Enthaelt(text, fall.text)) << text;
+            continue;
+        }
+        EXPECT_EQ(ergebnis, 0) << fall.text;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Basis() + ".TeX"))) << fall.text;
+        ASSERT_EQ(meldungen.meldungen.size(), 1u) << fall.text;
+        EXPECT_TRUE(Enthaelt(meldungen.meldungen[0].text, fall.meldung))
+            << meldungen.meldungen[0].text;
+        EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Fehler);
+    }
+}
+
 TEST_F(DokumentTest, SatzAnfangNachDenEinstellungen) {
     Satz({{STIMMBAU().N("c1", 4).noten, 1, 1, 0, "Oben"},
           {STIMMBAU(6, -3, 6, 8).N("c", 4).noten, 2, 1, 0, "Unten"}});

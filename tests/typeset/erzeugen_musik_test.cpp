@@ -228,10 +228,11 @@ TEST_F(MusikTest, OktavierteSchluesselZeigenIhreAchtUndStehenWieIhreLinien) {
 
 TEST_F(MusikTest, LangeBalkenGruppenHoherNotenHabenHaelseAbwaerts) {
     STIMMBAU stimme;
-    for (int i = 0; i < 16; ++i) stimme.N("a3", 16);
-    const std::string text = EinStimmig(stimme.Strich().N("a3", 4));
-    EXPECT_EQ(text.substr(0, 37), Gruppe("}{3", "\\Ibbl0{!v}{!v}{16}").substr(0, 37));
-    EXPECT_EQ(text.find("\\Ibbu"), std::string::npos);
+    // sixteen 64ths fill one beat, the longest run a beam takes
+    for (int i = 0; i < 16; ++i) stimme.N("a3", 64);
+    const std::string text = EinStimmig(stimme.Abstand(3, 4).Strich().N("a3", 4));
+    EXPECT_EQ(text.substr(0, 39), Gruppe("}{3", "\\Ibbbbl0{!v}{!v}{16}").substr(0, 39));
+    EXPECT_EQ(text.find("\\Ibbbbu"), std::string::npos);
 }
 
 TEST_F(MusikTest, StimmeOhneTaktstricheWirdInTakteGeteilt) {
@@ -357,6 +358,140 @@ TEST_F(MusikTest, ZweiStimmenTeilenEinSystem) {
     partitur.LoescheSatz(nullptr, 0);
     Satz({{STIMMBAU().noten, 1, 1}, {STIMMBAU().N("g1", 4).noten, 1, 1}});
     EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!g}"));
+}
+
+// A note that sounds across a bar line is printed as values a musician writes, tied over the
+// line; the tied note after the line keeps the accidental without a sign of its own, a later
+// one in that bar shows it again. The voice itself stays as it was.
+TEST_F(MusikTest, NotenUeberDemTaktstrichWerdenUebergebunden) {
+    const struct {
+        STIMMBAU stimme;
+        std::vector<std::string> teile; // in this order in the music
+    } faelle[] = {
+        // 4/4, computed bar lines: a half on the fourth beat, a dotted half on the third
+        {STIMMBAU()
+             .N("c1", 4)
+             .N("d1", 4)
+             .N("e1", 4)
+             .N("fis1", 2)
+             .N("fis1", 4)
+             .N("a1", 2, 1)
+             .N("h1", 2),
+         {"\\itied0{!f}\\qu{!^f}\\enotes\\changecontext", "\\ttie0\\qu{!f}\\enotes", "\\qu{!^f}",
+          "\\itied0{!h}\\hu{!h}\\enotes\\changecontext", "\\ttie0\\qu{!h}"}},
+        // a chord over its own bar line: upper head tied upwards, lower head downwards
+        {STIMMBAU()
+             .N("c1", 2, 1)
+             .N("f1", 2)
+             .A("a1")
+             .Abstand(1, 4)
+             .Strich()
+             .Abstand(1, 4)
+             .N("g1", 4),
+         {"\\itieu0{!h}\\itied1{!f}\\qu{!h}\\enotes\\changecontext",
+          "\\ttie0\\ttie1\\qu{!h}\\enotes"}},
+        // 2/4: a whole on the second beat runs through a whole bar
+        {STIMMBAU(0, 0, 2, 4).N("c1", 4).N("c1", 1).N("c1", 4),
+         {"\\itied0{!c}\\qu{!c}\\enotes\\changecontext",
+          "\\ttie0\\itied0{!c}\\hu{!c}\\enotes\\changecontext", "\\ttie0\\qu{!c}\\enotes"}},
+        // a rest is cut into rests, without ties
+        {STIMMBAU().P(2, 1).P(2).N("c2", 4),
+         {"\\pt{!h}\\hpause\\enotes", "{4}\\qp\\enotes\\changecontext", "{4}\\qp\\enotes"}},
+    };
+    for (const auto& fall : faelle) {
+        const std::string koerper = EinStimmig(fall.stimme);
+        std::size_t stelle = 0;
+        for (const std::string& teil : fall.teile) {
+            stelle = koerper.find(teil, stelle);
+            ASSERT_NE(stelle, std::string::npos) << teil << "\n" << koerper;
+        }
+        EXPECT_EQ(partitur.HoleNotenAnzahl(0, 0), fall.stimme.noten.size());
+        EXPECT_TRUE(std::equal(fall.stimme.noten.begin(), fall.stimme.noten.end(),
+                               partitur.HoleNoten(0, 0)));
+    }
+}
+
+// Where a voice is silent it shows rests: up to the beat after a note, a whole rest in the
+// middle of a silent bar (centred back from its end over the bar's width), and, for a voice that
+// starts late or ends early, in the bars before and after it.
+TEST_F(MusikTest, StilleStellenBekommenPausen) {
+    const auto folge = [](const std::string& koerper, const std::vector<std::string>& teile) {
+        std::size_t stelle = 0;
+        for (const std::string& teil : teile) {
+            stelle = koerper.find(teil, stelle);
+            if (stelle == std::string::npos) return teil + " fehlt in\n" + koerper;
+        }
+        return std::string();
+    };
+    // a quarter, then silence up to the second bar's third beat: a quarter and a half rest
+    // keep the beats, a half rest opens the next bar
+    EXPECT_EQ(folge(EinStimmig(STIMMBAU().N("c1", 4).Abstand(3, 2).N("d1", 4).N("e1", 4)),
+                    {"\\qu{!c}", "{4}\\qp\\enotes", "{5}\\hpause\\enotes\\changecontext",
+                     "{5}\\hpause\\enotes", "\\qu{!d}"}),
+              "");
+    // a bar of silence between the voice's own bar lines
+    EXPECT_EQ(folge(EinStimmig(
+                        STIMMBAU().N("c1", 1).Strich().Abstand(1, 1).Strich().N("e1", 1).Strich(3)),
+                    {"\\wh{!c}\\enotes\\changecontext",
+                     "{6}\\enotes\\znotes\\mvtaktpause{6}\\enotes\\changecontext", "\\wh{!e}"}),
+              "");
+    // the lower of two voices on a staff enters in bar 2 and ends on its second beat
+    while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
+    const STIMMBAU spaet = STIMMBAU().Abstand(1, 1).N("c1", 2).N("d1", 4);
+    Satz(
+        {{STIMMBAU().N("c2", 1).N("d2", 1).N("e2", 1).Strich(3).noten, 1, 1}, {spaet.noten, 1, 1}});
+    EXPECT_EQ(folge(KoerperVon(Erzeuge()),
+                    {"\\wh{!j}\\enotes\\znotes\\mvstimme \\mvpause{-4}{\\mvtaktpause{6}}\\enotes"
+                     "\\changecontext",
+                     "\\mvstimme \\ql{!d}\\enotes",
+                     "\\mvstimme \\mvpause{-4}{\\qp}\\enotes\\changecontext",
+                     "\\wh{!l}\\enotes\\znotes\\mvstimme \\mvpause{-4}{\\mvtaktpause{3}}\\enotes"
+                     "\\setdoubleBAR"}),
+              "");
+    EXPECT_EQ(partitur.HoleNotenAnzahl(0, 1), spaet.noten.size());
+}
+
+// A meter change entered after the note of its moment still stands at the bar line before
+// that note, not one bar later.
+TEST_F(MusikTest, WechselNachDerNoteSeinesZeitpunktsStehtAmTaktstrichDavor) {
+    STIMMBAU stimme(0, 0, 3, 4);
+    stimme.N("c1", 4).N("c1", 4).N("c1", 4).Strich().N("d1", 4).Abstand(0, 1).Takt(4, 4);
+    stimme.Abstand(1, 4).N("e1", 4).N("f1", 4).N("g1", 4).Strich().N("a1", 1).Strich(3);
+    EXPECT_EQ(EinStimmig(stimme),
+              Gruppe("}{4", "\\qu{!c}") + Gruppe("}{4", "\\qu{!c}") + Gruppe("}{4", "\\qu{!c}") +
+                  "\\setmeter1{{\\meterfrac{4}{4}}{}{}{}}\\changecontext" +
+                  Gruppe("}{4", "\\qu{!d}") + Gruppe("}{4", "\\qu{!e}") +
+                  Gruppe("}{4", "\\qu{!f}") + Gruppe("}{4", "\\qu{!g}") + "\\changecontext" +
+                  Gruppe("}{3", "\\wh{!h}") + "\\setdoubleBAR");
+}
+
+// Beams follow the meter's beats and end at the bar line: in 4/4 eighths by half bars and
+// sixteenths by beats, in 3/4 by beats, in 6/8 by dotted quarters.
+TEST_F(MusikTest, BalkenNachDenSchlaegenDesTakts) {
+    const auto balken = [](const std::string& koerper) {
+        std::string liste; // the step counts of the beams opened, in order
+        for (auto stelle = koerper.find("\\I"); stelle != std::string::npos;
+             stelle = koerper.find("\\I", stelle + 1))
+            liste += koerper.substr(koerper.find('}', koerper.find('}', stelle) + 1) + 1, 1);
+        return liste;
+    };
+    STIMMBAU vier;
+    for (int i = 0; i < 8; ++i) vier.N("g1", 8);
+    for (int i = 0; i < 8; ++i) vier.N("g1", 16);
+    vier.N("g1", 2);
+    STIMMBAU drei(0, 0, 3, 4);
+    for (int i = 0; i < 6; ++i) drei.N("g1", 8);
+    drei.Strich(3);
+    STIMMBAU sechs(0, 0, 6, 8);
+    for (int i = 0; i < 6; ++i) sechs.N("g1", 8);
+    sechs.N("g1", 8).N("g1", 4).N("g1", 16).N("g1", 16).N("g1", 8);
+    // no beam runs across the bar line, even between eighths on both sides of it
+    STIMMBAU ueber(0, 0, 2, 4);
+    ueber.N("g1", 4).N("g1", 8).N("g1", 8).N("g1", 8).N("g1", 8).N("g1", 4);
+    EXPECT_EQ(balken(EinStimmig(vier)), "4444");
+    EXPECT_EQ(balken(EinStimmig(drei)), "222");
+    EXPECT_EQ(balken(EinStimmig(sechs)), "332");
+    EXPECT_EQ(balken(EinStimmig(ueber)), "22");
 }
 
 } // namespace

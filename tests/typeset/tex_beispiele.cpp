@@ -265,6 +265,64 @@ STIMMBAU VoltaImTakt() {
     return v;
 }
 
+// Notes that sound across bar lines: a syncopated melody with a held chord over a bass note
+// tied through the middle of the piece.
+STIMMBAU Synkopen() {
+    STIMMBAU s;
+    s.N("c2", 4).N("d2", 2).N("e2", 2).N("f2", 4).N("g2", 4).N("a2", 2, 1).N("g2", 4);
+    s.N("f2", 2).A("a2").N("e2", 4).N("d2", 2).Strich(3);
+    return s;
+}
+
+STIMMBAU Haltetoene() {
+    STIMMBAU h(6);
+    h.N("C", 1).N("G", 2).N("c", 1).N("F", 2).N("G", 1).Strich(3);
+    return h;
+}
+
+// Silence: an alto entering in the second bar and leaving before the end under a soprano that
+// sings throughout, a bass silent for a whole bar in between.
+STIMMBAU Einsatz() {
+    STIMMBAU a;
+    a.Abstand(1, 1).N("e1", 4).N("f1", 4).N("g1", 2).N("a1", 4).N("g1", 8);
+    return a;
+}
+
+STIMMBAU Durchgehend() {
+    STIMMBAU s;
+    s.N("c2", 2).N("d2", 2).N("e2", 1).N("f2", 2).N("e2", 4).N("d2", 4).N("c2", 1).Strich(3);
+    return s;
+}
+
+STIMMBAU MitStillemTakt() {
+    STIMMBAU b(6);
+    b.N("c", 1).Abstand(2, 1).N("G", 1).N("C", 1).Strich(3);
+    return b;
+}
+
+// A meter change entered after the note of its moment.
+STIMMBAU TaktNachNote() {
+    STIMMBAU t(0, 0, 3, 4);
+    t.N("c1", 4).N("e1", 4).N("g1", 4).Strich().N("c2", 4).Abstand(0, 1).Takt(4, 4);
+    t.Abstand(1, 4).N("h1", 8).N("a1", 8).N("g1", 4).N("f1", 4).Strich().N("e1", 1).Strich(3);
+    return t;
+}
+
+// Beams by the beats of 4/4, 3/4 and 6/8.
+STIMMBAU BalkenNachSchlaegen() {
+    STIMMBAU b;
+    const char* toene[] = {"c2", "d2", "e2", "f2", "g2", "f2", "e2", "d2"};
+    for (const char* ton : toene) b.N(ton, 8);
+    b.Strich();
+    for (const char* ton : toene) b.N(ton, 16);
+    b.N("c2", 2).Strich().Takt(3, 4);
+    for (int i = 0; i < 6; ++i) b.N(toene[i], 8);
+    b.Strich().Takt(6, 8);
+    for (int i = 0; i < 6; ++i) b.N(toene[i], 8);
+    b.Strich(3);
+    return b;
+}
+
 STIMMBAU Silben() {
     STIMMBAU s;
     for (uint16_t wort = 1; wort <= 8; ++wort) {
@@ -306,6 +364,17 @@ void FuelleMaengelStueck(MVF& partitur) {
                {Bassbegleitung().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Silben", 20, {{Silben().noten, 1, 1, 0, "Gesang"}});
     NeuerSatz(partitur, "Dynamik", 20, {{Dynamik().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur, "Taktwechsel nach der Note", 20, {{TaktNachNote().noten, 1, 1, 0, "Horn"}});
+    NeuerSatz(partitur, "Balken nach Schl\x84gen", 20,
+              {{BalkenNachSchlaegen().noten, 1, 1, 0, "Fl\x94te"}});
+    NeuerSatz(partitur, "Pausen", 20,
+              {{Durchgehend().noten, 1, 1, 0, "Sopran"},
+               {Einsatz().noten, 1, 1, 0, "Alt"},
+               {MitStillemTakt().noten, 2, 1, 0, "Bass"}});
+    NeuerSatz(partitur,
+              "\x9A"
+              "berbindungen",
+              20, {{Synkopen().noten, 1, 1, 0, "Geige"}, {Haltetoene().noten, 2, 1, 0, "Bass"}});
     NeuerSatz(partitur, "Volta im Takt", 20, {{VoltaImTakt().noten, 1, 1, 0, "Horn"}});
     NeuerSatz(partitur,
               "Balken \x81"

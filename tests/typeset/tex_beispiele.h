@@ -17,6 +17,7 @@ void FuelleKurzesStueck(MVF& partitur);
 // One movement per mended fault a musician would see on the page: accidentals after a key
 // change, changes at their bar line, octave clefs, long beams of high notes, seconds in
 // chords, LaTeX characters in every text, a long voice without bar lines, a singer over a
-// two-staff piano with a long name, both with lyrics, soprano and alto on one staff, and
-// twelve staffs in a large size. The title holds umlauts for a search in the PDF.
+// two-staff piano with a long name, both with lyrics, soprano and alto on one staff, notes
+// tied over bar lines, a meter change after its note, beams by beats, voices silent for a while,
+// and twelve staffs in a large size. The title holds umlauts for a search in the PDF.
 void FuelleMaengelStueck(MVF& partitur);
