@@ -3,6 +3,7 @@
 #include "midi/midi_zeitplan.h"
 #include "midi/mididat.h"
 #include "model/mvf.h"
+#include "platform/ausgabedatei.h"
 #include "platform/bearbeit.h"
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
@@ -53,9 +54,13 @@ private:
     const STUECK& Stueck() const { return ausgabe.partitur->HoleStueck(); }
     bool Abgebrochen() const { return job && job->Abgebrochen(); }
 
-    void Melde(int nummer) {
+    // `grund` replaces the numbered message when given.
+    void Melde(int nummer, const std::string& grund = {}) {
         auto zeige = [&] {
-            Meldung(ausgabe.fenster, nummer, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+            if (grund.empty())
+                Meldung(ausgabe.fenster, nummer, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+            else
+                MeldungText(ausgabe.fenster, grund, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
         };
         if (job)
             job->AufFensterThread(zeige);
@@ -65,8 +70,9 @@ private:
 
     bool OeffneDatei(int satz) {
         dateiName = ausgabe.ausgabeArt == midiJeSatz ? SatzDateiName(ausgabe, satz) : ausgabe.name;
-        if (!datei.Open_MidiDatei(dateiName)) {
-            Melde(meldungOeffnen);
+        const std::string hindernis = AusgabeHindernis(dateiName);
+        if (!hindernis.empty() || !datei.Open_MidiDatei(dateiName)) {
+            Melde(meldungOeffnen, hindernis);
             return false;
         }
         datei.Write_Header_Chunk(ausgabe.ausgabeArt == midiTyp2 ? 2 : 0, 1, midiTicksProViertel);

@@ -2,6 +2,7 @@
 
 #include "midi/synthesizer.h"
 #include "midi/tempokarte.h"
+#include "platform/ausgabedatei.h"
 
 #include <fluidsynth.h>
 
@@ -35,6 +36,8 @@ bool SpieleDatei(fluid_synth_t* synth, fluid_file_renderer_t* renderer, const st
 
 bool ErzeugeWav(const std::vector<std::string>& midiDateien, const std::string& ziel,
                 std::string& fehler) {
+    fehler = AusgabeHindernis(ziel);
+    if (!fehler.empty()) return false;
     SYNTHESIZER synthesizer([&](fluid_settings_t* e) {
         fluid_settings_setstr(e, "player.timing-source", "sample");
         fluid_settings_setstr(e, "audio.file.name", ziel.c_str());

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -421,10 +424,25 @@ TEST_F(MidiExportTest, FehlerBeimOeffnenUndSchreiben) {
     MarkiereAlles(*ausgabe);
     ausgabe->name = Pfad("fehlt/aus.mid");
     EXPECT_FALSE(Midi_Export(ausgabe.get()));
+    // a device is no file to write: refused before it is opened
     ausgabe->name = "/dev/full";
     EXPECT_FALSE(Midi_Export(ausgabe.get()));
-    ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{524, 523}));
+    // a write that fails (here at the file-size limit) leaves no file behind
+    ausgabe->name = Pfad("voll.mid");
+    rlimit alt{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = alt;
+    klein.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const bool geschrieben = Midi_Export(ausgabe.get());
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_FALSE(geschrieben);
+    ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{524, 0, 523}));
+    EXPECT_NE(meldungen.meldungen[1].text.find("keine gewöhnliche Datei"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+    EXPECT_FALSE(std::filesystem::exists(Pfad("voll.mid")));
 }
 
 TEST_F(MidiExportTest, AbbruchSchliesstDieDatei) {
