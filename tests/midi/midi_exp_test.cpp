@@ -3,16 +3,14 @@
 #include "model/mvf.h"
 #include "platform/bearbeit.h"
 #include "settings/inirecords.h"
+#include "tests/support/dateigrenze.h"
 #include "tests/support/midi_lesen.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -429,15 +427,11 @@ TEST_F(MidiExportTest, FehlerBeimOeffnenUndSchreiben) {
     EXPECT_FALSE(Midi_Export(ausgabe.get()));
     // a write that fails (here at the file-size limit) leaves no file behind
     ausgabe->name = Pfad("voll.mid");
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit klein = alt;
-    klein.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const bool geschrieben = Midi_Export(ausgabe.get());
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, signal);
+    bool geschrieben = true;
+    {
+        DATEIGRENZE grenze(16);
+        geschrieben = Midi_Export(ausgabe.get());
+    }
     EXPECT_FALSE(geschrieben);
     ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{524, 0, 523}));
     EXPECT_NE(meldungen.meldungen[1].text.find("keine gewöhnliche Datei"), std::string::npos);

@@ -2,6 +2,7 @@
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
 #include "settings/optionen.h"
+#include "tests/support/dateigrenze.h"
 #include "tests/support/profil_umgebung.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,11 @@
 #include <QFile>
 #include <QSettings>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -107,17 +106,12 @@ TEST_F(IniTest, UnlesbaresProfilGibtStandardwerteUndMeldetEinmal) {
 // A write the disk refuses (here the file-size limit) is reported, not lost silently.
 TEST_F(IniTest, FehlgeschlagenesSchreibenWirdGemeldet) {
     ASSERT_TRUE(SchreibeIniSichern(nullptr, StandardSichern()));
-    rlimit alt{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit klein = alt;
-    klein.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    const bool geschrieben = SchreibeIniKanaele(nullptr, StandardKanalEinst());
-    OPTIONSRECORDS optionen = StandardOptionen();
-    const bool optionenGeschrieben = SchreibeOptionen(nullptr, optionen);
-    setrlimit(RLIMIT_FSIZE, &alt);
-    std::signal(SIGXFSZ, signal);
+    bool geschrieben = true, optionenGeschrieben = true;
+    {
+        DATEIGRENZE grenze(64);
+        geschrieben = SchreibeIniKanaele(nullptr, StandardKanalEinst());
+        optionenGeschrieben = SchreibeOptionen(nullptr, StandardOptionen());
+    }
     EXPECT_FALSE(geschrieben);
     EXPECT_FALSE(optionenGeschrieben);
     ASSERT_EQ(meldungen.meldungen.size(), 2u);
