@@ -52,7 +52,8 @@ public:
         : einstellungen(einstellungen), wortliste(wortliste) {}
 
     void Abstaende(std::vector<NOTE>& noten) const {
-        if (einstellungen.autoAbstaende) noten = NotenAbstaendeKorrigiert(noten);
+        if (einstellungen.autoAbstaende)
+            if (auto korrigiert = NotenAbstaendeKorrigiert(noten)) noten = std::move(*korrigiert);
     }
 
     // A voice whose bar lines or syllables cannot be placed exactly keeps its entries.

@@ -17,6 +17,7 @@
 #include <QFile>
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -153,11 +154,28 @@ VERZEICHNISSE InstallationsVerzeichnisse(const INSTALLATION& installation) {
     return v;
 }
 
+namespace {
+
+// The profile keeps each folder in a field of 260 bytes. A longer name would be cut and then
+// name another folder, which the installation would create and write into the profile.
+bool PasstInsProfil(FENSTER fenster, const std::string& ordner, std::size_t zusatz) {
+    constexpr std::size_t maxLaenge = sizeof(VERZEICHNISSE::programmPfad) - 1;
+    if (ordner.size() + zusatz <= maxLaenge) return true;
+    MeldungText(fenster,
+                "Der Ordner „" + ordner + "“ ist zu lang: Melvora merkt sich Ordner (mit den " +
+                    "Unterordnern, die es anlegt) bis " + std::to_string(maxLaenge) +
+                    " Bytes. Bitte einen kürzeren Ordner wählen.",
+                MELDUNGSART::Fehler, KNOEPFE::Ok);
+    return false;
+}
+
+} // namespace
+
 bool Konfiguriere(FENSTER fenster, const INSTALLATION& installation) {
     const VERZEICHNISSE v = InstallationsVerzeichnisse(installation);
     for (const char* ordner : {v.programmPfad, v.notenPfad, v.imExportPfad, v.tempPfad, v.texPfad})
         ErstelleOrdner(ordner);
-    SchreibeIniDateiPfad(installation.programm);
+    if (!SchreibeIniDateiPfad(installation.programm)) return false;
     if (!SchreibeIniVerzeichnisse(fenster, v)) return false;
 
     MUSICTEX musictex{};
@@ -176,6 +194,9 @@ bool Installiere(FENSTER fenster, INSTALLATION installation) {
     installation.programm = OhneSchraegstrich(installation.programm);
     installation.tex = OhneSchraegstrich(installation.tex);
     installation.fenster = fenster;
+    if (!PasstInsProfil(fenster, installation.programm, std::strlen("/IMPEXP")) ||
+        !PasstInsProfil(fenster, installation.tex, std::strlen("/OS2TEX/BIN;")))
+        return false;
     if (EntpackenNoetig(installation)) {
         Bearbeiten job(installationsDialog, 0, EntpackeArchive, &installation);
         if (!job.bearbeite(fenster)) return false;

@@ -5,7 +5,10 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -41,14 +44,66 @@ bool IstLink(zip_t* archiv, zip_uint64_t index) {
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attribute >> 16);
 }
 
-// Unix permissions stored with the entry; programs keep their execute bits.
+// Programs (an execute bit stored with the entry) become 0755, everything else 0644: the
+// archive's other bits, writable for all for instance, are not taken over.
 mode_t Rechte(zip_t* archiv, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attribute = 0;
     if (zip_file_get_external_attributes(archiv, index, 0, &system, &attribute) == 0 &&
-        system == ZIP_OPSYS_UNIX && (attribute >> 16) != 0)
-        return ((attribute >> 16) & 0777) | 0600;
+        system == ZIP_OPSYS_UNIX && ((attribute >> 16) & 0111) != 0)
+        return 0755;
     return 0644;
+}
+
+// Whether the entry's data can be read at all: the method and encryption are looked at
+// before anything is written, since libzip calls an unknown method damaged data.
+bool Lesbar(zip_t* archiv, zip_uint64_t index) {
+    zip_stat_t daten;
+    zip_stat_init(&daten);
+    if (zip_stat_index(archiv, index, 0, &daten) != 0) return true; // found when it is read
+    if ((daten.valid & ZIP_STAT_COMP_METHOD) &&
+        !zip_compression_method_supported(static_cast<zip_int32_t>(daten.comp_method), 0))
+        return false;
+    return !(daten.valid & ZIP_STAT_ENCRYPTION_METHOD) || daten.encryption_method == ZIP_EM_NONE;
+}
+
+uint32_t Zahl(const std::string& bytes, size_t stelle, int laenge) {
+    uint32_t wert = 0;
+    for (int i = laenge - 1; i >= 0; --i)
+        wert = wert << 8 | static_cast<uint8_t>(bytes[stelle + static_cast<size_t>(i)]);
+    return wert;
+}
+
+// libzip refuses to open an archive whose entry names a method it does not know (99 for AES
+// without its extra field) as inconsistent. Its central directory, read here, tells whether
+// that was the reason: then the archive is not damaged but not supported.
+bool UnbekannteMethode(const std::string& archiv) {
+    std::ifstream datei(archiv, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(datei)), {});
+    const size_t ende = bytes.rfind(std::string("PK\x05\x06", 4));
+    if (ende == std::string::npos || ende + 22 > bytes.size()) return false;
+    size_t stelle = Zahl(bytes, ende + 16, 4);
+    for (uint32_t n = Zahl(bytes, ende + 10, 2); n > 0 && stelle + 46 <= ende; --n) {
+        if (bytes.compare(stelle, 4, std::string("PK\x01\x02", 4)) != 0) return false;
+        const auto methode = static_cast<zip_int32_t>(Zahl(bytes, stelle + 10, 2));
+        if (!zip_compression_method_supported(methode, 0)) return true;
+        stelle += 46 + Zahl(bytes, stelle + 28, 2) + Zahl(bytes, stelle + 30, 2) +
+                  Zahl(bytes, stelle + 32, 2);
+    }
+    return false;
+}
+
+// Whether a folder of the entry's path below `ziel` is a symbolic link already lying there:
+// writing through it would put the file wherever it points.
+bool LinkImPfad(const std::string& ziel, const std::string& name) {
+    std::string pfad = ziel;
+    for (size_t anfang = 0, ende; (ende = name.find('/', anfang)) != std::string::npos;
+         anfang = ende + 1) {
+        pfad += "/" + name.substr(anfang, ende - anfang);
+        struct stat info {};
+        if (lstat(pfad.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
+    }
+    return false;
 }
 
 // Creates the folders of a relative path below `ziel`, one component after the other.
@@ -64,7 +119,9 @@ int ErstelleUnterordner(const std::string& ziel, const std::string& relativ) {
         pfad += "/" + teil;
         if (mkdir(pfad.c_str(), 0755) != 0 && errno != EEXIST) return SchreibFehler(errno);
         struct stat info {};
-        if (stat(pfad.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return unzipSchreibfehler;
+        if (lstat(pfad.c_str(), &info) != 0) return unzipSchreibfehler;
+        if (S_ISLNK(info.st_mode)) return unzipAbgelehnt;
+        if (!S_ISDIR(info.st_mode)) return unzipSchreibfehler;
     }
     return unzipErfolg;
 }
@@ -77,10 +134,10 @@ std::string Normalisiert(std::string name) {
 
 // The file is written beside its place and renamed over it: a link already lying there is
 // replaced rather than followed, and a running program can be replaced by its new version.
+// The temporary name is a new one each time, so it never takes the place of an entry.
 int SchreibeDatei(zip_file_t* eintrag, const std::string& pfad, mode_t rechte) {
-    std::string temp = pfad + ".melv-entpacken";
-    unlink(temp.c_str());
-    int datei = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    std::string temp = pfad + ".melv-XXXXXX";
+    int datei = mkostemp(temp.data(), O_CLOEXEC);
     if (datei < 0) return SchreibFehler(errno);
     std::vector<char> puffer(1 << 16);
     int ergebnis = unzipErfolg;
@@ -110,7 +167,8 @@ int SchreibeDatei(zip_file_t* eintrag, const std::string& pfad, mode_t rechte) {
 }
 
 // Every entry is looked at before anything is written, so a doctored archive leaves no trace.
-bool AllesImZiel(zip_t* archiv, zip_int64_t anzahl, const UNZIP_MELDUNG& meldung) {
+bool AllesImZiel(zip_t* archiv, zip_int64_t anzahl, const std::string& ziel,
+                 const UNZIP_MELDUNG& meldung) {
     bool gut = true;
     for (zip_int64_t i = 0; i < anzahl; ++i) {
         const char* name = zip_get_name(archiv, i, 0);
@@ -121,9 +179,24 @@ bool AllesImZiel(zip_t* archiv, zip_int64_t anzahl, const UNZIP_MELDUNG& meldung
         } else if (IstLink(archiv, i)) {
             meldung("  abgelehnt: " + text + " (symbolischer Link)\n");
             gut = false;
+        } else if (LinkImPfad(ziel, Normalisiert(text))) {
+            meldung("  abgelehnt: " + text + " (ein Ordner im Ziel ist ein symbolischer Link)\n");
+            gut = false;
         }
     }
     return gut;
+}
+
+// An entry that cannot be read stops the archive before anything of it is written.
+bool AllesLesbar(zip_t* archiv, zip_int64_t anzahl, const UNZIP_MELDUNG& meldung) {
+    for (zip_int64_t i = 0; i < anzahl; ++i)
+        if (!Lesbar(archiv, static_cast<zip_uint64_t>(i))) {
+            const char* name = zip_get_name(archiv, i, 0);
+            meldung("  nicht unterstützte Kompression oder Verschlüsselung: " +
+                    std::string(name ? name : "") + "\n");
+            return false;
+        }
+    return true;
 }
 
 int EntpackeEintrag(zip_t* archiv, zip_uint64_t index, const std::string& ziel,
@@ -160,12 +233,17 @@ int UnZip(const std::string& archiv, const std::string& ziel, const UNZIP_MELDUN
     meldung("Archiv: " + archiv + "\n");
     int fehler = 0;
     ARCHIV zip(zip_open(archiv.c_str(), ZIP_RDONLY, &fehler), &zip_discard);
+    if (!zip && fehler == ZIP_ER_INCONS && UnbekannteMethode(archiv)) {
+        meldung("  nicht unterstützte Kompression oder Verschlüsselung\n");
+        return unzipNichtUnterstuetzt;
+    }
     if (!zip) {
         meldung("  kein lesbares ZIP-Archiv\n");
         return fehler == ZIP_ER_INCONS ? unzipBeschaedigt : unzipKeinArchiv;
     }
     zip_int64_t anzahl = zip_get_num_entries(zip.get(), 0);
-    if (!AllesImZiel(zip.get(), anzahl, meldung)) return unzipAbgelehnt;
+    if (!AllesImZiel(zip.get(), anzahl, ziel, meldung)) return unzipAbgelehnt;
+    if (!AllesLesbar(zip.get(), anzahl, meldung)) return unzipNichtUnterstuetzt;
     if (!ErstelleOrdner(ziel)) {
         meldung("  Zielordner " + ziel + " kann nicht angelegt werden\n");
         return unzipSchreibfehler;

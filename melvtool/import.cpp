@@ -45,11 +45,6 @@ std::string Ziel(const WERKZEUGAUFRUF& aufruf) {
            ".MVF";
 }
 
-bool GleicheDatei(const std::string& a, const std::string& b) {
-    QFileInfo x(QString::fromStdString(a)), y(QString::fromStdString(b));
-    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
-}
-
 // What survived a damaged file is still written, since it may be all that is left of the
 // score; the status tells that it is not complete.
 int Import(const std::vector<std::string>& argumente) {
@@ -76,13 +71,7 @@ int Import(const std::vector<std::string>& argumente) {
         return 1;
     }
     const std::string ziel = Ziel(*aufruf);
-    if (GleicheDatei(ziel, aufruf->datei)) {
-        std::fprintf(stderr,
-                     "melvtool: %s ist die importierte Datei selbst; bitte mit -o eine "
-                     "andere Ausgabedatei nennen\n",
-                     ziel.c_str());
-        return 2;
-    }
+    if (ZielIstQuelle(ziel, aufruf->datei)) return 2;
 
     MVF partitur(nullptr, nullptr);
     LESEERGEBNIS ergebnis = art->lesen(partitur, nullptr, aufruf->datei);

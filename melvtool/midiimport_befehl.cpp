@@ -1,5 +1,6 @@
 #include "melvtool/midiimport_befehl.h"
 
+#include "melvtool/werkzeugaufruf.h"
 #include "midi/midi_imp.h"
 #include "model/mvf.h"
 
@@ -25,6 +26,7 @@ int MidiImportBefehl(const std::vector<std::string>& argumente) {
         QFileInfo info(QString::fromStdString(datei));
         ausgabe = (info.path() + "/" + info.completeBaseName() + ".MVF").toStdString();
     }
+    if (ZielIstQuelle(ausgabe, datei)) return 2;
     MVF partitur(nullptr, nullptr);
     const MIDIERGEBNIS ergebnis = LadeMidiMitProfil(partitur, nullptr, datei);
     if (ergebnis == MIDIERGEBNIS::NichtGeoeffnet || ergebnis == MIDIERGEBNIS::Abgelehnt) return 1;

@@ -13,9 +13,11 @@ int Pausen(const std::vector<std::string>& argumente) {
         std::fprintf(stderr, "Aufruf: melvtool pausen DATEI [-o AUSGABE]\n");
         return 2;
     }
-    return BearbeiteDatei(*aufruf, [](MVF& partitur) {
-        MIDIIMPORT werte = StandardMIDIImport();
-        HoleIniPausen(nullptr, werte);
+    // Read before the tool runs: a broken profile is told once and its defaults serve, which
+    // is no voice left as it was.
+    MIDIIMPORT werte = StandardMIDIImport();
+    HoleIniPausen(nullptr, werte);
+    return BearbeiteDatei(*aufruf, [&werte](MVF& partitur) {
         return BearbeiteAlleStimmen(partitur, PausenThread,
                                     AlsWerkzeugParameter(ErlaubtePausen(werte)));
     });

@@ -1,5 +1,6 @@
 #include "melvtool/befehle.h"
 #include "melvtool/texauftrag.h"
+#include "platform/ausgabedatei.h"
 #include "platform/textfeld.h"
 #include "settings/texoptio.h"
 #include "typeset/ausgabekette.h"
@@ -44,6 +45,7 @@ int Pdf(const std::vector<std::string>& argumente) {
     werte.graphik.seite = 0; // every page
     werte.graphik.typ = GRAPHIKTYP::PDF;
     werte.graphik.graphikDatei = basis + ".pdf";
+    if (!AusgabeErlaubt(nullptr, werte.graphik.graphikDatei)) return 1;
 
     AUSGABEKETTE kette(
         nullptr, [&] { return ErzeugeTeXDatei(*auftrag); },

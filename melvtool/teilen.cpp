@@ -4,6 +4,7 @@
 #include "model/mvf.h"
 #include "platform/textfeld.h"
 #include "shell/seitenwerte.h"
+#include "tools/werkzeug.h"
 
 #include <cstdio>
 #include <optional>
@@ -47,6 +48,10 @@ bool Teile(MVF& partitur, const ZIEL& ziel) {
     TEILUNG teilung = TeileStimme({partitur.HoleNoten(ziel.satz, ziel.stimme),
                                    partitur.HoleNotenAnzahl(ziel.satz, ziel.stimme)},
                                   ziel.ton, ziel.hoehere);
+    if (!teilung.fehler.empty()) {
+        MeldeUnveraendert(nullptr, ziel.satz, ziel.stimme, teilung.fehler);
+        return true;
+    }
     const auto platz = FreiesSystem(partitur, ziel.satz);
     const auto neu = static_cast<uint8_t>(ziel.stimme + 1);
     if (!partitur.NeueStimme(nullptr, ziel.satz, neu)) return false;

@@ -35,8 +35,11 @@ std::optional<TEX_AUFTRAG> LiesTeXAuftrag(const std::vector<std::string>& argume
 }
 
 // Beside the score and named like it; blanks become "_", as TeX programs stumble over them.
+// A name given with -o is made absolute: the TeX programs run in the folder of the file, where
+// a relative name would lead elsewhere.
 std::string TeXBasis(const TEX_AUFTRAG& auftrag) {
-    if (!auftrag.basis.empty()) return auftrag.basis;
+    if (!auftrag.basis.empty())
+        return QFileInfo(QString::fromStdString(auftrag.basis)).absoluteFilePath().toStdString();
     QFileInfo info(QString::fromStdString(auftrag.datei));
     std::string name = info.completeBaseName().toStdString();
     ErsetzeLeerzeichen(name);

@@ -3,8 +3,10 @@
 #include "model/ausgabe.h"
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
+#include "platform/ausgabedatei.h"
 #include "platform/meldung.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -88,6 +90,15 @@ int BearbeiteDatei(const WERKZEUGAUFRUF& aufruf, const std::function<bool(MVF&)>
         return 1;
     }
     return vollstaendig ? 0 : 1;
+}
+
+bool ZielIstQuelle(const std::string& ziel, const std::string& quelle) {
+    if (!GleicheDatei(ziel, quelle)) return false;
+    std::fprintf(stderr,
+                 "melvtool: %s ist die importierte Datei selbst; bitte mit -o eine andere "
+                 "Ausgabedatei nennen\n",
+                 ziel.c_str());
+    return true;
 }
 
 bool HatStimmen(MVF& partitur) {

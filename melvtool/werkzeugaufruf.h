@@ -36,6 +36,10 @@ std::optional<int> GanzeZahl(const std::string& text, int von, int bis);
 // an import that could read only part of its file.
 int BearbeiteDatei(const WERKZEUGAUFRUF& aufruf, const std::function<bool(MVF&)>& bearbeite);
 
+// True, after a message, when `ziel` is the file `quelle` itself (also through a link): writing
+// it would destroy what is being read.
+bool ZielIstQuelle(const std::string& ziel, const std::string& quelle);
+
 // True when the score holds a voice to put out; otherwise message 503.
 bool HatStimmen(MVF& partitur);
 

@@ -3,6 +3,7 @@
 #include "midi/midi_zeitplan.h"
 #include "midi/mididat.h"
 #include "model/mvf.h"
+#include "platform/ausgabedatei.h"
 #include "platform/bearbeit.h"
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
@@ -89,8 +90,12 @@ private:
 
     bool OeffneDatei(int satz) {
         dateiName = ausgabe.ausgabeArt == midiJeSatz ? SatzDateiName(ausgabe, satz) : ausgabe.name;
-        if (!datei.Open_MidiDatei(dateiName)) {
-            Melde(meldungOeffnen);
+        const std::string hindernis = AusgabeHindernis(dateiName);
+        if (!hindernis.empty() || !datei.Open_MidiDatei(dateiName)) {
+            if (hindernis.empty())
+                Melde(meldungOeffnen);
+            else
+                MeldeText(hindernis);
             return false;
         }
         datei.Write_Header_Chunk(ausgabe.ausgabeArt == midiTyp2 ? 2 : 0, 1, midiTicksProViertel);

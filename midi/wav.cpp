@@ -2,6 +2,7 @@
 
 #include "midi/synthesizer.h"
 #include "midi/tempokarte.h"
+#include "platform/ausgabedatei.h"
 
 #include <fluidsynth.h>
 
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -242,12 +242,8 @@ bool Schreibe(const std::vector<std::string>& dateien, const std::vector<int64_t
 
 bool ErzeugeWav(const std::vector<std::string>& midiDateien, const std::string& ziel,
                 std::string& fehler) {
-    std::error_code fehlerCode;
-    if (std::filesystem::exists(ziel, fehlerCode) &&
-        !std::filesystem::is_regular_file(ziel, fehlerCode)) {
-        fehler = ziel + " ist keine gewöhnliche Datei; die WAV-Datei wird dort nicht geschrieben.";
-        return false;
-    }
+    fehler = AusgabeHindernis(ziel);
+    if (!fehler.empty()) return false;
     const auto enden = Enden(midiDateien, fehler);
     if (!enden) return false;
     const int64_t musik = enden->empty() ? 0 : enden->back();

@@ -1,5 +1,6 @@
 #include "model/mvf_datei.h"
 
+#include "platform/ausgabedatei.h"
 #include "platform/meldung.h"
 #include "settings/inirecords.h"
 
@@ -33,14 +34,18 @@ SCHREIBEN SchreibeDatei(const std::string& name, const char* daten, qint64 laeng
 // The backup carries the score's own permissions: a private score keeps a private backup.
 // A missing score is no error, nor is a backup that cannot be written: the save goes on.
 // A score opened through a link has its backup beside the file it belongs to, where the save
-// itself goes, not beside the link.
-void LegeSicherungskopieAn(const std::string& dateiName) {
+// itself goes, not beside the link. Only a backup name that is no regular file stops the save,
+// before anything is read: the old version would have nowhere to go.
+bool LegeSicherungskopieAn(FENSTER fenster, const std::string& dateiName) {
     const QString echt = QFileInfo(Pfad(dateiName)).canonicalFilePath();
+    if (echt.isEmpty()) return true;
+    const std::string sicherung = SicherungsName(echt.toStdString());
+    if (!AusgabeErlaubt(fenster, sicherung)) return false;
     QFile alt(echt);
-    if (echt.isEmpty() || !alt.open(QIODevice::ReadOnly)) return;
+    if (!alt.open(QIODevice::ReadOnly)) return true;
     QByteArray inhalt = alt.readAll();
-    SchreibeDatei(SicherungsName(echt.toStdString()), inhalt.constData(), inhalt.size(),
-                  alt.permissions());
+    SchreibeDatei(sicherung, inhalt.constData(), inhalt.size(), alt.permissions());
+    return true;
 }
 
 } // namespace
@@ -53,11 +58,13 @@ std::string SicherungsName(const std::string& dateiName) {
     return dateiName.substr(0, punkt) + ".BAK";
 }
 
-// A file that cannot be created is reported by the caller; a write that fails, here.
+// A file that cannot be created is reported by the caller; a write that fails or a name that
+// is no regular file, here.
 bool MVF::Sichern() {
+    if (!AusgabeErlaubt(fenster, dateiName)) return false;
     SICHERN sichern = StandardSichern();
     HoleIniSichern(fenster, sichern);
-    if (sichern.sicherungskopie) LegeSicherungskopieAn(dateiName);
+    if (sichern.sicherungskopie && !LegeSicherungskopieAn(fenster, dateiName)) return false;
 
     std::string bytes = PartiturBytes(*this);
     switch (SchreibeDatei(dateiName, bytes.data(), static_cast<qint64>(bytes.size()))) {
@@ -74,6 +81,7 @@ bool MVF::Sichern() {
 }
 
 bool MVF::SichernAls(FENSTER besitzer, const std::string& neuerName) {
+    if (!AusgabeErlaubt(besitzer, neuerName)) return false;
     if (QFileInfo::exists(Pfad(neuerName)) &&
         Meldung(besitzer, 500, MELDUNGSART::Frage, KNOEPFE::JaNein) != ANTWORT::Ja)
         return true;

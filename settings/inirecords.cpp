@@ -116,6 +116,7 @@ bool SchreibeIniRecall(FENSTER fenster, const RECALL& record, INIPROFIL* profil)
 
 // The external player; while the profile holds none, the fluidsynth program.
 bool HoleIniRTMidi(FENSTER fenster, PROG_PAR& record) {
+    record = StandardRTMidi();
     INIPROFIL* profil = OeffneIni(fenster);
     if (!profil) return false;
     HoleIniRecord(fenster, rtMidiSchluessel, record, StandardRTMidi(), profil);

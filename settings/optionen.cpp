@@ -1,5 +1,6 @@
 #include "settings/optionen.h"
 
+#include "platform/ausgabedatei.h"
 #include "platform/pfade.h"
 #include "platform/textfeld.h"
 #include "settings/inifile.h"
@@ -92,8 +93,7 @@ bool SchreibeOptionen(FENSTER fenster, const OPTIONSRECORDS& r) {
     SchreibeIniPauseAbspielen(fenster, r.pauseAbspielen, profil);
     SchreibeIniSichern(fenster, r.sichern, profil);
     SchreibeIniRTMidi(fenster, r.rtMidi, profil);
-    SchliesseIni(profil);
-    return true;
+    return SchliesseIni(profil);
 }
 
 std::string UmgebungsDateiName(const VERZEICHNISSE& verzeichnisse) {
@@ -120,6 +120,7 @@ UMGEBUNGSDATEI LiesUmgebungsText(const std::string& datei, std::string& text) {
 }
 
 bool SchreibeUmgebungsText(const std::string& datei, const std::string& text) {
+    if (!AusgabeHindernis(datei).empty()) return false;
     const QString ordner = QFileInfo(QString::fromStdString(datei)).absolutePath();
     if (ordner.toStdString() == StandardVerzeichnisse().texPfad)
         ErstelleOrdner(ordner.toStdString());

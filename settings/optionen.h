@@ -33,10 +33,11 @@ struct OPTIONSRECORDS {
 // The defaults of every record, as a fresh profile gives them.
 OPTIONSRECORDS StandardOptionen();
 
-// Reads the twelve records, each by its own rule; a record the profile cannot give keeps the
-// value it had.
+// Reads the twelve records, each by its own rule; a record the profile cannot give gets its
+// defaults.
 void LiesOptionen(FENSTER fenster, OPTIONSRECORDS& records);
-// Writes the twelve records through one opening of the profile; false when it cannot be opened.
+// Writes the twelve records through one opening of the profile; false when it cannot be opened
+// or written back (the latter with an error message).
 bool SchreibeOptionen(FENSTER fenster, const OPTIONSRECORDS& records);
 
 // The environment editor holds at most this many bytes.
@@ -58,7 +59,7 @@ enum class UMGEBUNGSDATEI { Gelesen, Fehlt, Unlesbar, ZuLang };
 UMGEBUNGSDATEI LiesUmgebungsText(const std::string& datei, std::string& text);
 
 // Replaces the file with `text`; the default TeX output folder is made when it is missing.
-// False when the file cannot be written.
+// False when the file cannot be written or its name is no regular file.
 bool SchreibeUmgebungsText(const std::string& datei, const std::string& text);
 
 // Whether a folder the user typed exists; empty counts as existing (nothing was named).

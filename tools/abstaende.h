@@ -3,6 +3,7 @@
 #include "model/note.h"
 #include "platform/fenster.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,8 +12,9 @@ class MVF;
 
 // The voice with every entry that starts a new time point placed where the last note or rest
 // before it ends (in a chord the member written last counts); chord members keep distance 0 and
-// lyric references sit on their note.
-std::vector<NOTE> NotenAbstaendeKorrigiert(std::span<const NOTE> noten);
+// lyric references sit on their note. Nothing when a note value (damaged, or a double-dotted
+// 1/128) is no whole number of 1/384 or its fraction does not fit the distance fields.
+std::optional<std::vector<NOTE>> NotenAbstaendeKorrigiert(std::span<const NOTE> noten);
 
 // Job over the AUSGABE in the job's data: corrects every selected voice.
 bool NotenAbstaendeKorrigierenThread(Bearbeiten& job);

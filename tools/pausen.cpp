@@ -61,7 +61,8 @@ public:
     PAUSENRECHNUNG(size_t anzahl, const ERLAUBTE_PAUSEN& erlaubt) : erlaubt(erlaubt) {
         neu.reserve(anzahl);
     }
-    void Nimm(NOTE eintrag);
+    // False once the voice would gain too many rests.
+    bool Nimm(NOTE eintrag);
     std::vector<NOTE> neu;
 
 private:
@@ -69,15 +70,20 @@ private:
 
     const ERLAUBTE_PAUSEN& erlaubt;
     int klingt = 0; // time the notes sound on after the start of the previous entry
+    size_t neuePausen = 0;
 };
 
-void PAUSENRECHNUNG::Nimm(NOTE eintrag) {
+bool PAUSENRECHNUNG::Nimm(NOTE eintrag) {
     const int abstand = eintrag.Abstand384();
     const int luecke = abstand - klingt;
+    const size_t vorher = neu.size();
     if (luecke > 0) FuelleLuecke(eintrag, luecke);
+    neuePausen += neu.size() - vorher;
+    if (neuePausen > maxNeuePausen) return false;
     klingt = luecke < 0 ? klingt - abstand : 0;
     if (eintrag.IstNoteOderPause()) klingt = std::max(klingt, eintrag.Dauer384());
     neu.push_back(eintrag);
+    return true;
 }
 
 // The first rest starts where the sounding notes end, which need not be the length of the
@@ -126,15 +132,23 @@ ERLAUBTE_PAUSEN AusWerkzeugParameter(int32_t parameter) {
             static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
 }
 
-std::vector<NOTE> NotenMitPausen(std::span<const NOTE> noten, const ERLAUBTE_PAUSEN& erlaubt) {
+std::optional<std::vector<NOTE>> NotenMitPausen(std::span<const NOTE> noten,
+                                                const ERLAUBTE_PAUSEN& erlaubt) {
     PAUSENRECHNUNG rechnung(noten.size(), erlaubt);
-    for (const NOTE& eintrag : noten) rechnung.Nimm(eintrag);
+    for (const NOTE& eintrag : noten)
+        if (!rechnung.Nimm(eintrag)) return std::nullopt;
     return std::move(rechnung.neu);
 }
 
 bool PausenThread(Bearbeiten& job) {
     const ERLAUBTE_PAUSEN erlaubt = AusWerkzeugParameter(job.Daten<AUSGABE>().werkzeugParameter);
     return BearbeiteStimmen(job, [&erlaubt](std::span<const NOTE> noten, const Bearbeiten&) {
-        return UMBAUERGEBNIS{NotenMitPausen(noten, erlaubt), {}};
+        auto neu = NotenMitPausen(noten, erlaubt);
+        if (!neu)
+            return UMBAUERGEBNIS{{},
+                                 "Die Stimme bekäme mehr als " + std::to_string(maxNeuePausen) +
+                                     " neue Pausen; kürzere Pausenwerte allein füllen ihre "
+                                     "Lücken nicht sinnvoll."};
+        return UMBAUERGEBNIS{std::move(*neu), {}};
     });
 }

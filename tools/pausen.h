@@ -4,6 +4,7 @@
 #include "settings/midiimport_record.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,10 +24,15 @@ ERLAUBTE_PAUSEN ErlaubtePausen(const MIDIIMPORT& record);
 int32_t AlsWerkzeugParameter(const ERLAUBTE_PAUSEN& erlaubt);
 ERLAUBTE_PAUSEN AusWerkzeugParameter(int32_t parameter);
 
+// A voice never gains more rests than this: each of its gaps can be up to 511 whole notes long,
+// and filled with short values they would fill the memory and the score file.
+constexpr size_t maxNeuePausen = 65'536;
+
 // The voice with its silent gaps filled by rests of the allowed values, as far as they reach:
 // wherever an entry starts later than the notes before it have ended. The entries themselves
-// keep their times.
-std::vector<NOTE> NotenMitPausen(std::span<const NOTE> noten, const ERLAUBTE_PAUSEN& erlaubt);
+// keep their times. Nothing when the voice would gain more than maxNeuePausen rests.
+std::optional<std::vector<NOTE>> NotenMitPausen(std::span<const NOTE> noten,
+                                                const ERLAUBTE_PAUSEN& erlaubt);
 
 // Job over the AUSGABE in the job's data, the allowed values in its werkzeugParameter.
 bool PausenThread(Bearbeiten& job);

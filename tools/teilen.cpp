@@ -4,6 +4,8 @@
 #include "model/mvf.h"
 #include "model/zwischenablage.h"
 #include "platform/bearbeit.h"
+#include "tools/takt.h"
+#include "tools/werkzeug.h"
 #include "tools/zeitwert.h"
 
 #include <cctype>
@@ -46,7 +48,8 @@ int TonNummer(const NOTE& eintrag) {
 TEILUNG TeileStimme(std::span<const NOTE> noten, int ton, bool hoehere,
                     const std::function<bool()>& halt) {
     TEILUNG teilung;
-    int seitStimme = 0, seitBlock = 0; // time since the last entry kept, put into the block
+    int64_t seitStimme = 0, seitBlock = 0; // time since the last entry kept, put into the block
+    bool genau = true;
     size_t i = 0;
     for (; i < noten.size() && !(halt && halt()); ++i) {
         NOTE eintrag = noten[i];
@@ -56,23 +59,25 @@ TEILUNG TeileStimme(std::span<const NOTE> noten, int ton, bool hoehere,
         if (!klingend || TonNummer(eintrag) != ton) {
             const bool oben = TonNummer(eintrag) > ton;
             if (!klingend || oben == hoehere) {
-                SetzeAbstandGenau(eintrag, seitBlock);
+                genau = SetzeAbstandGenau(eintrag, seitBlock) && genau;
                 teilung.block.push_back(eintrag);
                 seitBlock = 0;
                 if (klingend) continue;
             }
         }
-        SetzeAbstandGenau(eintrag, seitStimme);
+        genau = SetzeAbstandGenau(eintrag, seitStimme) && genau;
         teilung.stimme.push_back(eintrag);
         seitStimme = 0;
     }
     // What a stop left unexamined stays in the voice, after the time owed to it.
     if (i < noten.size()) {
         NOTE naechster = noten[i];
-        SetzeAbstandGenau(naechster, seitStimme + naechster.Abstand384());
+        genau = SetzeAbstandGenau(naechster, seitStimme + naechster.Abstand384()) && genau;
         teilung.stimme.push_back(naechster);
         teilung.stimme.insert(teilung.stimme.end(), noten.begin() + i + 1, noten.end());
     }
+    // An entry that kept its old distance would sound and stand at another time.
+    if (!genau) return {{noten.begin(), noten.end()}, {}, TaktFehlerText(TAKTFEHLER::Ungenau)};
     return teilung;
 }
 
@@ -86,6 +91,10 @@ bool TeilenThread(Bearbeiten& job) {
     TEILUNG teilung = TeileStimme({partitur.HoleNoten(s, v), partitur.HoleNotenAnzahl(s, v)},
                                   ausgabe.werkzeugParameter, ausgabe.ausgabeArt == 1,
                                   [&job] { return job.Abgebrochen(); });
+    if (!teilung.fehler.empty()) {
+        job.AufFensterThread([&] { MeldeUnveraendert(ausgabe, s, v, teilung.fehler); });
+        return !job.Abgebrochen();
+    }
     job.AufFensterThread([&] {
         partitur.SetzeVeraendert();
         partitur.SetzeNoten(s, v, std::move(teilung.stimme));

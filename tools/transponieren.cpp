@@ -30,7 +30,7 @@ struct GESCHRIEBEN {
 
 // Moves a note `stufen` letters and then by accidentals onto the pitch `halbtoene` away, rolling
 // over to the neighbouring letter where a double accidental is not enough.
-NOTE NoteVerschoben(NOTE note, int halbtoene, int stufen) {
+std::optional<NOTE> NoteVerschoben(NOTE note, int halbtoene, int stufen) {
     if (!note.IstNote()) return note;
     GESCHRIEBEN g{7 * note.oktave() + note.typ(), note.versetzung()};
     const int ziel = g.Hoehe() + halbtoene;
@@ -48,9 +48,10 @@ NOTE NoteVerschoben(NOTE note, int halbtoene, int stufen) {
             ++g.stufe, g.versetzung = -2;
     }
     int oktave = g.stufe >= 0 ? g.stufe / 7 : (g.stufe - 6) / 7;
+    if (oktave < 0 || oktave > maxOktave) return std::nullopt;
     note.typ(static_cast<uint8_t>(g.stufe - 7 * oktave));
     note.versetzung(static_cast<int8_t>(g.versetzung));
-    note.oktave(static_cast<uint8_t>(std::clamp(oktave, 0, 15)));
+    note.oktave(static_cast<uint8_t>(oktave));
     return note;
 }
 
@@ -84,7 +85,7 @@ std::string IntervallName(int halbtoene) {
                     std::clamp(halbtoene, -maxHalbtoene, maxHalbtoene));
 }
 
-NOTE TransponiereNote(NOTE note, int halbtoene) {
+std::optional<NOTE> TransponiereNote(NOTE note, int halbtoene) {
     return NoteVerschoben(note, halbtoene, HoleIntervall(halbtoene).stufen);
 }
 
@@ -92,15 +93,17 @@ int8_t TransponiereVorzeichen(int8_t vorzeichen, int halbtoene) {
     return static_cast<int8_t>(NeueTonart(vorzeichen, halbtoene).vorzeichen);
 }
 
-std::vector<NOTE> NotenTransponiert(std::span<const NOTE> noten, int halbtoene, bool tonart,
-                                    const std::function<bool()>& halt) {
+std::optional<std::vector<NOTE>> NotenTransponiert(std::span<const NOTE> noten, int halbtoene,
+                                                   bool tonart, const std::function<bool()>& halt) {
     std::vector<NOTE> neu(noten.begin(), noten.end());
     const int stufen = HoleIntervall(halbtoene).stufen;
     int zusatzStufen = 0; // of the key in force
     for (NOTE& eintrag : neu) {
         if (halt && halt()) break;
         if (eintrag.IstNote()) {
-            eintrag = NoteVerschoben(eintrag, halbtoene, stufen + zusatzStufen);
+            const auto verschoben = NoteVerschoben(eintrag, halbtoene, stufen + zusatzStufen);
+            if (!verschoben) return std::nullopt;
+            eintrag = *verschoben;
         } else if (tonart && eintrag.typ() == TYP_VORZEICHEN) {
             const TONARTWECHSEL wechsel = NeueTonart(eintrag.vorzeichen(), halbtoene);
             eintrag.vorzeichen(static_cast<int8_t>(wechsel.vorzeichen));
@@ -114,9 +117,11 @@ bool TransponierenThread(Bearbeiten& job) {
     const AUSGABE& ausgabe = job.Daten<AUSGABE>();
     const int halbtoene = ausgabe.werkzeugParameter;
     const bool tonart = ausgabe.ausgabeArt != 0;
-    return BearbeiteStimmen(job, [halbtoene, tonart](std::span<const NOTE> noten,
-                                                     const Bearbeiten& job) {
-        return UMBAUERGEBNIS{
-            NotenTransponiert(noten, halbtoene, tonart, [&job] { return job.Abgebrochen(); }), {}};
-    });
+    return BearbeiteStimmen(
+        job, [halbtoene, tonart](std::span<const NOTE> noten, const Bearbeiten& job) {
+            auto neu =
+                NotenTransponiert(noten, halbtoene, tonart, [&job] { return job.Abgebrochen(); });
+            if (!neu) return UMBAUERGEBNIS{{}, ausserhalbDesTonumfangs};
+            return UMBAUERGEBNIS{std::move(*neu), {}};
+        });
 }

@@ -44,7 +44,11 @@ bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION 
 
 void MeldeUnveraendert(const AUSGABE& ausgabe, uint8_t satz, uint8_t stimme,
                        const std::string& grund) {
-    MeldungText(ausgabe.fenster,
+    MeldeUnveraendert(ausgabe.fenster, satz, stimme, grund);
+}
+
+void MeldeUnveraendert(FENSTER fenster, uint8_t satz, uint8_t stimme, const std::string& grund) {
+    MeldungText(fenster,
                 "Satz " + std::to_string(satz + 1) + ", Stimme " + std::to_string(stimme + 1) +
                     " bleibt unverändert: " + grund,
                 MELDUNGSART::Warnung, KNOEPFE::Ok);

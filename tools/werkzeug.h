@@ -28,6 +28,13 @@ bool BearbeiteWerkzeug(FENSTER besitzer, AUSGABE& ausgabe, Bearbeiten::FUNKTION 
 // Window thread only.
 void MeldeUnveraendert(const AUSGABE& ausgabe, uint8_t satz, uint8_t stimme,
                        const std::string& grund);
+void MeldeUnveraendert(FENSTER fenster, uint8_t satz, uint8_t stimme, const std::string& grund);
+
+// Why the octave and transposition tools leave a voice as it was: a note would leave the
+// written range, and moving it by a different interval would change the music.
+constexpr int maxOktave = 15; // the four bits of an entry's octave
+constexpr const char* ausserhalbDesTonumfangs =
+    "Eine Note käme aus dem Tonumfang von C5 bis h9 heraus.";
 
 // What a voice tool made of one voice: the new entries, or, when `fehler` is not empty, the
 // reason (German, for the user) why the voice stays as it was.

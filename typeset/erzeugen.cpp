@@ -2,6 +2,7 @@
 
 #include "model/mvf.h"
 #include "model/wortliste.h"
+#include "platform/ausgabedatei.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
@@ -97,6 +98,7 @@ void ErzeugeSatz(ERZEUGUNG& erzeugung, TEXDATEI& datei, const AUSGABE& ausgabe, 
 // The output file, new with its preamble or, in append mode, continued after a page break.
 bool OeffneTeXDatei(const AUSGABE& ausgabe, const LAYOUT& layout, TEXDATEI& datei) {
     const std::string name = Basisname(ausgabe) + ".TeX";
+    if (!AusgabeErlaubt(ausgabe.fenster, name)) return false;
     const auto bisher = ausgabe.anhaengen ? LiesBisDokumentende(name) : std::nullopt;
     if (const std::string fehler = LayoutFehler(layout); !bisher && !fehler.empty()) {
         MeldungText(ausgabe.fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Abbruch);

@@ -1,6 +1,7 @@
 #include "typeset/tex.h"
 
 #include "model/mvf.h"
+#include "platform/ausgabedatei.h"
 #include "platform/meldung.h"
 #include "platform/pfadteile.h"
 #include "platform/textfeld.h"
@@ -135,6 +136,7 @@ PROGRAMM StarteDrucken(const TEXSTART& start, const DRUCKEN_WERTE& werte,
 
 PROGRAMM StarteGraphikExport(const TEXSTART& start, const GRAPHIK_WERTE& werte,
                              const std::string& basis) {
+    if (!werte.graphikDatei.empty() && !AusgabeErlaubt(start.fenster, werte.graphikDatei)) return 0;
     const GRAPHIKAUFRUF aufruf =
         BaueGraphikAufruf(Programm(start.musicTeX, programmGraphik), werte, basis);
     return Starte(start, aufruf.programm, aufruf.zusatz, aufruf.datei, true);

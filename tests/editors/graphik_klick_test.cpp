@@ -293,7 +293,8 @@ TEST(GraphikKlick, AutomatikWieVonHand) {
     };
     for (const auto& f : faelle) {
         const auto e = Klick(f.vorher, f.wahl, f.zeit, posE1, f.rechts, automatik);
-        const auto vonHand = NotenMitTaktstrichen(NotenAbstaendeKorrigiert(Noten(f.vonHand))).noten;
+        const auto vonHand =
+            NotenMitTaktstrichen(*NotenAbstaendeKorrigiert(Noten(f.vonHand))).noten;
         EXPECT_EQ(NotenText(e.noten), NotenText(vonHand)) << f.name;
     }
     // the new entry's distance after the spacing, by which the view follows it

@@ -101,6 +101,19 @@ TEST_F(InstallationTest, InstalliertUndKonfiguriertAusDenArchiven) {
     EXPECT_EQ(HoleTextfeld(m.programme[programmMusiXflx].programm), "musixflx");
 }
 
+// The profile keeps folders in fields of 260 bytes: a longer one is refused before anything is
+// written, never cut into the name of another folder.
+TEST_F(InstallationTest, ZuLangerOrdnerWirdAbgelehnt) {
+    INSTALLATION wahl = Wahl();
+    wahl.programm = Heim() + "/" + std::string(255, 'm');
+    EXPECT_FALSE(Installiere(nullptr, wahl));
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_NE(meldungen.meldungen[0].text.find("ist zu lang"), std::string::npos);
+    EXPECT_FALSE(Vorhanden(wahl.programm));
+    EXPECT_FALSE(Vorhanden(wahl.programm.substr(0, 259 - 7)));
+    EXPECT_NE(HoleIniDateiPfad(), wahl.programm);
+}
+
 TEST_F(InstallationTest, ZweiterLaufSchlaegtDieGespeichertenOrdnerVor) {
     INSTALLATION erster = VorschlagInstallation(nullptr);
     EXPECT_EQ(erster.programm, Heim() + "/melv");

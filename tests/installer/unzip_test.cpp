@@ -110,6 +110,60 @@ TEST_F(UnZipTest, AbgelehnteEintraegeSchreibenNichts) {
     }
 }
 
+// The archive's modes are not taken over: programs get 0755, everything else 0644.
+TEST_F(UnZipTest, RechteNurNullSechsVierVierOderNullSiebenFuenfFuenf) {
+    ASSERT_TRUE(SchreibeZip(
+        Pfad("a.zip"),
+        {{"programm", "p", 0100777}, {"offen.txt", "o", 0100666}, {"privat.txt", "x", 0100600}}));
+    ASSERT_EQ(Entpacke(Pfad("a.zip"), Pfad("ziel")), unzipErfolg) << texte;
+    const struct {
+        const char* name;
+        mode_t modus;
+    } faelle[] = {{"programm", 0755}, {"offen.txt", 0644}, {"privat.txt", 0644}};
+    for (const auto& f : faelle) {
+        struct stat info {};
+        ASSERT_EQ(stat(Pfad(std::string("ziel/") + f.name).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, f.modus) << f.name;
+    }
+}
+
+// An entry whose name is that of another entry's temporary file is not lost to it.
+TEST_F(UnZipTest, EintragMitDemNamenDerZwischendatei) {
+    ASSERT_TRUE(SchreibeZip(Pfad("a.zip"), {{"X.melv-entpacken", "eins"}, {"X", "zwei"}}));
+    ASSERT_EQ(Entpacke(Pfad("a.zip"), Pfad("ziel")), unzipErfolg) << texte;
+    EXPECT_EQ(LiesBytes(Pfad("ziel/X.melv-entpacken")), "eins");
+    EXPECT_EQ(LiesBytes(Pfad("ziel/X")), "zwei");
+    EXPECT_EQ(Dateien(Pfad("ziel")), (std::vector<std::string>{"X", "X.melv-entpacken"}));
+}
+
+// A link already lying in the target as one of the entry's folders is never written through.
+TEST_F(UnZipTest, LinkImZielWirdNichtGefolgt) {
+    ASSERT_TRUE(SchreibeZip(Pfad("a.zip"), {{"melv", "p"}, {"tex/mv_musix.sty", "\\relax"}}));
+    QDir().mkpath(QString::fromStdString(Pfad("ziel")));
+    QDir().mkpath(QString::fromStdString(Pfad("anderswo")));
+    ASSERT_EQ(symlink(Pfad("anderswo").c_str(), Pfad("ziel/tex").c_str()), 0);
+    EXPECT_EQ(Entpacke(Pfad("a.zip"), Pfad("ziel")), unzipAbgelehnt);
+    EXPECT_NE(texte.find("abgelehnt: tex/mv_musix.sty"), std::string::npos) << texte;
+    EXPECT_TRUE(Dateien(Pfad("anderswo")).empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Pfad("ziel/melv"))));
+}
+
+// Compression method 99 (an AES-encrypted entry) cannot be read: code 81, nothing written.
+TEST_F(UnZipTest, UnbekannteKompressionGibtEinundachtzig) {
+    ASSERT_TRUE(SchreibeZip(Pfad("a.zip"), {{"a.txt", "a"}, {"b.txt", "b"}}));
+    std::string bytes = LiesBytes(Pfad("a.zip"));
+    // the method in every local and central header of the second entry
+    size_t lokal = bytes.find("PK\x03\x04", 1), zentral = bytes.find("PK\x01\x02");
+    zentral = bytes.find("PK\x01\x02", zentral + 1);
+    ASSERT_NE(lokal, std::string::npos);
+    ASSERT_NE(zentral, std::string::npos);
+    bytes[lokal + 8] = 99, bytes[lokal + 9] = 0;
+    bytes[zentral + 10] = 99, bytes[zentral + 11] = 0;
+    SchreibeBytes(Pfad("m99.zip"), bytes);
+    EXPECT_EQ(Entpacke(Pfad("m99.zip"), Pfad("ziel")), unzipNichtUnterstuetzt) << texte;
+    EXPECT_TRUE(Dateien(Pfad("ziel")).empty());
+}
+
 TEST_F(UnZipTest, KaputteArchive) {
     std::string daten;
     for (unsigned zahl = 1; daten.size() < 20000; zahl = zahl * 1103515245u + 12345u)

@@ -1,9 +1,12 @@
+#include "model/mvf.h"
+#include "model/mvf_datei.h"
 #include "tests/midi/midi_bytes.h"
 #include "tests/support/melvtool_lauf.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -69,6 +72,46 @@ TEST_F(MidiImportTest, FehlerUndFalscherAufruf) {
         EXPECT_EQ(lauf.fehler, fall.fehler);
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Pfad("text.MVF"))));
+}
+
+// The score never takes the place of the MIDI file it is read from.
+TEST_F(MidiImportTest, UeberschreibtNieDieEigeneQuelle) {
+    SchreibeBytes(Pfad("lied.MVF"), Lied());
+    SchreibeBytes(Pfad("song.mid"), Lied());
+    const QStringList aufrufe[] = {
+        {"import", Q(Pfad("lied.MVF"))},
+        {"import", Q(Pfad("song.mid")), "-o", Q(Pfad("song.mid"))},
+        {"import", Q(Pfad("song.mid")), "-o", Q(Pfad("./song.mid"))},
+    };
+    for (const QStringList& aufruf : aufrufe) {
+        SCOPED_TRACE(aufruf.join(' ').toStdString());
+        LAUF lauf = Melvtool(aufruf);
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_NE(lauf.fehler.find("die importierte Datei selbst"), std::string::npos)
+            << lauf.fehler;
+    }
+    EXPECT_TRUE(LiesBytes(Pfad("lied.MVF")) == Lied());
+    EXPECT_TRUE(LiesBytes(Pfad("song.mid")) == Lied());
+}
+
+// A profile that cannot be read gives its defaults for the run, told once: the score gets a
+// layout that typesets, not one of zeros.
+TEST_F(MidiImportTest, KaputtesProfilGibtStandardwerte) {
+    SchreibeBytes(Pfad("Menuett.mid"), Lied());
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(ProfilDatei())) ||
+                !QFile::exists(QString::fromStdString(ProfilDatei())));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProfilDatei())));
+    LAUF lauf = Melvtool({"import", Q(Pfad("Menuett.mid"))});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    size_t anzahl = 0;
+    for (size_t p = lauf.fehler.find("4400"); p != std::string::npos;
+         p = lauf.fehler.find("4400", p + 1))
+        ++anzahl;
+    EXPECT_EQ(anzahl, 1u) << lauf.fehler;
+    MVF& partitur = NeuePartitur();
+    ASSERT_EQ(LiesPartitur(partitur, nullptr, Pfad("Menuett.MVF")), LESEERGEBNIS::Gelesen);
+    EXPECT_STREQ(partitur.HoleStueck().layout.format, "a4paper");
+    EXPECT_STREQ(partitur.HoleStueck().layout.stil, "article");
 }
 
 TEST_F(MidiImportTest, PdfDirektAusDerMidiDatei) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -45,6 +46,20 @@ TEST_F(PdfTest, AusgabeMitEndungIstDiePdfDatei) {
     ASSERT_EQ(lauf.status, 0) << lauf.fehler;
     EXPECT_EQ(lauf.aus, Basis() + ".pdf\n");
     EXPECT_TRUE(Existiert(Basis() + ".TeX"));
+}
+
+// A relative name with a folder means the folder melvtool was started in, although the TeX
+// programs run in the folder of the file.
+TEST_F(PdfTest, RelativerNameMitOrdner) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Pfad("ordner"))));
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(Ordner())));
+    const LAUF lauf =
+        Melvtool({"pdf", QString::fromStdString(Testdatei("lied.MVF")), "-o", "ordner/name.pdf"});
+    QDir::setCurrent(vorher);
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.aus, Pfad("ordner/name.pdf") + "\n");
+    EXPECT_EQ(LiesBytes(Pfad("ordner/name.pdf")).substr(0, 5), "%PDF-");
 }
 
 TEST_F(PdfTest, EinScheiterndesProgrammZeigtSeinProtokoll) {

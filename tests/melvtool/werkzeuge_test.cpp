@@ -1,5 +1,6 @@
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
+#include "platform/texte.h"
 #include "platform/textfeld.h"
 #include "settings/inirecords.h"
 #include "tests/support/melvtool_lauf.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -109,6 +111,18 @@ TEST_F(WerkzeugBefehlTest, PausenNachDemProfil) {
     EXPECT_TRUE(LiesBytes(datei) == vorher);
 }
 
+// A profile that cannot be read lends its defaults and is named once; the tool did all it was
+// asked, so the status is 0.
+TEST_F(WerkzeugBefehlTest, PausenMitKaputtemProfil) {
+    std::string datei = Schreibe("lied.MVF", anfang + "c1/4 d1/4:1/2");
+    QFile::remove(Q(ProfilDatei()));
+    ASSERT_TRUE(QDir().mkpath(Q(ProfilDatei())));
+    LAUF lauf = Melvtool({"pausen", Q(datei), "-o", Q(Pfad("mit.MVF"))});
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler, "Melvora: 4400 " + HoleText(4400) + "\n");
+    EXPECT_EQ(Stimmen(Pfad("mit.MVF"))[0], "Sopran: " + anfang + "c1/4 p/4:1/4 d1/4:1/4");
+}
+
 // The typesetting prints one voice per staff: the new voice takes the first free one, and
 // without one it shares the staff of the split voice, which melvtool points out.
 TEST_F(WerkzeugBefehlTest, TeilenSuchtEinFreiesSystem) {
@@ -142,6 +156,51 @@ TEST_F(WerkzeugBefehlTest, UnveraenderteStimmeGibtStatusEins) {
               (std::vector<std::string>{"Sopran: " + unmoeglich,
                                         "Alt: " + anfang + "c/2 |9:1/2 d/2 |0:1/2 e/2"}));
     EXPECT_TRUE(QFile::exists(Q(Pfad("lied.BAK"))));
+}
+
+// At the edges of what an entry can hold the tools leave the voice as it was rather than move a
+// note to another pitch or time; the other voice is done, the status is 1.
+TEST_F(WerkzeugBefehlTest, GrenzenLassenDieStimmeUnveraendert) {
+    MIDIIMPORT pausen = StandardMIDIImport();
+    pausen.erlaubteNoten = 0x40; // 1/64 only
+    ASSERT_TRUE(SchreibeIniPausen(nullptr, pausen));
+    std::string lueckenVoll = anfang + "c1/64";
+    for (int i = 0; i < 3; ++i) lueckenVoll += " c1/64:511/1";
+    const struct {
+        const char* name;
+        QStringList aufruf; // after the file
+        std::string sopran;
+        std::string grund;
+    } faelle[] = {
+        {"oktave ueber h9", {"oktave", "1"}, anfang + "c1/4 h9/4:1/4", "Tonumfang"},
+        {"oktave unter C5", {"oktave", "-1"}, anfang + "C5/4 c1/4:1/4", "Tonumfang"},
+        {"transponieren ueber h9", {"transponieren", "2"}, anfang + "his9/4", "Tonumfang"},
+        {"transponieren unter C5", {"transponieren", "-2"}, anfang + "C5/4", "Tonumfang"},
+        {"abstaende doppelt punktierte 1/128",
+         {"abstaende"},
+         anfang + "c1/128.. d1/4:1/4",
+         "Notenwert"},
+        {"abstaende beschaedigter Notenwert",
+         {"abstaende"},
+         anfang + "c1/127 d1/4:1/4",
+         "Notenwert"},
+        {"teilen ueber eine lange Spanne",
+         {"teilen", "1", "1", "c1"},
+         anfang + "c1/4 e1/4:1/4 e1/4:127/1 e1/4:127/1 c1/4:1/128",
+         "genau speichern"},
+        {"pausen ohne Ende", {"pausen"}, lueckenVoll, "neue Pausen"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string datei = Schreibe("lied.MVF", f.sopran);
+        const std::vector<std::string> vorher = Stimmen(datei);
+        LAUF lauf = Melvtool(QStringList{f.aufruf[0], Q(datei)} + f.aufruf.mid(1));
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_NE(lauf.fehler.find("Satz 1, Stimme 1 bleibt unverändert"), std::string::npos)
+            << lauf.fehler;
+        EXPECT_NE(lauf.fehler.find(f.grund), std::string::npos) << lauf.fehler;
+        EXPECT_EQ(Stimmen(datei)[0], vorher[0]);
+    }
 }
 
 TEST_F(WerkzeugBefehlTest, FehlerSchreibenNichts) {

@@ -3,6 +3,7 @@
 #include "model/mvf.h"
 #include "platform/bearbeit.h"
 #include "settings/inirecords.h"
+#include "tests/support/dateigrenze.h"
 #include "tests/support/midi_lesen.h"
 #include "tests/support/partitur_test.h"
 
@@ -483,10 +484,21 @@ TEST_F(MidiExportTest, FehlerBeimOeffnenUndSchreiben) {
     MarkiereAlles(*ausgabe);
     ausgabe->name = Pfad("fehlt/aus.mid");
     EXPECT_FALSE(Midi_Export(ausgabe.get()));
+    // a device is no file to write: refused before it is opened
     ausgabe->name = "/dev/full";
     EXPECT_FALSE(Midi_Export(ausgabe.get()));
-    ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{524, 523}));
+    // a write that fails (here at the file-size limit) leaves no file behind
+    ausgabe->name = Pfad("voll.mid");
+    bool geschrieben = true;
+    {
+        DATEIGRENZE grenze(16);
+        geschrieben = Midi_Export(ausgabe.get());
+    }
+    EXPECT_FALSE(geschrieben);
+    ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{524, 0, 523}));
+    EXPECT_NE(meldungen.meldungen[1].text.find("keine gewöhnliche Datei"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+    EXPECT_FALSE(std::filesystem::exists(Pfad("voll.mid")));
 }
 
 // Rests of 511 whole notes, 300 of them in a row: the gap to the next note is more than a delta

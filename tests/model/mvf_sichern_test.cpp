@@ -124,7 +124,8 @@ TEST_F(SichernTest, FehlgeschlagenesSchreibenLaesstDieAlteDateiHeil) {
     EXPECT_EQ(LiesBytes(Pfad("lied.MVF")).size(), 5447u);
 }
 
-// A file that cannot even be created: no message here (the caller reports it), no change.
+// A file that cannot even be created: no message here (the caller reports it), no change. A
+// folder in the score's place is named here, as every name that is no regular file.
 TEST_F(SichernTest, UnmoeglichesZielGibtFalse) {
     QDir().mkpath(QString::fromStdString(Pfad("ordner.MVF/inhalt")));
     for (const std::string name : {"ordner.MVF", "fehlt/lied.MVF"}) {
@@ -133,7 +134,10 @@ TEST_F(SichernTest, UnmoeglichesZielGibtFalse) {
         EXPECT_FALSE(p.Sichern());
         EXPECT_TRUE(p.IstVeraendert());
     }
-    EXPECT_TRUE(meldungen.meldungen.empty());
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_EQ(meldungen.meldungen[0].text, "„" + Pfad("ordner.MVF") +
+                                               "“ ist ein Ordner; dorthin wird keine Datei "
+                                               "geschrieben.");
     EXPECT_TRUE(fs::is_directory(Pfad("ordner.MVF/inhalt")));
     EXPECT_EQ(Dateien(), std::vector<std::string>{"ordner.MVF"});
 }

@@ -1,4 +1,8 @@
+#include "settings/inidatei.h"
+#include "settings/inifile.h"
 #include "settings/inirecords.h"
+#include "settings/optionen.h"
+#include "tests/support/dateigrenze.h"
 #include "tests/support/profil_umgebung.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -77,17 +82,82 @@ TEST_F(IniTest, SchreibenUndLesenErhaeltJedesByte) {
     EXPECT_EQ(std::memcmp(&k, &gelesen, sizeof k), 0);
 }
 
-TEST_F(IniTest, UnlesbaresProfilMeldet4400UndLaesstDenRecordUnberuehrt) {
+// A profile that cannot be opened leaves every record at its defaults for the run (a record of
+// zeros would reach scores and never typeset), and says so once.
+TEST_F(IniTest, UnlesbaresProfilGibtStandardwerteUndMeldetEinmal) {
     // the profile's name is taken by a folder: it cannot be opened as a file
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProfilDatei())));
     SICHERN sichern{9, 9, 9, 9};
     EXPECT_FALSE(HoleIniSichern(nullptr, sichern));
-    EXPECT_EQ(sichern.sicherungskopie, 9);
-    EXPECT_EQ(sichern.minuten, 9);
+    EXPECT_EQ(sichern.sicherungskopie, 1);
+    EXPECT_EQ(sichern.minuten, 15);
+    LAYOUT layout{};
+    EXPECT_FALSE(HoleIniLayout(nullptr, layout));
+    EXPECT_STREQ(layout.format, "a4paper");
+    PROG_PAR rt{};
+    EXPECT_FALSE(HoleIniRTMidi(nullptr, rt));
+    EXPECT_STREQ(rt.programm, "fluidsynth");
     EXPECT_FALSE(SchreibeIniSichern(nullptr, StandardSichern()));
-    ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{4400, 4400}));
+    ASSERT_EQ(meldungen.Nummern(), (std::vector<int>{4400}));
     EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
     EXPECT_EQ(meldungen.meldungen[0].knoepfe, KNOEPFE::Abbruch);
+}
+
+// A write the disk refuses (here the file-size limit) is reported, not lost silently.
+TEST_F(IniTest, FehlgeschlagenesSchreibenWirdGemeldet) {
+    ASSERT_TRUE(SchreibeIniSichern(nullptr, StandardSichern()));
+    bool geschrieben = true, optionenGeschrieben = true;
+    {
+        DATEIGRENZE grenze(64);
+        geschrieben = SchreibeIniKanaele(nullptr, StandardKanalEinst());
+        optionenGeschrieben = SchreibeOptionen(nullptr, StandardOptionen());
+    }
+    EXPECT_FALSE(geschrieben);
+    EXPECT_FALSE(optionenGeschrieben);
+    ASSERT_EQ(meldungen.meldungen.size(), 2u);
+    EXPECT_EQ(meldungen.meldungen[0].text.rfind("Fehler beim Schreiben der Ini-Datei", 0), 0u)
+        << meldungen.meldungen[0].text;
+    EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Fehler);
+    // what the run still holds in memory never reached the disk
+    std::ifstream profil(ProfilDatei());
+    const std::string text(std::istreambuf_iterator<char>(profil), {});
+    EXPECT_EQ(text.find("KANAL"), std::string::npos);
+}
+
+// The per-user settings are read without blocking and written only where they are Melvora's:
+// a FIFO is not opened, a link to a file of the user's is not rewritten.
+TEST_F(IniTest, BenutzerEinstellungenNurAlsEigeneDatei) {
+    const std::string datei = BenutzerEinstellungsDatei();
+    fs::create_directories(fs::path(datei).parent_path());
+    fs::remove(datei);
+    ASSERT_EQ(mkfifo(datei.c_str(), 0600), 0);
+    EXPECT_EQ(HoleIniDateiPfad(), "");
+    EXPECT_FALSE(SchreibeIniDateiPfad(ProfilOrdner()));
+    // the folder asked for serves the run all the same
+    SICHERN sichern{};
+    EXPECT_TRUE(HoleIniSichern(nullptr, sichern));
+    EXPECT_EQ(HoleIniDateiPfad(), ProfilOrdner());
+    ASSERT_FALSE(meldungen.meldungen.empty());
+    EXPECT_NE(meldungen.meldungen[0].text.find("keine gewöhnliche Datei"), std::string::npos);
+    EXPECT_EQ(fs::status(datei).type(), fs::file_type::fifo);
+
+    fs::remove(datei);
+    const std::string brief = Heim() + "/brief.txt";
+    std::ofstream(brief) << "Liebe Grete,\nbis bald=morgen\n";
+    fs::create_symlink(brief, datei);
+    EXPECT_FALSE(SchreibeIniDateiPfad(ProfilOrdner()));
+    std::ifstream gelesen(brief);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(gelesen), {}),
+              "Liebe Grete,\nbis bald=morgen\n");
+
+    // a link to Melvora's own settings is followed and stays a link
+    fs::remove(datei);
+    const std::string eigene = Heim() + "/eigene.conf";
+    std::ofstream{eigene};
+    fs::create_symlink(eigene, datei);
+    EXPECT_TRUE(SchreibeIniDateiPfad(ProfilOrdner()));
+    EXPECT_TRUE(fs::is_symlink(datei));
+    EXPECT_EQ(HoleIniDateiPfad(), ProfilOrdner());
 }
 
 TEST_F(IniTest, BeschaedigteProfilDateiStuerztNicht) {
@@ -172,9 +242,14 @@ TEST_F(IniTest, PipeGeraetUndRiesigeDateiWerdenNichtGeoeffnet) {
         meldungen.meldungen.clear();
         SICHERN sichern{9, 9, 9, 9};
         EXPECT_FALSE(HoleIniSichern(nullptr, sichern));
-        EXPECT_EQ(sichern.minuten, 9);
+        EXPECT_EQ(sichern.minuten, 15);
         EXPECT_FALSE(SchreibeIniSichern(nullptr, StandardSichern()));
-        ASSERT_EQ(meldungen.meldungen.size(), 2u);
+        // the device gives the FIFO's text, which was told already
+        if (std::string(fall.fall) == "Gerät") {
+            EXPECT_TRUE(meldungen.meldungen.empty());
+            continue;
+        }
+        ASSERT_EQ(meldungen.meldungen.size(), 1u);
         EXPECT_EQ(meldungen.meldungen[0].text.rfind(fall.text, 0), 0u)
             << meldungen.meldungen[0].text;
         EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);

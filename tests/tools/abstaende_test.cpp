@@ -28,14 +28,23 @@ TEST(Abstaende, AusDenNotenwerten) {
         {"Zweiunddreissigstel doppelt punktiert", "c1/32.. d1/4:1/4", "c1/32.. d1/4:7/128"},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(NotenText(NotenAbstaendeKorrigiert(Noten(anfang + f.vorher))), anfang + f.nachher)
+        EXPECT_EQ(NotenText(*NotenAbstaendeKorrigiert(Noten(anfang + f.vorher))),
+                  anfang + f.nachher)
             << f.name;
 }
 
+// A value no distance can hold exactly leaves the voice whole instead of writing 7/0 or 7/508.
+TEST(Abstaende, UngenaueNotenwerteLassenDieStimme) {
+    for (const char* vorher : {"c1/128.. d1/4:1/4", "c1/127.. d1/4:1/4", "c1/5 d1/4:1/4"})
+        EXPECT_FALSE(NotenAbstaendeKorrigiert(Noten(anfang + vorher))) << vorher;
+    EXPECT_EQ(NotenText(*NotenAbstaendeKorrigiert(Noten(anfang + "c1/128. d1/4:1/4"))),
+              anfang + "c1/128. d1/4:3/256");
+}
+
 TEST(Abstaende, AnzahlBleibtUndLeereStimme) {
-    EXPECT_TRUE(NotenAbstaendeKorrigiert({}).empty());
+    EXPECT_TRUE(NotenAbstaendeKorrigiert({})->empty());
     auto stimme = Noten(anfang + "c1/4 e1/4 |0:1/4 l g1/2:1/2");
-    EXPECT_EQ(NotenAbstaendeKorrigiert(stimme).size(), stimme.size());
+    EXPECT_EQ(NotenAbstaendeKorrigiert(stimme)->size(), stimme.size());
 }
 
 } // namespace

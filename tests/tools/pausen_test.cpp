@@ -50,7 +50,7 @@ const FALL faelle[] = {
 
 TEST(Pausen, FuelltLuecken) {
     for (const FALL& f : faelle)
-        EXPECT_EQ(NotenText(NotenMitPausen(Noten(anfang + f.vorher), f.erlaubt)),
+        EXPECT_EQ(NotenText(*NotenMitPausen(Noten(anfang + f.vorher), f.erlaubt)),
                   anfang + f.nachher)
             << f.name;
 }
@@ -69,14 +69,14 @@ std::vector<int> Zeiten(std::span<const NOTE> noten) {
 TEST(Pausen, ZeitenBleibenUndZweiterLaufAendertNichts) {
     for (const FALL& f : faelle) {
         auto vorher = Noten(anfang + f.vorher);
-        auto nachher = NotenMitPausen(vorher, f.erlaubt);
+        auto nachher = *NotenMitPausen(vorher, f.erlaubt);
         EXPECT_EQ(Zeiten(nachher), Zeiten(vorher)) << f.name;
-        EXPECT_EQ(NotenText(NotenMitPausen(nachher, f.erlaubt)), NotenText(nachher)) << f.name;
+        EXPECT_EQ(NotenText(*NotenMitPausen(nachher, f.erlaubt)), NotenText(nachher)) << f.name;
     }
 }
 
 TEST(Pausen, EingefuegtePausenSindSchlicht) {
-    auto neu = NotenMitPausen(Noten(anfang + "c1/4 d1/4:1/2"), standard);
+    auto neu = *NotenMitPausen(Noten(anfang + "c1/4 d1/4:1/2"), standard);
     ASSERT_EQ(neu.size(), 7u);
     NOTE pause = NeuePause(4);
     pause.abstandZaehler(1);
@@ -84,6 +84,18 @@ TEST(Pausen, EingefuegtePausenSindSchlicht) {
     pause.dynamik(DYNAMIK_KEINE);
     pause.bindung(BINDUNG_KEINE);
     EXPECT_EQ(neu[5], pause);
+}
+
+// Gaps of 511 whole notes filled with 1/64 rests alone: a few of them stay within the limit,
+// many would fill the memory; such a voice stays as it was.
+TEST(Pausen, ZuVieleNeuePausenLassenDieStimme) {
+    const ERLAUBTE_PAUSEN nurVierundsechzigstel{0x40, 0, 0, 0};
+    std::string zwei = "c1/64", viele = "c1/64";
+    for (int i = 0; i < 2; ++i) zwei += " c1/64:511/1";
+    for (int i = 0; i < 3; ++i) viele += " c1/64:511/1";
+    EXPECT_EQ(NotenMitPausen(Noten(anfang + zwei), nurVierundsechzigstel)->size(),
+              4 + 3 + 2 * (511 * 64 - 1));
+    EXPECT_FALSE(NotenMitPausen(Noten(anfang + viele), nurVierundsechzigstel));
 }
 
 TEST(Pausen, WerteReisenImWerkzeugParameter) {

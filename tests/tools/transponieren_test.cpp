@@ -12,8 +12,8 @@ std::string Transponiert(const std::string& name, int halbtoene) {
     uint8_t typ = 0, oktave = 0;
     int8_t versetzung = 0;
     EXPECT_TRUE(NotenNote(typ, versetzung, oktave, name)) << name;
-    NOTE n = TransponiereNote(NeueNote(typ, 4, oktave, versetzung), halbtoene);
-    return NotenName(n.typ(), n.versetzung(), n.oktave());
+    const auto n = TransponiereNote(NeueNote(typ, 4, oktave, versetzung), halbtoene);
+    return n ? NotenName(n->typ(), n->versetzung(), n->oktave()) : "";
 }
 
 TEST(Transponieren, C1DurchAlleIntervalle) {
@@ -39,12 +39,21 @@ TEST(Transponieren, Schreibweisen) {
         EXPECT_EQ(Transponiert(f.von, f.halbtoene), f.nach) << f.von << " " << f.halbtoene;
 }
 
-TEST(Transponieren, OktavgrenzenHalten) {
-    EXPECT_EQ(Transponiert("c9", 12), "c9");
+// A note that would leave the range is not moved by another interval instead: nothing.
+TEST(Transponieren, OktavgrenzenAendernKeineNote) {
+    EXPECT_EQ(Transponiert("c9", 12), "");
     EXPECT_EQ(Transponiert("h9", 1), "his9");
+    EXPECT_EQ(Transponiert("his9", 2), "");
+    EXPECT_EQ(Transponiert("h9", 3), "");
     EXPECT_EQ(Transponiert("C5", -1), "Ces5");
-    EXPECT_EQ(Transponiert("C5", -2), "B5");
-    EXPECT_EQ(Transponiert("D5", -12), "D5");
+    EXPECT_EQ(Transponiert("C5", -2), "");
+    EXPECT_EQ(Transponiert("D5", -12), "");
+}
+
+TEST(Transponieren, StimmeAnDerGrenzeBleibtGanz) {
+    EXPECT_FALSE(NotenTransponiert(Noten("s k0 t c1/4 h9/4:1/4"), 3, true));
+    EXPECT_FALSE(NotenTransponiert(Noten("s k0 t C5/4 c1/4:1/4"), -2, false));
+    EXPECT_TRUE(NotenTransponiert(Noten("s k0 t C5/4 h8/4:1/4"), 12, false));
 }
 
 TEST(Transponieren, IntervallNamenUndSchritte) {
@@ -73,11 +82,11 @@ TEST(Transponieren, TonartenBisSiebenVorzeichen) {
 
 TEST(Transponieren, StimmeMitUndOhneTonart) {
     const auto stimme = Noten("s k3 t m4/4 fis1/4 p/8:1/4 |0:1/8 e1/8.:1/4 |5 l");
-    EXPECT_EQ(NotenText(NotenTransponiert(stimme, 2, true)),
+    EXPECT_EQ(NotenText(*NotenTransponiert(stimme, 2, true)),
               "s k5 t m4/4 gis1/4 p/8:1/4 |0:1/8 fis1/8.:1/4 |5 l");
-    EXPECT_EQ(NotenText(NotenTransponiert(stimme, 2, false)),
+    EXPECT_EQ(NotenText(*NotenTransponiert(stimme, 2, false)),
               "s k3 t m4/4 gis1/4 p/8:1/4 |0:1/8 fis1/8.:1/4 |5 l");
-    EXPECT_EQ(NotenText(NotenTransponiert(stimme, 0, true)), NotenText(stimme));
+    EXPECT_EQ(NotenText(*NotenTransponiert(stimme, 0, true)), NotenText(stimme));
 }
 
 // A key that wraps round to its enharmonic takes its notes along: E major up a semitone is
@@ -100,10 +109,10 @@ TEST(Transponieren, NotenFolgenDerUmgebrochenenTonart) {
         {"s k6 t fis1/4 ais1/4:1/4", 3, "s k3 t a1/4 cis2/4:1/4"},
     };
     for (const FALL& f : faelle)
-        EXPECT_EQ(NotenText(NotenTransponiert(Noten(f.vorher), f.halbtoene, true)), f.nachher)
+        EXPECT_EQ(NotenText(*NotenTransponiert(Noten(f.vorher), f.halbtoene, true)), f.nachher)
             << f.vorher << " " << f.halbtoene;
     // Without moving the keys the letters follow the interval alone.
-    EXPECT_EQ(NotenText(NotenTransponiert(Noten("s k4 t e1/4 gis1/4:1/4"), 1, false)),
+    EXPECT_EQ(NotenText(*NotenTransponiert(Noten("s k4 t e1/4 gis1/4:1/4"), 1, false)),
               "s k4 t eis1/4 gisis1/4:1/4");
 }
 
@@ -111,26 +120,25 @@ TEST(Transponieren, HaltLaesstDenRestUnveraendert) {
     const auto stimme = Noten("s k0 t c1/4 d1/4:1/4 e1/4:1/4");
     int fragen = 0;
     auto neu = NotenTransponiert(stimme, 1, true, [&fragen] { return ++fragen > 4; });
-    EXPECT_EQ(NotenText(neu), "s k7 t cis1/4 d1/4:1/4 e1/4:1/4");
+    EXPECT_EQ(NotenText(*neu), "s k7 t cis1/4 d1/4:1/4 e1/4:1/4");
 }
 
-TEST(Oktave, NotenVerschobenUndBegrenzt) {
+TEST(Oktave, NotenVerschobenBisZurGrenze) {
     const auto stimme = Noten("s k-2 t m4/4 c1/4 p/4:1/4 fis/8.:1/4 |0:1/8 B5/2");
-    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 1)),
+    EXPECT_EQ(NotenText(*NotenOktaviert(stimme, 1)),
               "s k-2 t m4/4 c2/4 p/4:1/4 fis1/8.:1/4 |0:1/8 B4/2");
-    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 9)),
-              "s k-2 t m4/4 c9/4 p/4:1/4 fis9/8.:1/4 |0:1/8 b3/2");
-    EXPECT_EQ(NotenText(NotenOktaviert(stimme, -9)),
-              "s k-2 t m4/4 C5/4 p/4:1/4 Fis5/8.:1/4 |0:1/8 B5/2");
-    EXPECT_EQ(NotenText(NotenOktaviert(stimme, -15)), NotenText(NotenOktaviert(stimme, -9)));
-    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 15)),
-              "s k-2 t m4/4 c9/4 p/4:1/4 fis9/8.:1/4 |0:1/8 b9/2");
+    EXPECT_EQ(NotenText(*NotenOktaviert(stimme, 8)),
+              "s k-2 t m4/4 c9/4 p/4:1/4 fis8/8.:1/4 |0:1/8 b2/2");
+    // c1 is the highest note: nine octaves up would put it past h9; B5 the lowest
+    EXPECT_FALSE(NotenOktaviert(stimme, 9));
+    EXPECT_FALSE(NotenOktaviert(stimme, -1));
+    EXPECT_FALSE(NotenOktaviert(Noten("h9/4"), 1));
 }
 
 TEST(Oktave, HaltLaesstDenRestUnveraendert) {
     const auto stimme = Noten("c1/4 d1/4:1/4 e1/4:1/4");
     int fragen = 0;
-    EXPECT_EQ(NotenText(NotenOktaviert(stimme, 1, [&fragen] { return ++fragen > 2; })),
+    EXPECT_EQ(NotenText(*NotenOktaviert(stimme, 1, [&fragen] { return ++fragen > 2; })),
               "c2/4 d2/4:1/4 e1/4:1/4");
 }
 
