@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/mvf_datei.h"
+
+#include <string>
+#include <string_view>
+
+// Whether a file beginning with these bytes is MusicXML: an XML document whose root is
+// score-partwise or score-timewise, or a zip archive (compressed MusicXML, .mxl).
+bool IstMusicXmlKennung(std::string_view anfang);
+
+// Reads a MusicXML file (plain or compressed, partwise or timewise) into a freshly built, empty
+// score as one movement: every part's staves and voices become voices on the staves of one
+// staff system. What the score cannot hold is named once in a warning. A file that is not
+// MusicXML or not well-formed XML shows its message and leaves the score empty
+// (FalscheKennung; NichtGeoeffnet when it cannot be read at all).
+LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& datei);
