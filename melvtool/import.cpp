@@ -1,3 +1,4 @@
+#include "musicxml/import.h"
 #include "melvtool/befehle.h"
 #include "melvtool/midiimport_befehl.h"
 #include "melvtool/werkzeugaufruf.h"
@@ -5,7 +6,6 @@
 #include "model/mvf.h"
 #include "model/mvf1_laden.h"
 #include "model/mvf_datei.h"
-#include "musicxml/import.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
 #include "settings/inirecords.h"

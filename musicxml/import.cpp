@@ -31,26 +31,37 @@ void MeldeAusgelassenes(FENSTER fenster, const std::set<std::string>& ausgelasse
     MeldungText(fenster, text, MELDUNGSART::Warnung, KNOEPFE::Ok);
 }
 
+// A file that cannot be read at all is NichtGeoeffnet, one that is no MusicXML FalscheKennung.
+std::optional<XMLSATZ> Pruefe(FENSTER fenster, const std::string& datei, LESEERGEBNIS& ergebnis) {
+    std::string fehler;
+    const auto xml = LiesMusicXmlDatei(datei, fehler);
+    if (!xml) {
+        MeldungText(fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Ok);
+        ergebnis = LESEERGEBNIS::NichtGeoeffnet;
+        return std::nullopt;
+    }
+    auto satz = LiesMusicXml(*xml, fehler);
+    if (!satz) {
+        MeldungText(fenster, fehler + " Es wurde nichts übernommen.", MELDUNGSART::Fehler,
+                    KNOEPFE::Ok);
+        ergebnis = LESEERGEBNIS::FalscheKennung;
+    }
+    return satz;
+}
+
 } // namespace
 
 bool IstMusicXmlKennung(std::string_view anfang) {
     return IstZipKennung(anfang) || HatPartiturWurzel(anfang);
 }
 
-LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& datei) {
-    std::string fehler;
-    const auto xml = LiesMusicXmlDatei(datei, fehler);
-    if (!xml) {
-        MeldungText(fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Ok);
-        return LESEERGEBNIS::NichtGeoeffnet;
-    }
-    auto satz = LiesMusicXml(*xml, fehler);
-    if (!satz) {
-        MeldungText(fenster, fehler + " Es wurde nichts übernommen.", MELDUNGSART::Fehler,
-                    KNOEPFE::Ok);
-        return LESEERGEBNIS::FalscheKennung;
-    }
-    BaueSatz(partitur, *satz);
+std::optional<XMLSATZ> PruefeMusicXml(FENSTER fenster, const std::string& datei) {
+    LESEERGEBNIS ergebnis;
+    return Pruefe(fenster, datei, ergebnis);
+}
+
+void UebernimmMusicXml(MVF& partitur, FENSTER fenster, XMLSATZ& satz, const std::string& datei) {
+    BaueSatz(partitur, satz);
     STUECK& stueck = partitur.HoleStueck();
     if (!stueck.titel[0])
         SetzeTextfeld(stueck.titel, NachCp850(QFileInfo(QString::fromStdString(datei))
@@ -58,6 +69,12 @@ LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& da
                                                   .left(127)
                                                   .toStdString()));
     if (partitur.HoleSicht()) partitur.HoleSicht()->BaumSetzeTitel(stueck.titel);
-    MeldeAusgelassenes(fenster, satz->ausgelassen);
-    return LESEERGEBNIS::Gelesen;
+    MeldeAusgelassenes(fenster, satz.ausgelassen);
+}
+
+LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& datei) {
+    LESEERGEBNIS ergebnis = LESEERGEBNIS::Gelesen;
+    auto satz = Pruefe(fenster, datei, ergebnis);
+    if (satz) UebernimmMusicXml(partitur, fenster, *satz, datei);
+    return ergebnis;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/mvf_datei.h"
+#include "musicxml/import_daten.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -15,3 +18,8 @@ bool IstMusicXmlKennung(std::string_view anfang);
 // MusicXML or not well-formed XML shows its message and leaves the score empty
 // (FalscheKennung; NichtGeoeffnet when it cannot be read at all).
 LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& datei);
+
+// The two halves of Lade_MusicXML, so that the window reads and checks the file while the old
+// score is still there: nothing, with the message shown, when the file cannot be used.
+std::optional<XMLSATZ> PruefeMusicXml(FENSTER fenster, const std::string& datei);
+void UebernimmMusicXml(MVF& partitur, FENSTER fenster, XMLSATZ& satz, const std::string& datei);
