@@ -199,6 +199,10 @@ public:
     }
 
     std::string Erzeuge() {
+        std::size_t stuecke = 0;
+        for (const TEIL& t : teile)
+            for (const EXPORTSTIMME& e : t.stimmen) stuecke += e.stuecke.size();
+        xml.reserve(static_cast<qsizetype>(4096 + stuecke * 320));
         x.setAutoFormatting(true);
         x.setAutoFormattingIndent(2);
         x.writeStartDocument();
@@ -211,7 +215,7 @@ public:
         for (std::size_t t = 0; t < teile.size(); ++t) Teil(t);
         x.writeEndElement();
         x.writeEndDocument();
-        return xml.toStdString();
+        return std::string(xml.constData(), static_cast<std::size_t>(xml.size()));
     }
 
 private:
@@ -746,7 +750,7 @@ private:
     uint8_t satz;
     const SATZ& s;
     const KANAL_EINST& kanaele;
-    QString xml;
+    QByteArray xml; // written as UTF-8 straight away: a large score makes megabytes
     QXmlStreamWriter x;
     std::vector<std::string> woerter;
     std::vector<TEIL> teile;

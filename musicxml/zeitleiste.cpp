@@ -74,6 +74,7 @@ void SetzeWoerter(STIMMZEILE& z, const NOTE& n, const std::vector<std::string>& 
 
 STIMMZEILE BaueStimmzeile(const std::vector<NOTE>& noten, const std::vector<std::string>& woerter) {
     STIMMZEILE z;
+    z.gruppen.reserve(noten.size());
     int zeit = 0;
     for (const NOTE& n : noten) {
         zeit += Abstand768(n);
