@@ -1,3 +1,4 @@
+#include "musicxml/import.h"
 #include "melvtool/befehle.h"
 #include "melvtool/midiimport_befehl.h"
 #include "melvtool/werkzeugaufruf.h"
@@ -24,10 +25,12 @@ struct IMPORTART {
 
 constexpr IMPORTART importArten[] = {
     {IstMvf1Kennung, Lade_MVF1},
+    {IstMusicXmlKennung, Lade_MusicXML},
 };
 
 std::string Anfang(const std::string& datei) {
-    char anfang[8] = {};
+    // MusicXML is known by its root element, after the declaration and the document type
+    char anfang[4096] = {};
     std::ifstream f(datei, std::ios::binary);
     f.read(anfang, sizeof anfang);
     return std::string(anfang, static_cast<size_t>(f.gcount()));
@@ -89,6 +92,7 @@ BEFEHLS_EINTRAG
 eintrag({"import", "import DATEI [-o AUSGABE.MVF]",
          "wandelt eine MIDI-Datei (Format 0, 1 oder 2; ohne -o neben ihr) oder eine "
          "Partitur von Melvora 1.x (Hauptdatei, die Stimmendateien liegen daneben; "
+         "ohne -o in den Notenordner) oder eine MusicXML-Datei (.musicxml, .xml, .mxl; "
          "ohne -o in den Notenordner) in eine Partiturdatei; Status 1, wenn sie "
          "beschädigt ist",
          &Import});

@@ -11,6 +11,7 @@ PAKETE=(
   texlive-music texlive-latex-base texlive-latex-recommended texlive-fonts-recommended
   texlive-binaries dvipng dvisvgm lmodern
   poppler-utils # pdftotext and pdftoppm: the tests read the typeset pages back
+  libxml2-utils # xmllint: exported MusicXML is checked against its schema
   chuck-data # real MIDI files for the import tests
   libzip-dev desktop-file-utils shared-mime-info xdg-utils xdotool # installer
   mma # real MIDI files of two pages and more for the end-to-end benchmark

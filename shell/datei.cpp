@@ -18,10 +18,14 @@ namespace {
 struct ARTANGABEN {
     int titel;
     const char* filter;
+    const char* titelText = nullptr; // a title the string table does not have
 };
 
 // Dialog title and pattern of each kind; saving under a new name uses 521 "Sichern Als".
-constexpr ARTANGABEN angaben[] = {{518, "*.MVF"}, {519, "*.MVF"}, {520, "*.MID"}};
+constexpr ARTANGABEN angaben[] = {{518, "*.MVF"},
+                                  {519, "*.MVF"},
+                                  {520, "*.MID"},
+                                  {0, "*.musicxml *.xml *.mxl", "MusicXML Import"}};
 constexpr int sichernAlsTitel = 521;
 constexpr const char* aufnahmeDatei = "/mv-rec.mid";
 
@@ -61,6 +65,7 @@ DATEIART AblageArt(const std::string& datei) {
     std::string endung = punkt == std::string::npos ? std::string() : name.substr(punkt + 1);
     std::transform(endung.begin(), endung.end(), endung.begin(),
                    [](unsigned char z) { return static_cast<char>(std::toupper(z)); });
+    if (endung == "MUSICXML" || endung == "MXL") return DATEIART::MusicXml;
     return endung == "MID" ? DATEIART::Midi : DATEIART::Partitur;
 }
 
@@ -92,6 +97,7 @@ void DATEIBEFEHLE::SetzeImport(BEFEHLSTABELLE& tabelle, DATEIART art, VORFRAGE v
     vorfragen[Index(art)] = std::move(vorfrage);
     auto oeffnen = [this, art](FENSTER f, int, PARTITUR& p) { Oeffne(f, p, art); };
     if (art == DATEIART::AltePartitur) tabelle.Registriere(BEFEHL::ImportAlt, oeffnen);
+    if (art == DATEIART::MusicXml) tabelle.Registriere(BEFEHL::ImportMusicXml, oeffnen);
     if (art == DATEIART::Midi) {
         tabelle.Registriere(BEFEHL::ImportMidi, oeffnen);
         tabelle.Registriere(BEFEHL::EchtzeitBeendet,
@@ -164,8 +170,9 @@ std::string DATEIBEFEHLE::Anfang(FENSTER fenster, DATEIART art) const {
 void DATEIBEFEHLE::Oeffne(FENSTER fenster, PARTITUR& partitur, DATEIART art) {
     if (!FrageUngesichert(fenster, *partitur)) return;
     const ARTANGABEN& a = angaben[Index(art)];
-    auto datei = WaehleDatei(fenster, DATEIWAHL::ART::Oeffnen, HoleText(a.titel), a.filter,
-                             Anfang(fenster, art));
+    auto datei =
+        WaehleDatei(fenster, DATEIWAHL::ART::Oeffnen, a.titelText ? a.titelText : HoleText(a.titel),
+                    a.filter, Anfang(fenster, art));
     if (!datei) return;
     gemerkt[Index(art)] = *datei;
     Ersetze(partitur, art, *datei);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-enum class DATEIART { Partitur = 0, AltePartitur = 1, Midi = 2 };
+enum class DATEIART { Partitur = 0, AltePartitur = 1, Midi = 2, MusicXml = 3 };
 
 // Reads a file into a freshly built, empty score; it shows its own messages.
 using EINLESEN = std::function<void(MVF& partitur, FENSTER fenster, const std::string& datei)>;
@@ -49,10 +49,11 @@ private:
     bool Ersetze(PARTITUR& partitur, DATEIART art, const std::string& datei);
     std::string Anfang(FENSTER fenster, DATEIART art) const;
 
-    std::array<VORFRAGE, 3> vorfragen;
-    std::array<std::string, 3> gemerkt;
+    std::array<VORFRAGE, 4> vorfragen;
+    std::array<std::string, 4> gemerkt;
     std::string gemerktSichern;
 };
 
-// A dropped file is a MIDI file when its extension is "MID" in any case, else a score file.
+// A dropped file is a MIDI file when its extension is "MID" in any case, MusicXML when it is
+// "MUSICXML" or "MXL", else a score file.
 DATEIART AblageArt(const std::string& datei);

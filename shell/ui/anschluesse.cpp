@@ -13,6 +13,8 @@
 #include "midi/ui/midiplay_dlg.h"
 #include "model/ausgabe.h"
 #include "model/mvf1_laden.h"
+#include "musicxml/export_befehl.h"
+#include "musicxml/import.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/pfade.h"
@@ -178,6 +180,26 @@ EINLESEN MidiImportVorfrage(FENSTER fenster, const std::string&) {
     };
 }
 
+// A MusicXML file is read and checked while the old score is still there: a broken one
+// changes nothing.
+EINLESEN MusicXmlVorfrage(FENSTER fenster, const std::string& datei) {
+    auto satz = PruefeMusicXml(fenster, datei);
+    if (!satz) return {};
+    auto gelesen = std::make_shared<XMLSATZ>(std::move(*satz));
+    return [gelesen](MVF& partitur, FENSTER f, const std::string& d) {
+        UebernimmMusicXml(partitur, f, *gelesen, d);
+    };
+}
+
+// "MusicXML...": the piece from the main menu, the chosen movements from the pop-up.
+void RegistriereMusicXmlExport(HAUPTFENSTER& fenster) {
+    for (const auto& [befehl, ausDemBaum] :
+         {std::pair{BEFEHL::ExportMusicXml, false}, {BEFEHL::ExportRecordMusicXml, true}})
+        fenster.Befehle().Registriere(befehl, [ausDemBaum](FENSTER f, int, PARTITUR& p) {
+            MusicXmlExportieren(f, *p, ausDemBaum);
+        });
+}
+
 // The internal player's devices in the menus: 700 (1700) plays on the default device, 700 + n
 // (1700 + n) on device n.
 void RegistriereSpieler(HAUPTFENSTER& fenster) {
@@ -324,6 +346,8 @@ void SchliesseFunktionenAn(HAUPTFENSTER& fenster) {
         fenster.Befehle(), DATEIART::AltePartitur,
         [](MVF& p, FENSTER f, const std::string& d) { Lade_MVF1(p, f, d); });
     fenster.Datei().SetzeImport(fenster.Befehle(), DATEIART::Midi, MidiImportVorfrage);
+    fenster.Datei().SetzeImport(fenster.Befehle(), DATEIART::MusicXml, MusicXmlVorfrage);
+    RegistriereMusicXmlExport(fenster);
     RegistriereMidiExport(fenster);
     RegistriereSpieler(fenster);
     RegistriereExternenSpieler(fenster);

@@ -1,0 +1,80 @@
+#include "musicxml/import.h"
+
+#include "model/mvf.h"
+#include "musicxml/container.h"
+#include "musicxml/import_aufbau.h"
+#include "musicxml/import_leser.h"
+#include "platform/cp850.h"
+#include "platform/meldung.h"
+#include "platform/textfeld.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr std::size_t erkennungsLaenge = 4096;
+
+// The root element is all that tells MusicXML from other XML; it stands after the declaration,
+// comments and the document type. A UTF-16 document is looked at without its zero bytes.
+bool HatPartiturWurzel(std::string_view anfang) {
+    std::string text(anfang.substr(0, erkennungsLaenge));
+    if (text.size() >= 2 && (static_cast<unsigned char>(text[0]) >= 0xFE))
+        text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+    return text.find("<score-partwise") != std::string::npos ||
+           text.find("<score-timewise") != std::string::npos;
+}
+
+void MeldeAusgelassenes(FENSTER fenster, const std::set<std::string>& ausgelassen) {
+    if (ausgelassen.empty()) return;
+    std::string text = "Folgendes aus der MusicXML-Datei kann die Partitur nicht aufnehmen:";
+    for (const std::string& was : ausgelassen) text += "\n– " + was;
+    MeldungText(fenster, text, MELDUNGSART::Warnung, KNOEPFE::Ok);
+}
+
+// A file that cannot be read at all is NichtGeoeffnet, one that is no MusicXML FalscheKennung.
+std::optional<XMLSATZ> Pruefe(FENSTER fenster, const std::string& datei, LESEERGEBNIS& ergebnis) {
+    std::string fehler;
+    const auto xml = LiesMusicXmlDatei(datei, fehler);
+    if (!xml) {
+        MeldungText(fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Ok);
+        ergebnis = LESEERGEBNIS::NichtGeoeffnet;
+        return std::nullopt;
+    }
+    auto satz = LiesMusicXml(*xml, fehler);
+    if (!satz) {
+        MeldungText(fenster, fehler + " Es wurde nichts übernommen.", MELDUNGSART::Fehler,
+                    KNOEPFE::Ok);
+        ergebnis = LESEERGEBNIS::FalscheKennung;
+    }
+    return satz;
+}
+
+} // namespace
+
+bool IstMusicXmlKennung(std::string_view anfang) {
+    return IstZipKennung(anfang) || HatPartiturWurzel(anfang);
+}
+
+std::optional<XMLSATZ> PruefeMusicXml(FENSTER fenster, const std::string& datei) {
+    LESEERGEBNIS ergebnis;
+    return Pruefe(fenster, datei, ergebnis);
+}
+
+void UebernimmMusicXml(MVF& partitur, FENSTER fenster, XMLSATZ& satz, const std::string& datei) {
+    BaueSatz(partitur, satz);
+    STUECK& stueck = partitur.HoleStueck();
+    if (!stueck.titel[0])
+        SetzeTextfeld(stueck.titel, NachCp850(QFileInfo(QString::fromStdString(datei))
+                                                  .completeBaseName()
+                                                  .left(127)
+                                                  .toStdString()));
+    if (partitur.HoleSicht()) partitur.HoleSicht()->BaumSetzeTitel(stueck.titel);
+    MeldeAusgelassenes(fenster, satz.ausgelassen);
+}
+
+LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& datei) {
+    LESEERGEBNIS ergebnis = LESEERGEBNIS::Gelesen;
+    auto satz = Pruefe(fenster, datei, ergebnis);
+    if (satz) UebernimmMusicXml(partitur, fenster, *satz, datei);
+    return ergebnis;
+}
