@@ -77,6 +77,7 @@ void KuerzeUeberlangeNoten(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t) {
         KLINGENDE_NOTE& k = stimme.klingend[taste];
         if (t - k.start <= 4 * int64_t{q.q}) return;
         stimme.noten[k.index].laenge(1);
+        stimme.noten[k.index].bindung(0); // goes on in the next piece
         uint8_t staerke = k.staerke;
         k.index = 0;
         OeffneNote(stimme, q, taste, staerke, t);
@@ -197,8 +198,20 @@ void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t) 
         stimme.klingend[taste].index = 0;
         const int64_t e = k.start + Ticks(q, w);
         if (e >= t || stimme.zeit > e || q.erschoepft) return;
+        note.bindung(0); // goes on in the next piece
         OeffneNote(stimme, q, taste, k.staerke, e);
     }
+}
+
+std::vector<NOTENWERT384> ErlaubteWerte(const MIDIIMPORT& optionen) {
+    std::vector<NOTENWERT384> werte;
+    for (const NOTENWERT& w : notenwerte)
+        if (Erlaubt(optionen, w) && 96 * w.n % w.d == 0)
+            werte.push_back({96 * w.n / w.d, w.d,
+                             static_cast<uint8_t>(w.n == 4   ? 0
+                                                  : w.n == 6 ? 1
+                                                             : 2)});
+    return werte;
 }
 
 void BuchstabiereStimme(std::vector<NOTE>& noten) {

@@ -48,6 +48,15 @@ void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerk
 // note longer than every allowed value goes on as further, untied notes.
 void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t);
 
+// A note value in 1/384 of a whole note with how it is written.
+struct NOTENWERT384 {
+    int dauer;
+    uint8_t laenge;
+    uint8_t punkte;
+};
+// The values the options allow, longest first; the whole note always.
+std::vector<NOTENWERT384> ErlaubteWerte(const MIDIIMPORT& optionen);
+
 // Spells every note again as the key signature in force at it wants: sharps in sharp keys,
 // flats in flat keys, eis/his and ces/fes in the extreme keys.
 void BuchstabiereStimme(std::vector<NOTE>& noten);

@@ -56,7 +56,8 @@ TEST(Quantisierung, NurGanzeErlaubtHaeltDieLaengsteErlaubte) {
     EXPECT_EQ(Gehalten(k, 100), (WERT{1, 0}));
 }
 
-TEST(Quantisierung, UeberlangeNoteGehtInUngebundenenGanzenWeiter) {
+// The pieces carry the mark that the note goes on, so the voice can be written with ties.
+TEST(Quantisierung, UeberlangeNoteGehtInGanzenWeiter) {
     QUANTISIERUNG k = Standard();
     k.optionen.erlaubteNoten = 0x01 | 0x10; // whole notes and sixteenths only
     k.optionen.erlaubteTriolen = k.optionen.erlaubtePunktierte = 0;
@@ -66,8 +67,9 @@ TEST(Quantisierung, UeberlangeNoteGehtInUngebundenenGanzenWeiter) {
     ASSERT_EQ(s.noten.size(), 7u);
     for (int i : {4, 5}) {
         EXPECT_EQ(s.noten[i].laenge(), 1);
-        EXPECT_EQ(s.noten[i].bindung(), BINDUNG_KEINE);
+        EXPECT_EQ(s.noten[i].bindung(), 0);
     }
+    EXPECT_EQ(s.noten[6].bindung(), BINDUNG_KEINE);
     EXPECT_EQ(s.noten[5].abstandZaehler(), 1);
     EXPECT_EQ(s.noten[5].abstandNenner(), 1);
     EXPECT_EQ(s.noten[6].laenge(), 1); // the last half note rounds up to the whole note

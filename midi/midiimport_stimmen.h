@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/note.h"
+#include "settings/midiimport_record.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Notes of one channel that start and end together: one chord of one voice. Times in 1/384 of
+// a whole note.
+struct AKKORD {
+    int64_t zeit = 0;
+    int64_t dauer = 0;
+    std::vector<NOTE> noten;
+    int MittlereTaste() const;
+};
+
+// What every voice of a movement shares: its start entries and its later changes.
+struct SATZRAHMEN {
+    std::vector<NOTE> anfang;                      // clef, key, tempo and meter at the start
+    std::vector<std::pair<int64_t, NOTE>> wechsel; // later keys, tempi and meters, by onset
+};
+
+// The notes of a channel's entries as the quantiser wrote them, read back into time as chords,
+// by onset, the longer first at one onset.
+std::vector<AKKORD> LiesAkkorde(const std::vector<NOTE>& noten);
+int64_t Ende(const std::vector<AKKORD>& akkorde);
+
+// Where the bar that holds `t` ends by the meters of the movement (t itself at a bar end).
+int64_t TaktEnde(const SATZRAHMEN& rahmen, int64_t t);
+
+// Shares the chords out to as few voices as needed for each voice to end one chord before it
+// starts the next, at most `hoechstens`; a legato overlap, and an overlap beyond those voices,
+// shortens the earlier chord instead. The highest voice comes first.
+std::vector<std::vector<AKKORD>> TrenneStimmen(const std::vector<AKKORD>& akkorde,
+                                               std::size_t hoechstens);
+
+// One voice as a player reads it: `schluessel`, the movement's start entries and changes, each
+// chord split at the bar lines into tied notes of the allowed values, rests in the meter's beats
+// in every gap up to `ende` (a silent bar one whole rest), and the bar lines. Every entry takes
+// one from `budget`; when it runs out the voice ends there and `erschoepft` is set.
+std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& rahmen, const std::vector<AKKORD>& akkorde,
+                                 NOTE schluessel, int64_t ende, const MIDIIMPORT& optionen,
+                                 uint64_t& budget, bool& erschoepft);
