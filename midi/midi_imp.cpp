@@ -105,6 +105,7 @@ public:
 
     // false when the import ended early (its message shown, or cancelled)
     bool Lies();
+    double BreitesterTakt() const { return breitesterTakt; }
 
 private:
     bool Abgebrochen() const { return job && job->Abgebrochen(); }
@@ -134,6 +135,7 @@ private:
     SATZRAHMEN rahmen;                     // start entries and changes of the movement
     std::vector<IMPORTTEIL> teile;         // the movement laid out, handed to the window thread
     uint32_t spurNummer = 0;
+    double breitesterTakt = 0; // of all movements, in units of the element skip
     std::string spurName, instrumentName; // of the track being read
     bool tempoNullGemeldet = false;
     bool beschaedigtGemeldet = false;
@@ -344,7 +346,7 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
             const PARTART art = f.kanal == schlagzeugKanal               ? PARTART::Schlagzeug
                                 : programm < 8 || IstKlavierName(f.name) ? PARTART::Klavier
                                                                          : PARTART::Sonst;
-            const std::vector<IMPORTSYSTEM> systeme = SystemeFuer(akkorde[i], art);
+            const std::vector<IMPORTSYSTEM> systeme = SystemeFuer(akkorde[i], art, rahmen, q.optionen);
             for (const IMPORTSYSTEM& system : systeme) stimmen += system.stimmen.size();
             if (stimmen > maxStimmen) {
                 zuVieleStimmen = true;
@@ -369,6 +371,11 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
             }
             if (teil.systeme.empty()) neu.pop_back();
         }
+    std::vector<const std::vector<NOTE>*> alle;
+    for (const IMPORTTEIL& teil : neu)
+        for (const auto& system : teil.systeme)
+            for (const std::vector<NOTE>& noten : system) alle.push_back(&noten);
+    breitesterTakt = std::max(breitesterTakt, ::BreitesterTakt(rahmen, alle));
     return neu;
 }
 
@@ -460,6 +467,19 @@ bool MIDI_IMPORT::Lies() {
            !zuVieleSaetze && !beschaedigtGemeldet;
 }
 
+// MusiXTeX cannot break a bar wider than the line; an imported score whose densest bar would be
+// gets a note spacing narrow enough for it. The default spacing is about 2.1 mm a unit, and a
+// line holds about 50 units beside the clefs and names.
+void PasseNotenabstandAn(MVF& partitur, double breitesterTakt) {
+    constexpr double zeilenEinheiten = 50, standardAbstand = 211; // 1/100 mm
+    if (breitesterTakt <= zeilenEinheiten) return;
+    const double abstand =
+        partitur.notenabstandAn() && partitur.notenabstand() > 0 ? partitur.notenabstand()
+                                                                 : standardAbstand;
+    partitur.SetzeNotenabstand(true,
+                               static_cast<int32_t>(abstand * zeilenEinheiten / breitesterTakt));
+}
+
 void BeendeStueck(MVF& partitur, const std::string& dateiName) {
     STUECK& stueck = partitur.HoleStueck();
     if (!stueck.titel[0])
@@ -521,7 +541,10 @@ MIDIERGEBNIS Lade_MIDI(MVF& partitur, FENSTER fenster, const std::string& dateiN
     if (optionen.dynamikAusDatei) partitur.HoleStueck().dynamikEinst = dynamik;
     MIDI_IMPORT import(partitur, fenster, zerlegt, std::size_t(bytes.size()), optionen, job);
     const bool vollstaendig = import.Lies();
-    AufFensterThread(job, [&] { BeendeStueck(partitur, dateiName); });
+    AufFensterThread(job, [&] {
+        BeendeStueck(partitur, dateiName);
+        PasseNotenabstandAn(partitur, import.BreitesterTakt());
+    });
     return vollstaendig ? MIDIERGEBNIS::Gelesen : MIDIERGEBNIS::Unvollstaendig;
 }
 

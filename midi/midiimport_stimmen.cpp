@@ -331,9 +331,60 @@ std::vector<std::vector<AKKORD>> TrenneStimmen(const std::vector<AKKORD>& akkord
     return stimmen;
 }
 
-std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& inhalt, const std::vector<AKKORD>& akkorde,
+std::vector<AKKORD> Schlagzeugstimme(const std::vector<AKKORD>& akkorde, const SATZRAHMEN& rahmen,
+                                     const MIDIIMPORT& optionen) {
+    const std::vector<TAKTABSCHNITT> abschnitte = Abschnitte(rahmen);
+    const std::vector<NOTENWERT384> werte = ErlaubteWerte(optionen);
+    std::vector<AKKORD> schlaege;
+    for (const AKKORD& a : akkorde) {
+        if (schlaege.empty() || schlaege.back().zeit != a.zeit)
+            schlaege.push_back({a.zeit, 0, {}});
+        for (const NOTE& n : a.noten)
+            if (std::none_of(schlaege.back().noten.begin(), schlaege.back().noten.end(),
+                             [&](const NOTE& m) { return m.MidiTaste() == n.MidiTaste(); }))
+                schlaege.back().noten.push_back(n);
+    }
+    for (std::size_t i = 0; i < schlaege.size(); ++i) {
+        AKKORD& s = schlaege[i];
+        int64_t bis = std::min(TaktBei(abschnitte, s.zeit).ende, s.zeit + ganzeNote / 2);
+        if (i + 1 < schlaege.size()) bis = std::min(bis, schlaege[i + 1].zeit);
+        for (const NOTENWERT384& w : werte)
+            if (w.dauer <= bis - s.zeit && w.laenge % 3 != 0) {
+                s.dauer = w.dauer;
+                break;
+            }
+        if (s.dauer == 0) s.dauer = werte.back().dauer;
+    }
+    return schlaege;
+}
+
+namespace {
+
+// A note let go shortly before the next one (a quarter of their distance or less), inside one
+// bar, is held up to it when one value covers that: a player reads the rest as noise.
+std::vector<AKKORD> OhneKleineLuecken(std::vector<AKKORD> akkorde,
+                                      const std::vector<TAKTABSCHNITT>& abschnitte,
+                                      const std::vector<NOTENWERT384>& werte) {
+    for (std::size_t i = 0; i + 1 < akkorde.size(); ++i) {
+        AKKORD& a = akkorde[i];
+        const int64_t abstand = akkorde[i + 1].zeit - a.zeit;
+        const int64_t luecke = abstand - a.dauer;
+        if (luecke <= 0 || 4 * luecke > abstand || TaktBei(abschnitte, a.zeit).ende < a.zeit + abstand)
+            continue;
+        if (std::any_of(werte.begin(), werte.end(),
+                        [&](const NOTENWERT384& w) { return w.dauer == abstand; }))
+            a.dauer = abstand;
+    }
+    return akkorde;
+}
+
+} // namespace
+
+std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& inhalt, const std::vector<AKKORD>& gespielt,
                                  NOTE schluessel, int64_t ende, const MIDIIMPORT& optionen,
                                  uint64_t& budget, bool& erschoepft) {
+    const std::vector<AKKORD> akkorde =
+        OhneKleineLuecken(gespielt, Abschnitte(inhalt), ErlaubteWerte(optionen));
     STIMMSCHREIBER schreiber(inhalt, optionen, budget);
     int64_t jetzt = 0;
     for (const AKKORD& a : akkorde) {
@@ -361,4 +412,44 @@ std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& inhalt, const std::vector<AKK
         haenge(w->first, w->second);
     TAKTERGEBNIS mitStrichen = NotenMitTaktstrichen(noten);
     return std::move(mitStrichen.noten);
+}
+
+namespace {
+
+// The typesetter widens a column by the time to the next one, from 3 units for an eighth or
+// less up to 6 for more than a dotted half.
+double Spaltenbreite(int64_t bisZurNaechsten) {
+    constexpr std::pair<int64_t, double> stufen[] = {{48, 3},   {72, 3.5},  {96, 4},
+                                                     {144, 4.5}, {192, 5}, {288, 5.5}};
+    for (const auto& [bis, breite] : stufen)
+        if (bisZurNaechsten <= bis) return breite;
+    return 6;
+}
+
+} // namespace
+
+double BreitesterTakt(const SATZRAHMEN& rahmen,
+                      const std::vector<const std::vector<NOTE>*>& stimmen) {
+    std::vector<int64_t> einsaetze;
+    for (const std::vector<NOTE>* noten : stimmen) {
+        int64_t zeit = 0;
+        for (const NOTE& n : *noten) {
+            zeit += n.Abstand384();
+            if (n.IstNoteOderPause()) einsaetze.push_back(zeit);
+        }
+    }
+    std::sort(einsaetze.begin(), einsaetze.end());
+    einsaetze.erase(std::unique(einsaetze.begin(), einsaetze.end()), einsaetze.end());
+    const std::vector<TAKTABSCHNITT> abschnitte = Abschnitte(rahmen);
+    double breitester = 0, breite = 0;
+    int64_t taktAnfang = -1;
+    for (std::size_t i = 0; i < einsaetze.size(); ++i) {
+        const TAKT takt = TaktBei(abschnitte, einsaetze[i]);
+        if (takt.anfang != taktAnfang) breite = 0, taktAnfang = takt.anfang;
+        const int64_t naechster =
+            i + 1 < einsaetze.size() ? std::min(einsaetze[i + 1], takt.ende) : takt.ende;
+        breite += Spaltenbreite(naechster - einsaetze[i]);
+        breitester = std::max(breitester, breite);
+    }
+    return breitester;
 }

@@ -36,10 +36,20 @@ int64_t TaktEnde(const SATZRAHMEN& rahmen, int64_t t);
 std::vector<std::vector<AKKORD>> TrenneStimmen(const std::vector<AKKORD>& akkorde,
                                                std::size_t hoechstens);
 
+// Drums as drummers read them: what strikes together one chord, each held to the next stroke,
+// at most to the end of its bar and a half note, in the longest allowed value.
+std::vector<AKKORD> Schlagzeugstimme(const std::vector<AKKORD>& akkorde, const SATZRAHMEN& rahmen,
+                                     const MIDIIMPORT& optionen);
+
 // One voice as a player reads it: `schluessel`, the movement's start entries and changes, each
-// chord split at the bar lines into tied notes of the allowed values, rests in the meter's beats
+// chord split at the bar lines into tied notes of the allowed values (a note let go shortly
+// before the next one in its bar held up to it when one value does), rests in the meter's beats
 // in every gap up to `ende` (a silent bar one whole rest), and the bar lines. Every entry takes
 // one from `budget`; when it runs out the voice ends there and `erschoepft` is set.
 std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& rahmen, const std::vector<AKKORD>& akkorde,
                                  NOTE schluessel, int64_t ende, const MIDIIMPORT& optionen,
                                  uint64_t& budget, bool& erschoepft);
+
+// How wide the widest bar of the voices would be set, in units of the typesetter's element
+// skip: every onset of any voice a column, as wide as the distance to the next one asks for.
+double BreitesterTakt(const SATZRAHMEN& rahmen, const std::vector<const std::vector<NOTE>*>& stimmen);
