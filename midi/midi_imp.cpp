@@ -135,7 +135,7 @@ private:
     SATZRAHMEN rahmen;                     // start entries and changes of the movement
     std::vector<IMPORTTEIL> teile;         // the movement laid out, handed to the window thread
     uint32_t spurNummer = 0;
-    double breitesterTakt = 0; // of all movements, in units of the element skip
+    double breitesterTakt = 0;            // of all movements, in units of the element skip
     std::string spurName, instrumentName; // of the track being read
     bool tempoNullGemeldet = false;
     bool beschaedigtGemeldet = false;
@@ -346,7 +346,8 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
             const PARTART art = f.kanal == schlagzeugKanal               ? PARTART::Schlagzeug
                                 : programm < 8 || IstKlavierName(f.name) ? PARTART::Klavier
                                                                          : PARTART::Sonst;
-            const std::vector<IMPORTSYSTEM> systeme = SystemeFuer(akkorde[i], art, rahmen, q.optionen);
+            const std::vector<IMPORTSYSTEM> systeme =
+                SystemeFuer(akkorde[i], art, rahmen, q.optionen);
             for (const IMPORTSYSTEM& system : systeme) stimmen += system.stimmen.size();
             if (stimmen > maxStimmen) {
                 zuVieleStimmen = true;
@@ -473,9 +474,9 @@ bool MIDI_IMPORT::Lies() {
 void PasseNotenabstandAn(MVF& partitur, double breitesterTakt) {
     constexpr double zeilenEinheiten = 50, standardAbstand = 211; // 1/100 mm
     if (breitesterTakt <= zeilenEinheiten) return;
-    const double abstand =
-        partitur.notenabstandAn() && partitur.notenabstand() > 0 ? partitur.notenabstand()
-                                                                 : standardAbstand;
+    const double abstand = partitur.notenabstandAn() && partitur.notenabstand() > 0
+                               ? partitur.notenabstand()
+                               : standardAbstand;
     partitur.SetzeNotenabstand(true,
                                static_cast<int32_t>(abstand * zeilenEinheiten / breitesterTakt));
 }

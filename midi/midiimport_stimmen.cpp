@@ -337,8 +337,7 @@ std::vector<AKKORD> Schlagzeugstimme(const std::vector<AKKORD>& akkorde, const S
     const std::vector<NOTENWERT384> werte = ErlaubteWerte(optionen);
     std::vector<AKKORD> schlaege;
     for (const AKKORD& a : akkorde) {
-        if (schlaege.empty() || schlaege.back().zeit != a.zeit)
-            schlaege.push_back({a.zeit, 0, {}});
+        if (schlaege.empty() || schlaege.back().zeit != a.zeit) schlaege.push_back({a.zeit, 0, {}});
         for (const NOTE& n : a.noten)
             if (std::none_of(schlaege.back().noten.begin(), schlaege.back().noten.end(),
                              [&](const NOTE& m) { return m.MidiTaste() == n.MidiTaste(); }))
@@ -369,7 +368,8 @@ std::vector<AKKORD> OhneKleineLuecken(std::vector<AKKORD> akkorde,
         AKKORD& a = akkorde[i];
         const int64_t abstand = akkorde[i + 1].zeit - a.zeit;
         const int64_t luecke = abstand - a.dauer;
-        if (luecke <= 0 || 4 * luecke > abstand || TaktBei(abschnitte, a.zeit).ende < a.zeit + abstand)
+        if (luecke <= 0 || 4 * luecke > abstand ||
+            TaktBei(abschnitte, a.zeit).ende < a.zeit + abstand)
             continue;
         if (std::any_of(werte.begin(), werte.end(),
                         [&](const NOTENWERT384& w) { return w.dauer == abstand; }))
@@ -419,8 +419,8 @@ namespace {
 // The typesetter widens a column by the time to the next one, from 3 units for an eighth or
 // less up to 6 for more than a dotted half.
 double Spaltenbreite(int64_t bisZurNaechsten) {
-    constexpr std::pair<int64_t, double> stufen[] = {{48, 3},   {72, 3.5},  {96, 4},
-                                                     {144, 4.5}, {192, 5}, {288, 5.5}};
+    constexpr std::pair<int64_t, double> stufen[] = {{48, 3},    {72, 3.5}, {96, 4},
+                                                     {144, 4.5}, {192, 5},  {288, 5.5}};
     for (const auto& [bis, breite] : stufen)
         if (bisZurNaechsten <= bis) return breite;
     return 6;

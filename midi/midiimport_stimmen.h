@@ -52,4 +52,5 @@ std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& rahmen, const std::vector<AKK
 
 // How wide the widest bar of the voices would be set, in units of the typesetter's element
 // skip: every onset of any voice a column, as wide as the distance to the next one asks for.
-double BreitesterTakt(const SATZRAHMEN& rahmen, const std::vector<const std::vector<NOTE>*>& stimmen);
+double BreitesterTakt(const SATZRAHMEN& rahmen,
+                      const std::vector<const std::vector<NOTE>*>& stimmen);

@@ -77,7 +77,8 @@ std::vector<AKKORD> Teil(const std::vector<AKKORD>& akkorde, int teilung, bool o
 std::vector<IMPORTSYSTEM> SystemeFuer(const std::vector<AKKORD>& akkorde, PARTART art,
                                       const SATZRAHMEN& rahmen, const MIDIIMPORT& optionen) {
     if (art == PARTART::Schlagzeug)
-        return {{{Schlagzeugstimme(akkorde, rahmen, optionen)}, NeuerSchluessel(bassschluessel, -1)}};
+        return {
+            {{Schlagzeugstimme(akkorde, rahmen, optionen)}, NeuerSchluessel(bassschluessel, -1)}};
     const std::vector<int> tasten = Tasten(akkorde);
     std::optional<int> teilung;
     if (art == PARTART::Klavier) teilung = Teilung(tasten);

@@ -167,19 +167,39 @@ void HaengeEintragAn(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t, NOTE eint
     if (Anhaengen(stimme, q, eintrag)) stimme.zeit += int64_t{zaehler} * 4 * q.q / nenner;
 }
 
-void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerke, int64_t t) {
-    uint8_t dynamik = DYNAMIK_KEINE;
-    if (q.optionen.dynamikAusDatei) {
-        uint8_t marke = Marke(stimme.dynamik, staerke);
-        if (marke != stimme.marke) dynamik = stimme.marke = marke;
+// A player hears a change of loudness only when it lasts: a level is marked when it has held
+// for this many notes, at the first of them; single accents and jitter leave no mark.
+constexpr uint32_t gehalteneNoten = 3;
+
+void SetzeDynamik(KANALSTIMME& stimme, uint32_t index, uint8_t staerke) {
+    const uint8_t marke = Marke(stimme.dynamik, staerke);
+    if (stimme.marke == DYNAMIK_KEINE) {
+        stimme.noten[index].dynamik(stimme.marke = marke);
+        return;
     }
+    if (marke == stimme.marke) {
+        stimme.neueMarkeNoten = 0;
+        return;
+    }
+    if (stimme.neueMarkeNoten == 0 || marke != stimme.neueMarke) {
+        stimme.neueMarke = marke;
+        stimme.neueMarkeIndex = index;
+        stimme.neueMarkeNoten = 0;
+    }
+    if (++stimme.neueMarkeNoten < gehalteneNoten) return;
+    stimme.noten[stimme.neueMarkeIndex].dynamik(stimme.marke = marke);
+    stimme.neueMarkeNoten = 0;
+}
+
+void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerke, int64_t t) {
     const SCHREIBWEISE s = kreuze[taste % 12];
     NOTE note = NeueNote(s.typ, 0, static_cast<uint8_t>(taste / 12 + 2), s.versetzung);
-    note.dynamik(dynamik);
     const std::size_t vorher = stimme.noten.size();
     HaengeEintragAn(stimme, q, t, note);
     if (stimme.noten.size() == vorher) return;
-    stimme.klingend[taste] = {static_cast<uint32_t>(stimme.noten.size() - 1), t, staerke};
+    const auto index = static_cast<uint32_t>(stimme.noten.size() - 1);
+    if (q.optionen.dynamikAusDatei) SetzeDynamik(stimme, index, staerke);
+    stimme.klingend[taste] = {index, t, staerke};
 }
 
 void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t) {

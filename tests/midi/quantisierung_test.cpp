@@ -124,17 +124,21 @@ TEST(Quantisierung, StimmeLaeuftNieZurueck) {
     EXPECT_GT(nenner, 0);
 }
 
-TEST(Quantisierung, DynamikAusStaerkeNurBeiWechsel) {
+// Velocities jittering around a level's edge and a single accent leave no mark; a level that
+// holds for three notes is marked at the first of them.
+TEST(Quantisierung, DynamikNurWoDieLautstaerkeBleibt) {
     QUANTISIERUNG k = Standard();
     KANALSTIMME s = NeueKanalstimme();
-    s.dynamik.fff = 120;
-    const int staerken[] = {127, 127, 10, 12, 13, 64, 64};
-    const int marken[] = {10, DYNAMIK_KEINE, 0, DYNAMIK_KEINE, 1, 7, DYNAMIK_KEINE};
-    for (int i = 0; i < 7; ++i) {
+    const int staerken[] = {80, 78, 81, 79, 80, 40, 41, 39, 110, 40, 127, 120, 126};
+    const int marken[] = {8, -1, -1, -1, -1, 2, -1, -1, -1, -1, 10, -1, -1};
+    const int anzahl = static_cast<int>(std::size(staerken));
+    for (int i = 0; i < anzahl; ++i) {
         OeffneNote(s, k, 60, static_cast<uint8_t>(staerken[i]), i * q);
         SchliesseNote(s, k, 60, i * q + q);
     }
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.noten[4 + i].dynamik(), marken[i]) << i;
+    for (int i = 0; i < anzahl; ++i)
+        EXPECT_EQ(s.noten[4 + std::size_t(i)].dynamik(), marken[i] < 0 ? DYNAMIK_KEINE : marken[i])
+            << i;
 
     k.optionen.dynamikAusDatei = 0;
     KANALSTIMME ohne = NeueKanalstimme();
