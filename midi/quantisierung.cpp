@@ -1,6 +1,7 @@
 #include "midi/quantisierung.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -131,19 +132,57 @@ constexpr SCHREIBWEISE bes[12] = {{0, 0},  {1, -1}, {1, 0},  {2, -1}, {2, 0},  {
                                   {4, -1}, {4, 0},  {5, -1}, {5, 0},  {6, -1}, {6, 0}};
 constexpr int halbtoene[7] = {0, 2, 4, 5, 7, 9, 11};
 
-void Buchstabiere(NOTE& note, int tonart) {
-    int klasse = halbtoene[note.typ()] + note.versetzung();
-    int oktave = note.oktave();
-    if (klasse < 0) klasse += 12, --oktave;
-    if (klasse >= 12) klasse -= 12, ++oktave;
-    SCHREIBWEISE s = (tonart >= 0 ? kreuze : bes)[klasse];
-    if (tonart >= 6 && klasse == 5) s = {2, 1};                             // eis
-    if (tonart >= 7 && klasse == 0 && oktave > 0) s = {6, 1}, --oktave;     // his
-    if (tonart <= -6 && klasse == 11 && oktave < 15) s = {0, -1}, ++oktave; // ces
-    if (tonart <= -7 && klasse == 4) s = {3, -1};                           // fes
+// The letter of each semitone above the tonic, as steps above the tonic's letter, the way
+// musicians spell the chromatic scale of a key: in major #1 b3 #4 #5 b7; in minor b2, the major
+// third, #4 and the raised sixth and seventh that lead up to the tonic.
+constexpr int8_t stufenDur[12] = {0, 0, 1, 2, 2, 3, 3, 4, 4, 5, 6, 6};
+constexpr int8_t stufenMoll[12] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
+constexpr bool leiterDur[12] = {1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1};
+constexpr bool leiterMoll[12] = {1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 0};
+
+struct TONART {
+    int grundton;  // pitch class of the tonic
+    int buchstabe; // its letter, 0 = c … 6 = h
+    bool moll;
+};
+
+TONART TonartAus(const NOTE& vorzeichen) {
+    const int k = vorzeichen.vorzeichen();
+    const bool moll = vorzeichen.modus() == 1;
+    const int grundton = ((7 * k) % 12 + 12 + (moll ? 9 : 0)) % 12;
+    const int buchstabe = ((4 * k) % 7 + 7 + (moll ? 5 : 0)) % 7;
+    return {grundton, buchstabe, moll};
+}
+
+SCHREIBWEISE InTonart(int klasse, const TONART& t) {
+    const int stufe = (klasse - t.grundton + 12) % 12;
+    const int typ = (t.buchstabe + (t.moll ? stufenMoll : stufenDur)[stufe]) % 7;
+    int versetzung = (klasse - halbtoene[typ] + 12) % 12;
+    if (versetzung > 6) versetzung -= 12;
+    return {static_cast<uint8_t>(typ), static_cast<int8_t>(versetzung)};
+}
+
+// A note outside the scale that steps a semitone up to the next note is raised, one that steps
+// a semitone down is lowered: the leading tone and the chromatic neighbour read so.
+SCHREIBWEISE Schreibweise(int taste, int naechste, const TONART& t) {
+    const int klasse = taste % 12;
+    const int stufe = (klasse - t.grundton + 12) % 12;
+    if (!(t.moll ? leiterMoll : leiterDur)[stufe]) {
+        if (naechste == taste + 1) return kreuze[klasse];
+        if (naechste == taste - 1) return bes[klasse];
+    }
+    return InTonart(klasse, t);
+}
+
+void Buchstabiere(NOTE& note, int naechste, const TONART& tonart) {
+    const std::optional<int> taste = note.MidiTaste();
+    if (!taste) return;
+    const SCHREIBWEISE s = Schreibweise(*taste, naechste, tonart);
+    const int oktave = (*taste - halbtoene[s.typ] - s.versetzung) / 12 + 2;
+    if (oktave < 0 || oktave > 15) return;
     note.typ(s.typ);
     note.versetzung(s.versetzung);
-    note.oktave(static_cast<uint8_t>(std::clamp(oktave, 0, 15)));
+    note.oktave(static_cast<uint8_t>(oktave));
 }
 
 } // namespace
@@ -235,11 +274,20 @@ std::vector<NOTENWERT384> ErlaubteWerte(const MIDIIMPORT& optionen) {
 }
 
 void BuchstabiereStimme(std::vector<NOTE>& noten) {
-    int tonart = 0;
-    for (NOTE& eintrag : noten) {
-        if (eintrag.typ() == TYP_VORZEICHEN)
-            tonart = eintrag.vorzeichen();
-        else if (eintrag.IstNote())
-            Buchstabiere(eintrag, tonart);
+    // the key of the next note of another pitch, -1 at the end
+    std::vector<int> naechste(noten.size(), -1);
+    int folgende = -1, diese = -1;
+    for (std::size_t i = noten.size(); i-- > 0;) {
+        const std::optional<int> taste = noten[i].MidiTaste();
+        if (!taste) continue;
+        if (*taste != diese) folgende = diese, diese = *taste;
+        naechste[i] = folgende;
+    }
+    TONART tonart{0, 0, false};
+    for (std::size_t i = 0; i < noten.size(); ++i) {
+        if (noten[i].typ() == TYP_VORZEICHEN)
+            tonart = TonartAus(noten[i]);
+        else if (noten[i].IstNote())
+            Buchstabiere(noten[i], naechste[i], tonart);
     }
 }

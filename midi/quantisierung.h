@@ -63,6 +63,7 @@ struct NOTENWERT384 {
 // The values the options allow, longest first; the whole note always.
 std::vector<NOTENWERT384> ErlaubteWerte(const MIDIIMPORT& optionen);
 
-// Spells every note again as the key signature in force at it wants: sharps in sharp keys,
-// flats in flat keys, eis/his and ces/fes in the extreme keys.
+// Spells every note again by the key in force at it (signature and mode): the scale's own
+// letters, the other notes as their step in the key and where they lead (a leading tone up
+// raised, a neighbour down lowered).
 void BuchstabiereStimme(std::vector<NOTE>& noten);

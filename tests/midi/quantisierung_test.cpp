@@ -166,28 +166,45 @@ struct GESCHRIEBEN {
     bool operator==(const GESCHRIEBEN&) const = default;
 };
 
-GESCHRIEBEN Buchstabiert(int vorzeichen, int taste) {
+GESCHRIEBEN Buchstabiert(int vorzeichen, int taste, uint8_t modus = 0, int danach = -1) {
     QUANTISIERUNG k = Standard();
     KANALSTIMME s = NeueKanalstimme();
-    s.noten[1] = NeueVorzeichen(static_cast<int8_t>(vorzeichen));
+    s.noten[1] = NeueVorzeichen(static_cast<int8_t>(vorzeichen), modus);
     OeffneNote(s, k, taste, 100, 0);
+    if (danach >= 0) OeffneNote(s, k, danach, 100, q);
     BuchstabiereStimme(s.noten);
     return {s.noten[4].typ(), s.noten[4].versetzung(), s.noten[4].oktave()};
 }
 
-TEST(Quantisierung, BuchstabierenNachVorzeichen) {
+// The scale's letters, the chromatic steps of the key (in minor the leading tone raised), and
+// a note outside the scale by where it goes.
+TEST(Quantisierung, BuchstabierenNachTonartUndZusammenhang) {
+    constexpr uint8_t dur = 0, moll = 1;
     struct FALL {
-        int vorzeichen, taste;
+        int vorzeichen;
+        uint8_t modus;
+        int taste, danach;
         GESCHRIEBEN note;
     } faelle[] = {
-        {0, 61, {TYP_C, 1, 7}},   {-3, 61, {TYP_D, -1, 7}}, {7, 60, {TYP_H, 1, 6}},
-        {6, 65, {TYP_E, 1, 7}},   {5, 65, {TYP_F, 0, 7}},   {-6, 59, {TYP_C, -1, 7}},
-        {-7, 64, {TYP_F, -1, 7}}, {-6, 64, {TYP_E, 0, 7}},  {-1, 70, {TYP_H, -1, 7}},
-        {2, 70, {TYP_A, 1, 7}},   {7, 0, {TYP_H, 1, 1}},    {-7, 59, {TYP_C, -1, 7}},
+        {0, dur, 61, -1, {TYP_C, 1, 7}},    {-3, dur, 61, -1, {TYP_D, -1, 7}},
+        {7, dur, 60, -1, {TYP_H, 1, 6}},    {6, dur, 65, -1, {TYP_E, 1, 7}},
+        {5, dur, 65, -1, {TYP_E, 1, 7}},    {-6, dur, 59, -1, {TYP_C, -1, 7}},
+        {-7, dur, 64, -1, {TYP_F, -1, 7}},  {-6, dur, 64, -1, {TYP_F, -1, 7}},
+        {-1, dur, 70, -1, {TYP_H, -1, 7}},  {2, dur, 70, -1, {TYP_A, 1, 7}},
+        {7, dur, 0, -1, {TYP_H, 1, 1}},     {-7, dur, 59, -1, {TYP_C, -1, 7}},
+        {-1, dur, 66, -1, {TYP_F, 1, 7}},   // F major: the leading tone of the dominant
+        {-1, moll, 61, -1, {TYP_C, 1, 7}},  // D minor: its leading tone, not des
+        {-2, moll, 66, -1, {TYP_F, 1, 7}},  // G minor
+        {0, moll, 68, -1, {TYP_G, 1, 7}},   // A minor
+        {-1, moll, 63, -1, {TYP_E, -1, 7}}, // D minor: the Neapolitan es
+        {0, dur, 63, 64, {TYP_D, 1, 7}},    // C major: dis up to e
+        {0, dur, 63, 62, {TYP_E, -1, 7}},   // es down to d
+        {-3, dur, 66, 67, {TYP_F, 1, 7}},   // E flat major: fis up to g
     };
     for (const FALL& fall : faelle) {
-        SCOPED_TRACE(std::to_string(fall.vorzeichen) + " " + std::to_string(fall.taste));
-        EXPECT_EQ(Buchstabiert(fall.vorzeichen, fall.taste), fall.note);
+        SCOPED_TRACE(std::to_string(fall.vorzeichen) + " " + std::to_string(fall.modus) + " " +
+                     std::to_string(fall.taste));
+        EXPECT_EQ(Buchstabiert(fall.vorzeichen, fall.taste, fall.modus, fall.danach), fall.note);
     }
 }
 
