@@ -37,9 +37,10 @@ struct IMPORTSTIMME {
     KANALSTIMME kanal;
 };
 
-// A channel of a track that played notes: its quantised entries and its name.
+// The channels of a track that played notes on one instrument: their quantised entries (one
+// list a channel) and their name.
 struct FERTIGE_STIMME {
-    std::vector<NOTE> noten;
+    std::vector<std::vector<NOTE>> noten;
     std::string name;
     uint8_t kanal;
 };
@@ -122,6 +123,9 @@ private:
     IMPORTSTIMME NeueStimme() const;
     std::vector<IMPORTTEIL> BaueTeile();
     std::string StimmenName(const FERTIGE_STIMME& f) const;
+    uint8_t Programm(uint8_t kanal) const {
+        return programmGesetzt[kanal] ? satz.kanaele.kanal[kanal].instrument : 0;
+    }
 
     MVF& partitur;
     FENSTER fenster;
@@ -295,17 +299,30 @@ void MIDI_IMPORT::LiesSpur(std::string_view spur, bool inlineMeta) {
     BeendeSpur(leser.Zeit());
 }
 
+// Channels of one track with the same program are one instrument (some players spread a
+// keyboard over channels to tune each pitch of it): they become one part.
 void MIDI_IMPORT::BeendeSpur(int32_t zeit) {
+    const std::size_t spurAnfang = fertig.size();
     for (uint8_t kanal = 0; kanal < 16; ++kanal) {
         IMPORTSTIMME& s = spurStimmen[kanal];
         if (!s.kanal.notenGesehen || s.kanal.noten.size() < 5) continue;
         for (int taste = 0; taste < 128; ++taste) SchliesseNote(s.kanal, q, taste, zeit);
+        auto gleich = std::find_if(fertig.begin() + static_cast<std::ptrdiff_t>(spurAnfang),
+                                   fertig.end(), [&](const FERTIGE_STIMME& f) {
+                                       return f.kanal != schlagzeugKanal &&
+                                              kanal != schlagzeugKanal &&
+                                              Programm(f.kanal) == Programm(kanal);
+                                   });
+        if (gleich != fertig.end()) {
+            gleich->noten.push_back(std::move(s.kanal.noten));
+            continue;
+        }
         if (fertig.size() == maxStimmen) {
             zuVieleStimmen = true;
             continue;
         }
         fertig.push_back(
-            {std::move(s.kanal.noten), spurName.empty() ? instrumentName : spurName, kanal});
+            {{std::move(s.kanal.noten)}, spurName.empty() ? instrumentName : spurName, kanal});
     }
 }
 
@@ -320,8 +337,7 @@ bool IstKlavierName(std::string name) {
 std::string MIDI_IMPORT::StimmenName(const FERTIGE_STIMME& f) const {
     if (f.kanal == schlagzeugKanal) return f.name.empty() ? "Schlagzeug" : f.name;
     if (!f.name.empty()) return f.name;
-    const uint8_t programm = programmGesetzt[f.kanal] ? satz.kanaele.kanal[f.kanal].instrument : 0;
-    return NachCp850(std::string(InstrumentName(programm)));
+    return NachCp850(std::string(InstrumentName(Programm(f.kanal))));
 }
 
 // Runs on the worker: the channels' notes read back as chords, shared out to staves and voices
@@ -341,8 +357,7 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
         for (std::size_t i = 0; i < fertig.size() && !q.erschoepft; ++i) {
             const FERTIGE_STIMME& f = fertig[i];
             if ((f.kanal == schlagzeugKanal) != (schlagzeug == 1)) continue;
-            const uint8_t programm =
-                programmGesetzt[f.kanal] ? satz.kanaele.kanal[f.kanal].instrument : 0;
+            const uint8_t programm = Programm(f.kanal);
             const PARTART art = f.kanal == schlagzeugKanal               ? PARTART::Schlagzeug
                                 : programm < 8 || IstKlavierName(f.name) ? PARTART::Klavier
                                                                          : PARTART::Sonst;

@@ -189,6 +189,11 @@ void STIMMSCHREIBER::Pausen(int64_t von, int64_t bis) {
     }
 }
 
+// The quantiser writes one key always the same way, so letter, accidental and octave compare.
+bool GleicheTaste(const NOTE& a, const NOTE& b) {
+    return a.typ() == b.typ() && a.versetzung() == b.versetzung() && a.oktave() == b.oktave();
+}
+
 struct EINZELNOTE {
     int64_t zeit, dauer;
     NOTE note;
@@ -227,7 +232,7 @@ std::vector<AKKORD> Akkorde(std::vector<EINZELNOTE> noten) {
             akkorde.push_back({n.zeit, n.dauer, {}});
         std::vector<NOTE>& im = akkorde.back().noten;
         if (std::none_of(im.begin(), im.end(),
-                         [&](const NOTE& m) { return m.MidiTaste() == n.note.MidiTaste(); }))
+                         [&](const NOTE& m) { return GleicheTaste(m, n.note); }))
             im.push_back(n.note);
     }
     return akkorde;
@@ -242,7 +247,7 @@ struct ZUG {
     void Nimm(const AKKORD& a) {
         akkorde.push_back(a);
         ende = a.zeit + a.dauer;
-        for (const NOTE& n : a.noten) tastenSumme += n.MidiTaste().value_or(60);
+        tastenSumme += int64_t{a.MittlereTaste()} * static_cast<int64_t>(a.noten.size());
         tastenAnzahl += static_cast<int64_t>(a.noten.size());
     }
     void Kuerze(int64_t bis) {
@@ -255,12 +260,13 @@ struct ZUG {
 // A free voice nearest in pitch, else one whose last chord only overlaps the new one legato (by
 // at most half its own length); -1 when there is none.
 int PassenderZug(const std::vector<ZUG>& zuege, const AKKORD& a) {
-    int beste = -1;
-    for (std::size_t i = 0; i < zuege.size(); ++i)
-        if (zuege[i].ende <= a.zeit &&
-            (beste < 0 || std::abs(zuege[i].Taste() - a.MittlereTaste()) <
-                              std::abs(zuege[std::size_t(beste)].Taste() - a.MittlereTaste())))
-            beste = static_cast<int>(i);
+    int beste = -1, besteEntfernung = 0;
+    const int taste = a.MittlereTaste();
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        const int entfernung = std::abs(zuege[i].Taste() - taste);
+        if (zuege[i].ende <= a.zeit && (beste < 0 || entfernung < besteEntfernung))
+            beste = static_cast<int>(i), besteEntfernung = entfernung;
+    }
     if (beste >= 0) return beste;
     for (std::size_t i = 0; i < zuege.size(); ++i) {
         const AKKORD& letzter = zuege[i].akkorde.back();
@@ -274,9 +280,12 @@ int PassenderZug(const std::vector<ZUG>& zuege, const AKKORD& a) {
 } // namespace
 
 int AKKORD::MittlereTaste() const {
-    int summe = 0;
-    for (const NOTE& n : noten) summe += n.MidiTaste().value_or(60);
-    return noten.empty() ? 60 : summe / static_cast<int>(noten.size());
+    if (mittlereTaste < 0) {
+        int summe = 0;
+        for (const NOTE& n : noten) summe += n.MidiTaste().value_or(60);
+        mittlereTaste = noten.empty() ? 60 : summe / static_cast<int>(noten.size());
+    }
+    return mittlereTaste;
 }
 
 int64_t Ende(const std::vector<AKKORD>& akkorde) {
@@ -285,14 +294,19 @@ int64_t Ende(const std::vector<AKKORD>& akkorde) {
     return ende;
 }
 
-std::vector<AKKORD> LiesAkkorde(const std::vector<NOTE>& noten) {
-    std::vector<EINZELNOTE> einzeln;
-    int64_t zeit = 0;
-    for (const NOTE& eintrag : noten) {
-        zeit += eintrag.Abstand384();
-        if (eintrag.IstNote()) einzeln.push_back({zeit, eintrag.Dauer384(), eintrag});
+std::vector<AKKORD> LiesAkkorde(const std::vector<std::vector<NOTE>>& kanaele) {
+    std::vector<EINZELNOTE> alle;
+    for (const std::vector<NOTE>& noten : kanaele) {
+        std::vector<EINZELNOTE> einzeln;
+        int64_t zeit = 0;
+        for (const NOTE& eintrag : noten) {
+            zeit += eintrag.Abstand384();
+            if (eintrag.IstNote()) einzeln.push_back({zeit, eintrag.Dauer384(), eintrag});
+        }
+        std::vector<EINZELNOTE> verbunden = VerbindeFortsetzungen(std::move(einzeln));
+        alle.insert(alle.end(), verbunden.begin(), verbunden.end());
     }
-    return Akkorde(VerbindeFortsetzungen(std::move(einzeln)));
+    return Akkorde(std::move(alle));
 }
 
 int64_t TaktEnde(const SATZRAHMEN& inhalt, int64_t t) {
@@ -317,6 +331,7 @@ std::vector<std::vector<AKKORD>> TrenneStimmen(const std::vector<AKKORD>& akkord
             AKKORD& letzter = zug.akkorde.back();
             if (letzter.zeit == a.zeit) {
                 letzter.noten.insert(letzter.noten.end(), a.noten.begin(), a.noten.end());
+                letzter.mittlereTaste = -1;
                 continue;
             }
             zug.Kuerze(a.zeit);
@@ -340,7 +355,7 @@ std::vector<AKKORD> Schlagzeugstimme(const std::vector<AKKORD>& akkorde, const S
         if (schlaege.empty() || schlaege.back().zeit != a.zeit) schlaege.push_back({a.zeit, 0, {}});
         for (const NOTE& n : a.noten)
             if (std::none_of(schlaege.back().noten.begin(), schlaege.back().noten.end(),
-                             [&](const NOTE& m) { return m.MidiTaste() == n.MidiTaste(); }))
+                             [&](const NOTE& m) { return GleicheTaste(m, n); }))
                 schlaege.back().noten.push_back(n);
     }
     for (std::size_t i = 0; i < schlaege.size(); ++i) {

@@ -13,7 +13,9 @@ struct AKKORD {
     int64_t zeit = 0;
     int64_t dauer = 0;
     std::vector<NOTE> noten;
+    // the mean key, worked out once; the notes must not change after the first call
     int MittlereTaste() const;
+    mutable int mittlereTaste = -1;
 };
 
 // What every voice of a movement shares: its start entries and its later changes.
@@ -22,9 +24,9 @@ struct SATZRAHMEN {
     std::vector<std::pair<int64_t, NOTE>> wechsel; // later keys, tempi and meters, by onset
 };
 
-// The notes of a channel's entries as the quantiser wrote them, read back into time as chords,
-// by onset, the longer first at one onset.
-std::vector<AKKORD> LiesAkkorde(const std::vector<NOTE>& noten);
+// The notes of channels' entries as the quantiser wrote them (one list a channel), read back
+// into time as chords, by onset, the longer first at one onset.
+std::vector<AKKORD> LiesAkkorde(const std::vector<std::vector<NOTE>>& kanaele);
 int64_t Ende(const std::vector<AKKORD>& akkorde);
 
 // Where the bar that holds `t` ends by the meters of the movement (t itself at a bar end).

@@ -1,6 +1,7 @@
 #include "midi/midiimport_systeme.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -44,9 +45,12 @@ std::optional<int> Teilung(const std::vector<int>& tasten) {
     if (sehrWeit == 0 && (weit < 2 || weit * 10 < static_cast<int>(tasten.size())))
         return std::nullopt;
     int beste = mittelC, besteKosten = -1;
+    std::array<int, 128> anzahl{};
+    for (int t : tasten) ++anzahl[std::size_t(std::clamp(t, 0, 127))];
     for (int teilung = 48; teilung <= 72; ++teilung) {
         int kosten = 0;
-        for (int t : tasten) kosten += t >= teilung ? ImViolin(t) : ImBass(t);
+        for (int t = 0; t < 128; ++t)
+            kosten += anzahl[std::size_t(t)] * (t >= teilung ? ImViolin(t) : ImBass(t));
         kosten = kosten * 8 + std::abs(teilung - mittelC); // middle C breaks ties
         if (besteKosten < 0 || kosten < besteKosten) beste = teilung, besteKosten = kosten;
     }

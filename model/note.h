@@ -125,6 +125,22 @@ private:
 
 static_assert(sizeof(NOTE) == 7, "an entry is stored as exactly 7 bytes");
 
+// In the header, so that the compiler sees through the field accessors every tool calls for
+// every entry.
+inline uint32_t NOTE::Feld(int start, int breite) const {
+    uint64_t alles = 0;
+    for (int i = 6; i >= 0; --i) alles = (alles << 8) | bytes[i];
+    return static_cast<uint32_t>((alles >> start) & ((uint64_t{1} << breite) - 1));
+}
+
+inline void NOTE::SetzeFeld(int start, int breite, uint32_t wert) {
+    uint64_t alles = 0;
+    for (int i = 6; i >= 0; --i) alles = (alles << 8) | bytes[i];
+    uint64_t maske = ((uint64_t{1} << breite) - 1) << start;
+    alles = (alles & ~maske) | ((uint64_t{wert} << start) & maske);
+    for (int i = 0; i < 7; ++i) bytes[i] = static_cast<uint8_t>(alles >> (8 * i));
+}
+
 // Builders for the entries most code needs; distance 0/1 unless given.
 NOTE NeueNote(uint8_t typ, uint8_t laenge, uint8_t oktave, int8_t versetzung = 0);
 NOTE NeuePause(uint8_t laenge);

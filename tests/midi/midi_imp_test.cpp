@@ -226,8 +226,9 @@ TEST_F(MidiImportTest, UnvollstaendigeUndDoppelteNoten) {
 // Typesetting prints at most two voices on a staff: every imported voice needs a staff of its
 // own, and a low voice the bass clef instead of ledger lines under the treble staff.
 TEST_F(MidiImportTest, JedeStimmeEigenesSystemTiefeImBassschluessel) {
-    const std::string spur =
-        Melodie(0, {72, 76, 79, 55}) + Melodie(1, {36, 43, 40, 62}) + Melodie(2, {60, 59, 60});
+    const std::string spur = E(0, {0xC0, 40}) + E(0, {0xC1, 42}) + E(0, {0xC2, 41}) +
+                             Melodie(0, {72, 76, 79, 55}) + Melodie(1, {36, 43, 40, 62}) +
+                             Melodie(2, {60, 59, 60});
     EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 3);
     const int schluessel[] = {0, 6, 0}; // treble, bass, treble (median on middle C)
@@ -246,7 +247,8 @@ TEST_F(MidiImportTest, JedeStimmeEigenesSystemTiefeImBassschluessel) {
 // the drums last.
 TEST_F(MidiImportTest, VieleStimmenTeilenSichDieInstrumenteGleichmaessig) {
     std::string ereignisse;
-    for (int kanal = 0; kanal < 12; ++kanal) ereignisse += Melodie(kanal, {60 + kanal});
+    for (int kanal = 0; kanal < 12; ++kanal)
+        ereignisse += E(0, {0xC0 | kanal, 16 + kanal}) + Melodie(kanal, {60 + kanal});
     EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(ereignisse + Ende())), MIDIERGEBNIS::Gelesen);
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 12);
     for (int v = 0; v < 12; ++v) {
@@ -303,6 +305,17 @@ TEST_F(MidiImportTest, KomponistUndFuellbyteUnsererDateien) {
     EXPECT_TRUE(meldungen.meldungen.empty());
 }
 
+// Channels of one track with one program are one instrument, as a keyboard spread over channels
+// to tune each key: one part, its notes together again.
+TEST_F(MidiImportTest, KanaeleEinesInstrumentsSindEinePartie) {
+    const std::string spur = E(0, {0xC0, 6}) + E(0, {0xC1, 6}) + E(0, {0xC2, 40}) + An(0, 0, 60) +
+                             Aus(480, 0, 60) + An(0, 1, 62) + Aus(480, 1, 62) + Melodie(2, {76});
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur + Ende())), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    EXPECT_EQ(Bild(0, 0), "60/4 62/4 : p/2");
+    EXPECT_EQ(Name(0, 1), "Violin");
+}
+
 // The title comes from the first track's name when it reads like one, else from the file name;
 // the other tracks' names name their staves.
 TEST_F(MidiImportTest, TitelUndSpurnamen) {
@@ -346,6 +359,32 @@ TEST_F(MidiImportTest, AbgelehnteDateien) {
          MIDIERGEBNIS::Gelesen, 0, 1},
         {"zu viele Einträge", Kopf(0, 1, 1) + Spur(An(0, 0, 60) + Aus(0x0FFFFFFF, 0, 60)),
          MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"System Exclusive über 100 MB",
+         Kopf(0, 1) + Spur(Melodie(0, {60}) + Bytes({0, 0xF0, 0xB0, 0x80, 0x80, 0x01, 1, 2})),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"Datenbyte ohne Status", Kopf(0, 1) + Spur(Bytes({0, 0x40, 0x40}) + Melodie(0, {60})),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"Ereignis abgeschnitten", Kopf(0, 1) + Spur(Melodie(0, {60}) + Bytes({0, 0x90, 60})),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"1000 Sätze",
+         Kopf(2, 1000) +
+             [&] {
+                 std::string spuren;
+                 for (int i = 0; i < 1000; ++i) spuren += spur;
+                 return spuren;
+             }(),
+         MIDIERGEBNIS::Unvollstaendig, 504, maxSaetze},
+        {"mehr als 255 Stimmen",
+         Kopf(1, 17) +
+             [] {
+                 std::string kanaele;
+                 for (int kanal = 0; kanal < 16; ++kanal)
+                     kanaele += E(0, {0xC0 | kanal, 16 + kanal}) + Melodie(kanal, {60});
+                 std::string spuren;
+                 for (int i = 0; i < 17; ++i) spuren += Spur(kanaele + Ende());
+                 return spuren;
+             }(),
+         MIDIERGEBNIS::Unvollstaendig, 505, 1},
     };
     for (const FALL& fall : faelle) {
         SCOPED_TRACE(fall.name);
