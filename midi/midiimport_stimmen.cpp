@@ -226,6 +226,15 @@ std::vector<AKKORD> Akkorde(std::vector<EINZELNOTE> noten) {
     std::stable_sort(noten.begin(), noten.end(), [](const EINZELNOTE& a, const EINZELNOTE& b) {
         return a.zeit != b.zeit ? a.zeit < b.zeit : a.dauer > b.dauer;
     });
+    // Channels put together each bring their own marks; a mark of the level in force goes.
+    uint8_t marke = DYNAMIK_KEINE;
+    for (EINZELNOTE& n : noten) {
+        if (n.note.dynamik() == DYNAMIK_KEINE) continue;
+        if (n.note.dynamik() == marke)
+            n.note.dynamik(DYNAMIK_KEINE);
+        else
+            marke = n.note.dynamik();
+    }
     std::vector<AKKORD> akkorde;
     for (const EINZELNOTE& n : noten) {
         if (akkorde.empty() || akkorde.back().zeit != n.zeit || akkorde.back().dauer != n.dauer)

@@ -314,6 +314,9 @@ TEST_F(MidiImportTest, KanaeleEinesInstrumentsSindEinePartie) {
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
     EXPECT_EQ(Bild(0, 0), "60/4 62/4 : p/2");
     EXPECT_EQ(Name(0, 1), "Violin");
+    const std::vector<NOTE> n = Noten(0, 0);
+    EXPECT_NE(n[4].dynamik(), DYNAMIK_KEINE);
+    EXPECT_EQ(n[5].dynamik(), DYNAMIK_KEINE); // the second channel's first mark says the same
 }
 
 // The title comes from the first track's name when it reads like one, else from the file name;
