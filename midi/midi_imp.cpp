@@ -4,6 +4,7 @@
 #include "midi/midiimport_datei.h"
 #include "midi/midiimport_meta.h"
 #include "midi/midiimport_spur.h"
+#include "midi/midiimport_systeme.h"
 #include "midi/quantisierung.h"
 #include "model/mvf.h"
 #include "platform/bearbeit.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -32,14 +35,24 @@ struct META {
 
 struct IMPORTSTIMME {
     KANALSTIMME kanal;
-    std::string name;
 };
 
+// The channels of a track that played notes on one instrument: their quantised entries (one
+// list a channel) and their name.
 struct FERTIGE_STIMME {
-    std::vector<NOTE> noten;
+    std::vector<std::vector<NOTE>> noten;
     std::string name;
     uint8_t kanal;
 };
+
+// The staves of one channel, each with the entries of its voices.
+struct IMPORTTEIL {
+    std::vector<std::vector<std::vector<NOTE>>> systeme;
+    std::string name;
+    uint8_t kanal;
+};
+
+constexpr uint8_t schlagzeugKanal = 9;
 
 // Grids the quantiser can work with, whatever a damaged profile holds.
 MIDIIMPORT GueltigeOptionen(MIDIIMPORT o) {
@@ -65,6 +78,20 @@ void SetzeText(char (&ziel)[128], const std::string& text) {
     std::memcpy(ziel, text.data(), std::min(text.size(), sizeof ziel - 1));
 }
 
+// Writers put their own words where the title belongs ("Untitled", "Track 1", "Created by …").
+bool SiehtAusWieTitel(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::count_if(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }) <
+        2)
+        return false;
+    for (const char* anfang :
+         {"untitled", "unbenannt", "ohne titel", "track", "spur", "sequence", "tempo", "conductor",
+          "created by", "generated", "copyright", "(c)", "midi", "noname", "new song"})
+        if (name.rfind(anfang, 0) == 0) return false;
+    return true;
+}
+
 class MIDI_IMPORT {
 public:
     MIDI_IMPORT(MVF& partitur, FENSTER fenster, const MIDI_DATEI& datei, std::size_t dateiGroesse,
@@ -79,20 +106,26 @@ public:
 
     // false when the import ended early (its message shown, or cancelled)
     bool Lies();
+    double BreitesterTakt() const { return breitesterTakt; }
 
 private:
     bool Abgebrochen() const { return job && job->Abgebrochen(); }
     std::vector<META> SammleMetaliste();
     void MeldeTempoNull();
     void BeginneSatz();
-    void LiesSpur(std::string_view spur, const std::vector<META>* liste);
+    void LiesSpur(std::string_view spur, bool inlineMeta);
     void Ereignis(const MIDI_EREIGNIS& e, bool inlineMeta);
     void Meta(const MIDI_EREIGNIS& e, bool inlineMeta);
-    void SetzeEintrag(int32_t zeit, const NOTE& eintrag);
+    void SetzeWechsel(int64_t ticks, const NOTE& eintrag);
     void BeendeSpur(int32_t zeit);
     void BeendeSatz();
     void UebergibSatz();
     IMPORTSTIMME NeueStimme() const;
+    std::vector<IMPORTTEIL> BaueTeile();
+    std::string StimmenName(const FERTIGE_STIMME& f) const;
+    uint8_t Programm(uint8_t kanal) const {
+        return programmGesetzt[kanal] ? satz.kanaele.kanal[kanal].instrument : 0;
+    }
 
     MVF& partitur;
     FENSTER fenster;
@@ -103,8 +136,15 @@ private:
     bool programmGesetzt[16]{};
     std::vector<IMPORTSTIMME> spurStimmen; // the 16 channels of the track being read
     std::vector<FERTIGE_STIMME> fertig;    // voices of the movement so far
+    SATZRAHMEN rahmen;                     // start entries and changes of the movement
+    std::vector<IMPORTTEIL> teile;         // the movement laid out, handed to the window thread
+    uint32_t spurNummer = 0;
+    double breitesterTakt = 0;            // of all movements, in units of the element skip
+    std::string spurName, instrumentName; // of the track being read
     bool tempoNullGemeldet = false;
-    bool zuVieleStimmenGemeldet = false;
+    bool beschaedigtGemeldet = false;
+    bool zuVieleStimmen = false;
+    bool zuVieleSaetze = false;
 };
 
 std::vector<META> MIDI_IMPORT::SammleMetaliste() {
@@ -147,38 +187,57 @@ void MIDI_IMPORT::BeginneSatz() {
     satz.dynamikEinst = stueck.dynamikEinst;
     std::fill(std::begin(programmGesetzt), std::end(programmGesetzt), false);
     fertig.clear();
+    const MIDIIMPORT& o = q.optionen;
+    rahmen = {{NeuerSchluessel(0), NeueVorzeichen(o.standardVorzeichen, o.standardModus),
+               NeuesTempo(o.standardTempoLaenge, o.standardGeschwindigkeit),
+               NeuerTakt(o.standardZaehler, o.standardNenner)},
+              {}};
 }
 
-void MIDI_IMPORT::SetzeEintrag(int32_t zeit, const NOTE& eintrag) {
-    const int anfang = eintrag.typ() == TYP_VORZEICHEN ? 1 : eintrag.typ() == TYP_TEMPO ? 2 : 3;
-    for (IMPORTSTIMME& s : spurStimmen) {
-        if (zeit == 0)
-            s.kanal.noten[anfang] = eintrag;
-        else
-            HaengeEintragAn(s.kanal, q, zeit, eintrag);
+// A key, tempo or meter goes on the position grid; a later one of the same kind at the same
+// time replaces it.
+void MIDI_IMPORT::SetzeWechsel(int64_t ticks, const NOTE& eintrag) {
+    const int64_t raster = std::max(384 / int64_t{q.optionen.positionsNenner}, int64_t{1});
+    const int64_t zeit = (ticks * 96 / q.q + raster / 2) / raster * raster;
+    if (zeit == 0) {
+        const int anfang = eintrag.typ() == TYP_VORZEICHEN ? 1 : eintrag.typ() == TYP_TEMPO ? 2 : 3;
+        rahmen.anfang[std::size_t(anfang)] = eintrag;
+        return;
     }
+    auto& wechsel = rahmen.wechsel;
+    for (auto it = wechsel.rbegin(); it != wechsel.rend() && it->first == zeit; ++it)
+        if (it->second.typ() == eintrag.typ()) {
+            it->second = eintrag;
+            return;
+        }
+    if (!wechsel.empty() && wechsel.back().first > zeit) return; // damaged order: left out
+    wechsel.push_back({zeit, eintrag});
 }
 
 void MIDI_IMPORT::Meta(const MIDI_EREIGNIS& e, bool inlineMeta) {
     STUECK& stueck = partitur.HoleStueck();
     switch (e.daten1) {
-    case 1:
-        if (!stueck.titel[0]) SetzeText(stueck.titel, MetaText(e.metaDaten));
-        return;
     case 2:
         if (!stueck.komponist[0]) SetzeText(stueck.komponist, MetaText(e.metaDaten));
         return;
     case 3:
-        if (!satz.titel[0]) SetzeText(satz.titel, MetaText(e.metaDaten));
+        // The first track's name names the piece (format 2: each track's its movement); the
+        // other tracks' names name their voices.
+        if (spurNummer == 0 || datei.format == 2) {
+            const std::string name = MetaText(e.metaDaten);
+            if (!satz.titel[0] && SiehtAusWieTitel(name)) SetzeText(satz.titel, name);
+            if (!stueck.titel[0] && SiehtAusWieTitel(name)) SetzeText(stueck.titel, name);
+        } else if (spurName.empty()) {
+            spurName = MetaText(e.metaDaten);
+        }
         return;
     case 4:
-        if (spurStimmen[0].name.empty())
-            for (IMPORTSTIMME& s : spurStimmen) s.name = MetaText(e.metaDaten);
+        if (instrumentName.empty()) instrumentName = MetaText(e.metaDaten);
         return;
     }
     if (!inlineMeta) return;
     METAEINTRAG m = MetaEintrag(e.daten1, e.metaDaten, q.optionen);
-    if (m.eintrag) SetzeEintrag(e.zeit, *m.eintrag);
+    if (m.eintrag) SetzeWechsel(e.zeit, *m.eintrag);
     if (m.grund == METAGRUND::TempoNull) MeldeTempoNull();
 }
 
@@ -221,78 +280,168 @@ void MIDI_IMPORT::Ereignis(const MIDI_EREIGNIS& e, bool inlineMeta) {
     }
 }
 
-void MIDI_IMPORT::LiesSpur(std::string_view spur, const std::vector<META>* liste) {
+void MIDI_IMPORT::LiesSpur(std::string_view spur, bool inlineMeta) {
     spurStimmen.assign(16, NeueStimme());
+    spurName.clear();
+    instrumentName.clear();
     MIDI_SPURLESER leser(spur);
-    std::size_t listenPos = 0;
     while (auto e = leser.Naechstes()) {
-        for (; liste && listenPos < liste->size() && (*liste)[listenPos].zeit < e->zeit;
-             ++listenPos)
-            SetzeEintrag((*liste)[listenPos].zeit, (*liste)[listenPos].eintrag);
-        Ereignis(*e, !liste);
+        Ereignis(*e, inlineMeta);
         if (q.erschoepft || Abgebrochen()) break;
+    }
+    if (leser.Beschaedigt() && !beschaedigtGemeldet) {
+        beschaedigtGemeldet = true;
+        MeldungText(fenster,
+                    "Eine Spur der MIDI-Datei ist beschädigt; sie wurde nur bis zur beschädigten "
+                    "Stelle gelesen.",
+                    MELDUNGSART::Fehler, KNOEPFE::Ok);
     }
     BeendeSpur(leser.Zeit());
 }
 
+// Channels of one track with the same program are one instrument (some players spread a
+// keyboard over channels to tune each pitch of it): they become one part.
 void MIDI_IMPORT::BeendeSpur(int32_t zeit) {
+    const std::size_t spurAnfang = fertig.size();
     for (uint8_t kanal = 0; kanal < 16; ++kanal) {
         IMPORTSTIMME& s = spurStimmen[kanal];
         if (!s.kanal.notenGesehen || s.kanal.noten.size() < 5) continue;
         for (int taste = 0; taste < 128; ++taste) SchliesseNote(s.kanal, q, taste, zeit);
-        if (fertig.size() == maxStimmen) {
-            if (!std::exchange(zuVieleStimmenGemeldet, true))
-                Meldung(fenster, 505, MELDUNGSART::Warnung, KNOEPFE::Ok);
+        auto gleich = std::find_if(fertig.begin() + static_cast<std::ptrdiff_t>(spurAnfang),
+                                   fertig.end(), [&](const FERTIGE_STIMME& f) {
+                                       return f.kanal != schlagzeugKanal &&
+                                              kanal != schlagzeugKanal &&
+                                              Programm(f.kanal) == Programm(kanal);
+                                   });
+        if (gleich != fertig.end()) {
+            gleich->noten.push_back(std::move(s.kanal.noten));
             continue;
         }
-        fertig.push_back({std::move(s.kanal.noten), std::move(s.name), kanal});
+        if (fertig.size() == maxStimmen) {
+            zuVieleStimmen = true;
+            continue;
+        }
+        fertig.push_back(
+            {{std::move(s.kanal.noten)}, spurName.empty() ? instrumentName : spurName, kanal});
     }
 }
 
-// Typesetting prints at most two voices on a staff, so each imported voice gets a staff of its
-// own: the first six an instrument each (which prints the voice's name), further ones more
-// staves of those instruments, and only beyond all staves do two voices share one.
-void SetzeNotensystem(STIMME& stimme, std::size_t index) {
-    const std::size_t platz = index % (maxInstrumente * maxSystemeProInstrument);
-    stimme.system = static_cast<uint8_t>(platz % maxInstrumente + 1);
-    stimme.untersystem = static_cast<uint8_t>(platz / maxInstrumente + 1);
+bool IstKlavierName(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* wort : {"piano", "klavier", "pno", "keyboard", "flügel"})
+        if (name.find(wort) != std::string::npos) return true;
+    return false;
 }
 
-// A voice that lies mostly below middle C reads best in the bass clef, not on ledger lines.
-NOTE SchluesselFuer(const std::vector<NOTE>& noten) {
-    constexpr uint8_t violin = 0, bass = 6;
-    constexpr int mittelC = 60;
-    std::vector<int> tasten;
-    for (const NOTE& n : noten)
-        if (auto taste = n.MidiTaste()) tasten.push_back(*taste);
-    if (tasten.empty()) return NeuerSchluessel(violin);
-    auto mitte = tasten.begin() + static_cast<std::ptrdiff_t>(tasten.size() / 2);
-    std::nth_element(tasten.begin(), mitte, tasten.end());
-    return NeuerSchluessel(*mitte < mittelC ? bass : violin);
+std::string MIDI_IMPORT::StimmenName(const FERTIGE_STIMME& f) const {
+    if (f.kanal == schlagzeugKanal) return f.name.empty() ? "Schlagzeug" : f.name;
+    if (!f.name.empty()) return f.name;
+    return NachCp850(std::string(InstrumentName(Programm(f.kanal))));
+}
+
+// Runs on the worker: the channels' notes read back as chords, shared out to staves and voices
+// and written with rests, ties and bar lines up to the end of the movement's last bar. The drums
+// come last, as scores print them.
+std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
+    std::vector<std::vector<AKKORD>> akkorde;
+    int64_t ende = 0;
+    for (const FERTIGE_STIMME& f : fertig) {
+        akkorde.push_back(LiesAkkorde(f.noten));
+        ende = std::max(ende, Ende(akkorde.back()));
+    }
+    ende = TaktEnde(rahmen, ende);
+    std::vector<IMPORTTEIL> neu;
+    std::size_t stimmen = 0;
+    for (int schlagzeug = 0; schlagzeug < 2; ++schlagzeug)
+        for (std::size_t i = 0; i < fertig.size() && !q.erschoepft; ++i) {
+            const FERTIGE_STIMME& f = fertig[i];
+            if ((f.kanal == schlagzeugKanal) != (schlagzeug == 1)) continue;
+            const uint8_t programm = Programm(f.kanal);
+            const PARTART art = f.kanal == schlagzeugKanal               ? PARTART::Schlagzeug
+                                : programm < 8 || IstKlavierName(f.name) ? PARTART::Klavier
+                                                                         : PARTART::Sonst;
+            const std::vector<IMPORTSYSTEM> systeme =
+                SystemeFuer(akkorde[i], art, rahmen, q.optionen);
+            for (const IMPORTSYSTEM& system : systeme) stimmen += system.stimmen.size();
+            if (stimmen > maxStimmen) {
+                zuVieleStimmen = true;
+                break;
+            }
+            IMPORTTEIL& teil = neu.emplace_back(IMPORTTEIL{{}, StimmenName(f), f.kanal});
+            for (const IMPORTSYSTEM& system : systeme) {
+                auto& geschrieben = teil.systeme.emplace_back();
+                for (const std::vector<AKKORD>& stimme : system.stimmen) {
+                    bool erschoepft = false;
+                    std::vector<NOTE> noten =
+                        SchreibeStimme(rahmen, stimme, system.schluessel, ende, q.optionen,
+                                       q.eintragsBudget, erschoepft);
+                    q.erschoepft |= erschoepft;
+                    if (std::none_of(noten.begin(), noten.end(),
+                                     [](const NOTE& n) { return n.IstNote(); }))
+                        continue; // the budget ran out before its first note
+                    BuchstabiereStimme(noten);
+                    geschrieben.push_back(std::move(noten));
+                }
+                if (geschrieben.empty()) teil.systeme.pop_back();
+            }
+            if (teil.systeme.empty()) neu.pop_back();
+        }
+    std::vector<const std::vector<NOTE>*> alle;
+    for (const IMPORTTEIL& teil : neu)
+        for (const auto& system : teil.systeme)
+            for (const std::vector<NOTE>& noten : system) alle.push_back(&noten);
+    breitesterTakt = std::max(breitesterTakt, ::BreitesterTakt(rahmen, alle));
+    return neu;
+}
+
+// Parts go to instruments in order, as many instruments as the page has and the parts shared
+// out evenly when there are more; a grand staff stays within its instrument.
+std::vector<uint8_t> Instrumente(const std::vector<IMPORTTEIL>& teile) {
+    const std::size_t n = teile.size(), k = std::min<std::size_t>(n, maxInstrumente);
+    std::vector<uint8_t> instrument;
+    std::size_t jetzt = 0, imInstrument = 0;
+    int systeme = 0;
+    for (const IMPORTTEIL& teil : teile) {
+        const std::size_t anteil = n / k + (jetzt < n % k ? 1 : 0);
+        const int s = static_cast<int>(teil.systeme.size());
+        if (imInstrument > 0 && jetzt + 1 < std::size_t{maxInstrumente} &&
+            (imInstrument >= anteil || systeme + s > maxSystemeProInstrument))
+            ++jetzt, imInstrument = 0, systeme = 0;
+        ++imInstrument;
+        systeme += s;
+        instrument.push_back(static_cast<uint8_t>(jetzt + 1));
+    }
+    return instrument;
 }
 
 void MIDI_IMPORT::BeendeSatz() {
+    teile = BaueTeile();
     AufFensterThread(job, [this] { UebergibSatz(); });
 }
 
 void MIDI_IMPORT::UebergibSatz() {
     partitur.HaengeGelesenenSatzAn(satz);
     const uint8_t nummer = static_cast<uint8_t>(partitur.HoleStueck().satzAnzahl - 1);
-    for (std::size_t index = 0; index < fertig.size(); ++index) {
-        FERTIGE_STIMME& f = fertig[index];
-        STIMME stimme{};
-        const uint8_t programm =
-            programmGesetzt[f.kanal] ? satz.kanaele.kanal[f.kanal].instrument : 0;
-        SetzeText(stimme.name,
-                  f.name.empty() ? NachCp850(std::string(InstrumentName(programm))) : f.name);
-        stimme.midiKanal = f.kanal;
-        SetzeNotensystem(stimme, index);
-        stimme.satzDynamik = 1;
-        stimme.dynamikEinst = satz.dynamikEinst;
-        BuchstabiereStimme(f.noten);
-        f.noten[0] = SchluesselFuer(f.noten);
-        partitur.HaengeGeleseneStimmeAn(nummer, stimme, std::move(f.noten));
+    const std::vector<uint8_t> instrumente = Instrumente(teile);
+    std::array<int, maxInstrumente + 1> systeme{};
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        IMPORTTEIL& teil = teile[i];
+        for (std::vector<std::vector<NOTE>>& system : teil.systeme) {
+            const int unter = std::min(++systeme[instrumente[i]], maxSystemeProInstrument);
+            for (std::vector<NOTE>& noten : system) {
+                STIMME stimme{};
+                SetzeText(stimme.name, teil.name);
+                stimme.midiKanal = teil.kanal;
+                stimme.system = instrumente[i];
+                stimme.untersystem = static_cast<uint8_t>(unter);
+                stimme.satzDynamik = 1;
+                stimme.dynamikEinst = satz.dynamikEinst;
+                partitur.HaengeGeleseneStimmeAn(nummer, stimme, std::move(noten));
+            }
+        }
     }
+    teile.clear();
     // Programs the file never set play as program 0, and the movement keeps that.
     SATZ* gespeichert = partitur.HoleSatz(nummer);
     for (int kanal = 0; kanal < 16; ++kanal)
@@ -303,21 +452,23 @@ bool MIDI_IMPORT::Lies() {
     const bool format2 = datei.format == 2;
     const bool format1 = datei.format == 1 || (datei.format == 0 && datei.spuren.size() > 1);
     const MIDIIMPORT& o = q.optionen;
-    std::vector<META> liste;
-    if (format1 && (o.tempoAusDatei || o.taktartAusDatei || o.tonartAusDatei))
-        liste = SammleMetaliste();
     BeginneSatz();
+    // The changes of a format 1 file stand in any track and hold for all of them.
+    if (format1 && (o.tempoAusDatei || o.taktartAusDatei || o.tonartAusDatei))
+        for (const META& m : SammleMetaliste()) SetzeWechsel(m.zeit, m.eintrag);
     const auto spuren = static_cast<uint32_t>(datei.spuren.size());
     for (uint32_t nummer = 0; nummer < spuren && !q.erschoepft && !Abgebrochen(); ++nummer) {
         if (format2 && nummer > 0) {
             if (partitur.HoleStueck().satzAnzahl + 1 >= maxSaetze) {
-                Meldung(fenster, 504, MELDUNGSART::Warnung, KNOEPFE::Ok);
+                Meldung(fenster, 504, MELDUNGSART::Fehler, KNOEPFE::Ok);
+                zuVieleSaetze = true;
                 break;
             }
             BeendeSatz();
             BeginneSatz();
         }
-        LiesSpur(datei.spuren[nummer], format1 ? &liste : nullptr);
+        spurNummer = nummer;
+        LiesSpur(datei.spuren[nummer], !format1);
         if (job) job->MeldeFortschritt(static_cast<int>(uint64_t{nummer + 1} * 100 / spuren));
     }
     BeendeSatz();
@@ -327,7 +478,22 @@ bool MIDI_IMPORT::Lies() {
                     MELDUNGSART::Fehler, KNOEPFE::Ok);
     else if (datei.spurKopfFehlt)
         Meldung(fenster, 609, MELDUNGSART::Fehler, KNOEPFE::Ok);
-    return !q.erschoepft && !datei.spurKopfFehlt && !Abgebrochen();
+    if (zuVieleStimmen) Meldung(fenster, 505, MELDUNGSART::Fehler, KNOEPFE::Ok);
+    return !q.erschoepft && !datei.spurKopfFehlt && !Abgebrochen() && !zuVieleStimmen &&
+           !zuVieleSaetze && !beschaedigtGemeldet;
+}
+
+// MusiXTeX cannot break a bar wider than the line; an imported score whose densest bar would be
+// gets a note spacing narrow enough for it. The default spacing is about 2.1 mm a unit, and a
+// line holds about 50 units beside the clefs and names.
+void PasseNotenabstandAn(MVF& partitur, double breitesterTakt) {
+    constexpr double zeilenEinheiten = 50, standardAbstand = 211; // 1/100 mm
+    if (breitesterTakt <= zeilenEinheiten) return;
+    const double abstand = partitur.notenabstandAn() && partitur.notenabstand() > 0
+                               ? partitur.notenabstand()
+                               : standardAbstand;
+    partitur.SetzeNotenabstand(true,
+                               static_cast<int32_t>(abstand * zeilenEinheiten / breitesterTakt));
 }
 
 void BeendeStueck(MVF& partitur, const std::string& dateiName) {
@@ -391,7 +557,10 @@ MIDIERGEBNIS Lade_MIDI(MVF& partitur, FENSTER fenster, const std::string& dateiN
     if (optionen.dynamikAusDatei) partitur.HoleStueck().dynamikEinst = dynamik;
     MIDI_IMPORT import(partitur, fenster, zerlegt, std::size_t(bytes.size()), optionen, job);
     const bool vollstaendig = import.Lies();
-    AufFensterThread(job, [&] { BeendeStueck(partitur, dateiName); });
+    AufFensterThread(job, [&] {
+        BeendeStueck(partitur, dateiName);
+        PasseNotenabstandAn(partitur, import.BreitesterTakt());
+    });
     return vollstaendig ? MIDIERGEBNIS::Gelesen : MIDIERGEBNIS::Unvollstaendig;
 }
 

@@ -14,7 +14,8 @@ METAEINTRAG Tempo(std::string_view d) {
     const uint32_t mikrosekunden =
         uint32_t{uint8_t(d[0])} << 16 | uint32_t{uint8_t(d[1])} << 8 | uint8_t(d[2]);
     if (mikrosekunden == 0) return {std::nullopt, METAGRUND::TempoNull};
-    const uint32_t bpm = std::clamp<uint32_t>(60'000'000 / mikrosekunden, 1, 65535);
+    const uint32_t bpm =
+        std::clamp<uint32_t>((60'000'000 + mikrosekunden / 2) / mikrosekunden, 1, 65535);
     return {NeuesTempo(4, static_cast<uint16_t>(bpm)), METAGRUND::Aus};
 }
 

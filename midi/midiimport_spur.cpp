@@ -38,24 +38,25 @@ std::optional<MIDI_EREIGNIS::ART> KanalArt(uint8_t status, bool alleKanalmeldung
 
 std::optional<MIDI_EREIGNIS> MIDI_SPURLESER::Naechstes() {
     for (;;) {
+        if (quelle.Ende() || beschaedigt) return std::nullopt;
         auto delta = quelle.VarZahl();
-        if (!delta) return std::nullopt;
+        if (!delta) return Schaden();
         zeit += *delta;
-        if (zeit > std::numeric_limits<int32_t>::max()) return std::nullopt;
+        if (zeit > std::numeric_limits<int32_t>::max()) return Schaden();
         auto status = quelle.Schaue();
-        if (!status) return std::nullopt;
+        if (!status) return Schaden();
         if (*status & 0x80) {
             quelle.Byte();
         } else if (laufenderStatus) {
             status = laufenderStatus;
         } else {
-            return std::nullopt;
+            return Schaden();
         }
         if (*status < 0xF0) {
             laufenderStatus = *status;
             MIDI_EREIGNIS ereignis{
                 MIDI_EREIGNIS::Controller, Zeit(), static_cast<uint8_t>(*status & 0x0F), 0, 0, {}};
-            if (!LiesKanaldaten(*status, ereignis)) return std::nullopt;
+            if (!LiesKanaldaten(*status, ereignis)) return Schaden();
             if (auto art = KanalArt(*status, alleKanalmeldungen)) {
                 ereignis.art = *art;
                 return ereignis;
@@ -65,12 +66,12 @@ std::optional<MIDI_EREIGNIS> MIDI_SPURLESER::Naechstes() {
         if (*status == 0xFF) {
             auto typ = quelle.Byte();
             auto laenge = quelle.VarZahl();
-            if (!typ || !laenge) return std::nullopt;
+            if (!typ || !laenge) return Schaden();
             auto daten = quelle.Nimm(*laenge);
-            if (!daten) return std::nullopt;
+            if (!daten) return Schaden();
             return MIDI_EREIGNIS{MIDI_EREIGNIS::Meta, Zeit(), 0, *typ, 0, *daten};
         }
-        if (!UeberspringeSystemereignis(*status)) return std::nullopt;
+        if (!UeberspringeSystemereignis(*status)) return Schaden();
     }
 }
 

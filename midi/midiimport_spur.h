@@ -41,15 +41,22 @@ public:
     std::optional<MIDI_EREIGNIS> Naechstes();
     // Time of the last event read.
     int32_t Zeit() const { return static_cast<int32_t>(zeit); }
+    // Whether reading stopped at damage rather than at the end of the chunk.
+    bool Beschaedigt() const { return beschaedigt; }
 
 private:
     // false when the chunk ends inside the event
     bool LiesKanaldaten(uint8_t status, MIDI_EREIGNIS& ereignis);
     // false when the event could not be passed over completely
     bool UeberspringeSystemereignis(uint8_t status);
+    std::optional<MIDI_EREIGNIS> Schaden() {
+        beschaedigt = true;
+        return std::nullopt;
+    }
 
     MIDI_QUELLE quelle;
     bool alleKanalmeldungen;
     int64_t zeit = 0;
     uint8_t laufenderStatus = 0;
+    bool beschaedigt = false;
 };

@@ -1,6 +1,7 @@
 #include "midi/quantisierung.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -77,6 +78,7 @@ void KuerzeUeberlangeNoten(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t) {
         KLINGENDE_NOTE& k = stimme.klingend[taste];
         if (t - k.start <= 4 * int64_t{q.q}) return;
         stimme.noten[k.index].laenge(1);
+        stimme.noten[k.index].bindung(0); // goes on in the next piece
         uint8_t staerke = k.staerke;
         k.index = 0;
         OeffneNote(stimme, q, taste, staerke, t);
@@ -130,19 +132,57 @@ constexpr SCHREIBWEISE bes[12] = {{0, 0},  {1, -1}, {1, 0},  {2, -1}, {2, 0},  {
                                   {4, -1}, {4, 0},  {5, -1}, {5, 0},  {6, -1}, {6, 0}};
 constexpr int halbtoene[7] = {0, 2, 4, 5, 7, 9, 11};
 
-void Buchstabiere(NOTE& note, int tonart) {
-    int klasse = halbtoene[note.typ()] + note.versetzung();
-    int oktave = note.oktave();
-    if (klasse < 0) klasse += 12, --oktave;
-    if (klasse >= 12) klasse -= 12, ++oktave;
-    SCHREIBWEISE s = (tonart >= 0 ? kreuze : bes)[klasse];
-    if (tonart >= 6 && klasse == 5) s = {2, 1};                             // eis
-    if (tonart >= 7 && klasse == 0 && oktave > 0) s = {6, 1}, --oktave;     // his
-    if (tonart <= -6 && klasse == 11 && oktave < 15) s = {0, -1}, ++oktave; // ces
-    if (tonart <= -7 && klasse == 4) s = {3, -1};                           // fes
+// The letter of each semitone above the tonic, as steps above the tonic's letter, the way
+// musicians spell the chromatic scale of a key: in major #1 b3 #4 #5 b7; in minor b2, the major
+// third, #4 and the raised sixth and seventh that lead up to the tonic.
+constexpr int8_t stufenDur[12] = {0, 0, 1, 2, 2, 3, 3, 4, 4, 5, 6, 6};
+constexpr int8_t stufenMoll[12] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6};
+constexpr bool leiterDur[12] = {1, 0, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1};
+constexpr bool leiterMoll[12] = {1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 0};
+
+struct TONART {
+    int grundton;  // pitch class of the tonic
+    int buchstabe; // its letter, 0 = c … 6 = h
+    bool moll;
+};
+
+TONART TonartAus(const NOTE& vorzeichen) {
+    const int k = vorzeichen.vorzeichen();
+    const bool moll = vorzeichen.modus() == 1;
+    const int grundton = ((7 * k) % 12 + 12 + (moll ? 9 : 0)) % 12;
+    const int buchstabe = ((4 * k) % 7 + 7 + (moll ? 5 : 0)) % 7;
+    return {grundton, buchstabe, moll};
+}
+
+SCHREIBWEISE InTonart(int klasse, const TONART& t) {
+    const int stufe = (klasse - t.grundton + 12) % 12;
+    const int typ = (t.buchstabe + (t.moll ? stufenMoll : stufenDur)[stufe]) % 7;
+    int versetzung = (klasse - halbtoene[typ] + 12) % 12;
+    if (versetzung > 6) versetzung -= 12;
+    return {static_cast<uint8_t>(typ), static_cast<int8_t>(versetzung)};
+}
+
+// A note outside the scale that steps a semitone up to the next note is raised, one that steps
+// a semitone down is lowered: the leading tone and the chromatic neighbour read so.
+SCHREIBWEISE Schreibweise(int taste, int naechste, const TONART& t) {
+    const int klasse = taste % 12;
+    const int stufe = (klasse - t.grundton + 12) % 12;
+    if (!(t.moll ? leiterMoll : leiterDur)[stufe]) {
+        if (naechste == taste + 1) return kreuze[klasse];
+        if (naechste == taste - 1) return bes[klasse];
+    }
+    return InTonart(klasse, t);
+}
+
+void Buchstabiere(NOTE& note, int naechste, const TONART& tonart) {
+    const std::optional<int> taste = note.MidiTaste();
+    if (!taste) return;
+    const SCHREIBWEISE s = Schreibweise(*taste, naechste, tonart);
+    const int oktave = (*taste - halbtoene[s.typ] - s.versetzung) / 12 + 2;
+    if (oktave < 0 || oktave > 15) return;
     note.typ(s.typ);
     note.versetzung(s.versetzung);
-    note.oktave(static_cast<uint8_t>(std::clamp(oktave, 0, 15)));
+    note.oktave(static_cast<uint8_t>(oktave));
 }
 
 } // namespace
@@ -166,19 +206,39 @@ void HaengeEintragAn(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t, NOTE eint
     if (Anhaengen(stimme, q, eintrag)) stimme.zeit += int64_t{zaehler} * 4 * q.q / nenner;
 }
 
-void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerke, int64_t t) {
-    uint8_t dynamik = DYNAMIK_KEINE;
-    if (q.optionen.dynamikAusDatei) {
-        uint8_t marke = Marke(stimme.dynamik, staerke);
-        if (marke != stimme.marke) dynamik = stimme.marke = marke;
+// A player hears a change of loudness only when it lasts: a level is marked when it has held
+// for this many notes, at the first of them; single accents and jitter leave no mark.
+constexpr uint32_t gehalteneNoten = 3;
+
+void SetzeDynamik(KANALSTIMME& stimme, uint32_t index, uint8_t staerke) {
+    const uint8_t marke = Marke(stimme.dynamik, staerke);
+    if (stimme.marke == DYNAMIK_KEINE) {
+        stimme.noten[index].dynamik(stimme.marke = marke);
+        return;
     }
+    if (marke == stimme.marke) {
+        stimme.neueMarkeNoten = 0;
+        return;
+    }
+    if (stimme.neueMarkeNoten == 0 || marke != stimme.neueMarke) {
+        stimme.neueMarke = marke;
+        stimme.neueMarkeIndex = index;
+        stimme.neueMarkeNoten = 0;
+    }
+    if (++stimme.neueMarkeNoten < gehalteneNoten) return;
+    stimme.noten[stimme.neueMarkeIndex].dynamik(stimme.marke = marke);
+    stimme.neueMarkeNoten = 0;
+}
+
+void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerke, int64_t t) {
     const SCHREIBWEISE s = kreuze[taste % 12];
     NOTE note = NeueNote(s.typ, 0, static_cast<uint8_t>(taste / 12 + 2), s.versetzung);
-    note.dynamik(dynamik);
     const std::size_t vorher = stimme.noten.size();
     HaengeEintragAn(stimme, q, t, note);
     if (stimme.noten.size() == vorher) return;
-    stimme.klingend[taste] = {static_cast<uint32_t>(stimme.noten.size() - 1), t, staerke};
+    const auto index = static_cast<uint32_t>(stimme.noten.size() - 1);
+    if (q.optionen.dynamikAusDatei) SetzeDynamik(stimme, index, staerke);
+    stimme.klingend[taste] = {index, t, staerke};
 }
 
 void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t) {
@@ -197,16 +257,37 @@ void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t) 
         stimme.klingend[taste].index = 0;
         const int64_t e = k.start + Ticks(q, w);
         if (e >= t || stimme.zeit > e || q.erschoepft) return;
+        note.bindung(0); // goes on in the next piece
         OeffneNote(stimme, q, taste, k.staerke, e);
     }
 }
 
+std::vector<NOTENWERT384> ErlaubteWerte(const MIDIIMPORT& optionen) {
+    std::vector<NOTENWERT384> werte;
+    for (const NOTENWERT& w : notenwerte)
+        if (Erlaubt(optionen, w) && 96 * w.n % w.d == 0)
+            werte.push_back({96 * w.n / w.d, w.d,
+                             static_cast<uint8_t>(w.n == 4   ? 0
+                                                  : w.n == 6 ? 1
+                                                             : 2)});
+    return werte;
+}
+
 void BuchstabiereStimme(std::vector<NOTE>& noten) {
-    int tonart = 0;
-    for (NOTE& eintrag : noten) {
-        if (eintrag.typ() == TYP_VORZEICHEN)
-            tonart = eintrag.vorzeichen();
-        else if (eintrag.IstNote())
-            Buchstabiere(eintrag, tonart);
+    // the key of the next note of another pitch, -1 at the end
+    std::vector<int> naechste(noten.size(), -1);
+    int folgende = -1, diese = -1;
+    for (std::size_t i = noten.size(); i-- > 0;) {
+        const std::optional<int> taste = noten[i].MidiTaste();
+        if (!taste) continue;
+        if (*taste != diese) folgende = diese, diese = *taste;
+        naechste[i] = folgende;
+    }
+    TONART tonart{0, 0, false};
+    for (std::size_t i = 0; i < noten.size(); ++i) {
+        if (noten[i].typ() == TYP_VORZEICHEN)
+            tonart = TonartAus(noten[i]);
+        else if (noten[i].IstNote())
+            Buchstabiere(noten[i], naechste[i], tonart);
     }
 }

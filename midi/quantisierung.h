@@ -31,7 +31,11 @@ struct KANALSTIMME {
     DYNAMIK dynamik{};
     int64_t zeit = 0; // ticks filled so far: the sum of the written distances
     std::array<KLINGENDE_NOTE, 128> klingend{};
-    uint8_t marke = DYNAMIK_KEINE;
+    uint8_t marke = DYNAMIK_KEINE; // the level in force
+    // a new level, its first note and how many notes in a row have kept it so far
+    uint8_t neueMarke = DYNAMIK_KEINE;
+    uint32_t neueMarkeIndex = 0;
+    uint32_t neueMarkeNoten = 0;
     bool notenGesehen = false;
 };
 
@@ -43,11 +47,23 @@ std::pair<uint16_t, uint16_t> Platziere(KANALSTIMME& stimme, QUANTISIERUNG& q, i
 // Appends `eintrag` at time `t` (through Platziere) and advances the voice's time.
 void HaengeEintragAn(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t, NOTE eintrag);
 
+// Opens a note of `taste`. With dynamics from the file the first note gets the mark of its
+// velocity, and a later note a new mark only when its level then holds for three notes in a row.
 void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerke, int64_t t);
 // Gives the open note of `taste` the shortest allowed value not shorter than it was held; a
 // note longer than every allowed value goes on as further, untied notes.
 void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t);
 
-// Spells every note again as the key signature in force at it wants: sharps in sharp keys,
-// flats in flat keys, eis/his and ces/fes in the extreme keys.
+// A note value in 1/384 of a whole note with how it is written.
+struct NOTENWERT384 {
+    int dauer;
+    uint8_t laenge;
+    uint8_t punkte;
+};
+// The values the options allow, longest first; the whole note always.
+std::vector<NOTENWERT384> ErlaubteWerte(const MIDIIMPORT& optionen);
+
+// Spells every note again by the key in force at it (signature and mode): the scale's own
+// letters, the other notes as their step in the key and where they lead (a leading tone up
+// raised, a neighbour down lowered).
 void BuchstabiereStimme(std::vector<NOTE>& noten);

@@ -32,6 +32,36 @@ protected:
         return partitur->HoleStimme(uint8_t(satz), uint8_t(stimme))->name;
     }
     std::string Titel(int satz) const { return partitur->HoleSatz(uint8_t(satz))->titel; }
+    // A voice after its four start entries as a line a reader can check: "60/4" a key and its
+    // length ("." a dot, "~" a tie begins, "_" it ends), "+" a chord member, "p/2" a rest, "|"
+    // a bar line, ":" the dotted middle line, "T150" a tempo, "3/8" a meter, "K-3" a key.
+    std::string Bild(int satz, int stimme) const {
+        const std::vector<NOTE> n = Noten(satz, stimme);
+        std::string bild;
+        for (std::size_t i = 4; i < n.size(); ++i) {
+            const NOTE& e = n[i];
+            std::string wort;
+            if (e.IstNoteOderPause()) {
+                wort = (e.IstPause() ? "p" : std::to_string(e.MidiTaste().value_or(-1))) + "/" +
+                       std::to_string(e.laenge()) + std::string(e.punktierung(), '.') +
+                       (e.bindung() == 0   ? "~"
+                        : e.bindung() == 2 ? "_"
+                                           : "");
+                if (e.IstNote() && e.Abstand384() == 0 && i > 4 && n[i - 1].IstNote())
+                    wort = "+" + wort;
+            } else if (e.typ() == TYP_TAKTSTRICH) {
+                wort = e.taktstrich() == 9 ? ":" : "|";
+            } else if (e.typ() == TYP_TEMPO) {
+                wort = "T" + std::to_string(e.geschwindigkeit());
+            } else if (e.typ() == TYP_TAKT) {
+                wort = std::to_string(e.taktZaehler()) + "/" + std::to_string(e.taktNenner());
+            } else if (e.typ() == TYP_VORZEICHEN) {
+                wort = "K" + std::to_string(e.vorzeichen());
+            }
+            bild += (bild.empty() ? "" : " ") + wort;
+        }
+        return bild;
+    }
 };
 
 // A few quarter notes on one channel.
@@ -48,8 +78,11 @@ TEST_F(MidiImportTest, Format0StimmeJeKanalMitInstrumentnamen) {
     ASSERT_EQ(partitur->HoleStueck().satzAnzahl, 1);
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
     EXPECT_EQ(Name(0, 0), "Acoustic Grand Piano");
-    EXPECT_EQ(Name(0, 1), "Acoustic Grand Piano"); // the first program change of channel 9 is 0
+    EXPECT_EQ(Name(0, 1), "Schlagzeug"); // channel 10 plays drums whatever its program
     EXPECT_EQ(partitur->HoleStimme(0, 1)->midiKanal, 9);
+    EXPECT_EQ(partitur->HoleStimme(0, 1)->system, 2); // a staff of its own
+    EXPECT_EQ(Noten(0, 1)[0].schluessel(), 6);        // bass clef an octave down: in the staff
+    EXPECT_EQ(Noten(0, 1)[0].oktavVerschiebung(), -1);
     EXPECT_EQ(partitur->HoleSatz(0)->kanaele.kanal[9].instrument, 0);
     EXPECT_EQ(partitur->HoleSatz(0)->kanaele.kanal[3].instrument, 0); // unset becomes 0
     EXPECT_EQ(partitur->HoleSatz(0)->stueckKanaele, 0);
@@ -133,7 +166,6 @@ TEST_F(MidiImportTest, TempoTaktUndTonartAusDerDatei) {
                              MetaE(0, 0x51, tempo150) + Melodie(0, {61, 61}) + Ende();
     EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
     std::vector<NOTE> n = Noten(0, 0);
-    ASSERT_GE(n.size(), 10u);
     EXPECT_EQ(n[1].vorzeichen(), -3);
     EXPECT_EQ(n[1].modus(), 1);
     EXPECT_EQ(n[2].geschwindigkeit(), 120);
@@ -142,11 +174,9 @@ TEST_F(MidiImportTest, TempoTaktUndTonartAusDerDatei) {
     EXPECT_EQ(n[3].taktNenner(), 8);
     EXPECT_EQ(n[4].typ(), TYP_D); // key 61 in three flats is des
     EXPECT_EQ(n[4].versetzung(), -1);
-    EXPECT_EQ(n[7].typ(), TYP_TEMPO);
-    EXPECT_EQ(n[7].geschwindigkeit(), 150);
-    EXPECT_EQ(n[7].abstandZaehler(), 1); // a quarter after the third note
-    EXPECT_EQ(n[7].abstandNenner(), 4);
-    EXPECT_EQ(n[8].abstandZaehler(), 0);
+    // quarters in 3/8 run across the bar lines as tied eighths; the tempo change stays where
+    // the fourth note begins, in front of the bar line as the bar-line tool keeps it
+    EXPECT_EQ(Bild(0, 0), "61/4 61/8~ | 61/8_ 61/4 T150 | 61/4 61/8~ | 61/8_ p/4");
 
     MIDIIMPORT ohne = StandardMIDIImport();
     ohne.tempoAusDatei = ohne.taktartAusDatei = ohne.tonartAusDatei = 0;
@@ -159,7 +189,7 @@ TEST_F(MidiImportTest, TempoTaktUndTonartAusDerDatei) {
     EXPECT_EQ(n[2].geschwindigkeit(), 90);
     EXPECT_EQ(n[3].taktZaehler(), TAKT_C);
     EXPECT_EQ(n[4].typ(), TYP_C); // cis in two sharps
-    EXPECT_EQ(n.size(), 9u);      // no tempo change in the middle
+    EXPECT_EQ(Bild(0, 0), "61/4 61/4 : 61/4 61/4 | 61/4 p/4 : p/2");
 }
 
 TEST_F(MidiImportTest, Format1TempowechselGiltInJederSpurErstDanach) {
@@ -169,18 +199,12 @@ TEST_F(MidiImportTest, Format1TempowechselGiltInJederSpurErstDanach) {
                               Spur(Melodie(1, {48, 50}) + Ende());
     EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
-    for (int stimme = 0; stimme < 2; ++stimme) {
-        SCOPED_TRACE(stimme);
-        std::vector<NOTE> n = Noten(0, stimme);
-        ASSERT_EQ(n.size(), 7u);
-        EXPECT_EQ(n[2].geschwindigkeit(), 120); // the opening tempo stays
-        EXPECT_TRUE(n[4].IstNote());
-        EXPECT_EQ(n[5].typ(), TYP_TEMPO); // applied before the note-off at 480
-        EXPECT_EQ(n[5].geschwindigkeit(), 150);
-        EXPECT_EQ(n[5].abstandZaehler(), 2); // 300 ticks snap down to the sixteenths
-        EXPECT_EQ(n[5].abstandNenner(), 16);
-        EXPECT_TRUE(n[6].IstNote());
-    }
+    // 300 ticks come to the nearest sixteenth: the third one
+    EXPECT_EQ(Bild(0, 0), "60/4 T150 62/4 : p/2");
+    EXPECT_EQ(Bild(0, 1), "48/4 T150 50/4 : p/2");
+    EXPECT_EQ(Noten(0, 0)[5].abstandZaehler(), 3);
+    EXPECT_EQ(Noten(0, 0)[5].abstandNenner(), 16);
+    EXPECT_EQ(Noten(0, 0)[2].geschwindigkeit(), 120); // the opening tempo stays
 }
 
 TEST_F(MidiImportTest, UnvollstaendigeUndDoppelteNoten) {
@@ -190,20 +214,21 @@ TEST_F(MidiImportTest, UnvollstaendigeUndDoppelteNoten) {
                              An(240, 0, 64) + An(0, 0, 67) + E(960, {0xB0, 123, 0}) + An(0, 0, 69) +
                              E(1920, {0xF8});
     EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
-    std::vector<NOTE> n = Noten(0, 0);
-    ASSERT_EQ(n.size(), 10u);
-    const int laengen[] = {4, 8, 2, 2, 2, 1}, punkte[] = {0, 0, 1, 0, 0, 0};
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(n[4 + i].laenge(), laengen[i]) << i;
-        EXPECT_EQ(n[4 + i].punktierung(), punkte[i]) << i;
-    }
+    // the second d1 sounds on under the chord (as a dotted half, the shortest value that holds
+    // it), so the chord and what follows go into a voice of their own on the same staff
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    EXPECT_EQ(Bild(0, 0), "p/2 : 64/2 +67/2 | 69/1");
+    EXPECT_EQ(Bild(0, 1), "60/4 62/8 62/8~ : 62/2 | 62/8_ p/8 p/4 : p/2");
+    EXPECT_EQ(partitur->HoleStimme(0, 1)->system, partitur->HoleStimme(0, 0)->system);
+    EXPECT_EQ(partitur->HoleStimme(0, 1)->untersystem, partitur->HoleStimme(0, 0)->untersystem);
 }
 
 // Typesetting prints at most two voices on a staff: every imported voice needs a staff of its
 // own, and a low voice the bass clef instead of ledger lines under the treble staff.
 TEST_F(MidiImportTest, JedeStimmeEigenesSystemTiefeImBassschluessel) {
-    const std::string spur =
-        Melodie(0, {72, 76, 79, 55}) + Melodie(1, {36, 43, 40, 62}) + Melodie(2, {60, 59, 60});
+    const std::string spur = E(0, {0xC0, 40}) + E(0, {0xC1, 42}) + E(0, {0xC2, 41}) +
+                             Melodie(0, {72, 76, 79, 55}) + Melodie(1, {36, 43, 40, 62}) +
+                             Melodie(2, {60, 59, 60});
     EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 3);
     const int schluessel[] = {0, 6, 0}; // treble, bass, treble (median on middle C)
@@ -218,25 +243,45 @@ TEST_F(MidiImportTest, JedeStimmeEigenesSystemTiefeImBassschluessel) {
     EXPECT_EQ(Tasten(0, 1), (std::vector<int>{36, 43, 40, 62}));
 }
 
-// More voices than instruments go onto further staves of the instruments; two voices share a
-// staff only when every staff holds one.
-TEST_F(MidiImportTest, VieleStimmenFuellenErstAlleSysteme) {
-    std::string datei = Kopf(1, 2);
-    for (int spur = 0; spur < 2; ++spur) {
-        std::string ereignisse;
-        for (int kanal = 0; kanal < 13; ++kanal) ereignisse += Melodie(kanal, {60 + kanal});
-        datei += Spur(ereignisse + Ende());
+// More parts than instruments share the instruments evenly, each part on a staff of its own,
+// the drums last.
+TEST_F(MidiImportTest, VieleStimmenTeilenSichDieInstrumenteGleichmaessig) {
+    std::string ereignisse;
+    for (int kanal = 0; kanal < 12; ++kanal)
+        ereignisse += E(0, {0xC0 | kanal, 16 + kanal}) + Melodie(kanal, {60 + kanal});
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(ereignisse + Ende())), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 12);
+    for (int v = 0; v < 12; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->system, v / 2 + 1);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->untersystem, v % 2 + 1);
     }
-    EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
-    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 26);
-    const struct {
-        int stimme, system, untersystem;
-    } faelle[] = {{0, 1, 1}, {5, 6, 1}, {6, 1, 2}, {23, 6, 4}, {24, 1, 1}, {25, 2, 1}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.stimme);
-        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(f.stimme))->system, f.system);
-        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(f.stimme))->untersystem, f.untersystem);
-    }
+    EXPECT_EQ(partitur->HoleStimme(0, 11)->midiKanal, 9);
+    EXPECT_EQ(Name(0, 11), "Schlagzeug");
+}
+
+// A part wider than one staff: a piano's goes onto a grand staff of one instrument, two voices
+// for the held bass under the moving right hand; another instrument's keeps its one staff.
+TEST_F(MidiImportTest, WeiterKlavierpartAufZweiSystemen) {
+    std::string weit = An(0, 0, 36) + An(0, 0, 72);
+    for (int taste : {76, 79, 84})
+        weit += Aus(480, 0, taste - (taste == 76 ? 4 : taste == 79 ? 3 : 5)) + An(0, 0, taste);
+    weit += Aus(480, 0, 84) + Aus(0, 0, 36);
+    const std::string klavier = weit, geige = E(0, {0xC0, 40}) + weit;
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(klavier + Ende())), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    EXPECT_EQ(Bild(0, 0), "72/4 76/4 : 79/4 84/4");
+    EXPECT_EQ(Bild(0, 1), "36/1");
+    EXPECT_EQ(Noten(0, 0)[0].schluessel(), 0);
+    EXPECT_EQ(Noten(0, 1)[0].schluessel(), 6);
+    EXPECT_EQ(partitur->HoleStimme(0, 1)->system, 1);
+    EXPECT_EQ(partitur->HoleStimme(0, 0)->untersystem, 1);
+    EXPECT_EQ(partitur->HoleStimme(0, 1)->untersystem, 2);
+
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(geige + Ende())), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    EXPECT_EQ(partitur->HoleStimme(0, 1)->untersystem, 1); // two voices on one staff
+    EXPECT_EQ(Bild(0, 1), "36/1");
 }
 
 TEST_F(MidiImportTest, StimmeOhneNotenFaellt) {
@@ -248,17 +293,52 @@ TEST_F(MidiImportTest, StimmeOhneNotenFaellt) {
     EXPECT_EQ(partitur->HoleStimme(0, 0)->midiKanal, 0);
 }
 
-TEST_F(MidiImportTest, TitelKomponistUndFuellbyteUnsererDateien) {
+TEST_F(MidiImportTest, KomponistUndFuellbyteUnsererDateien) {
     const std::string ungerade =
         MetaE(0, 1, "Lied") + MetaE(0, 2, "Anna") + Melodie(0, {60}) + Ende();
     ASSERT_EQ(ungerade.size() % 2, 1u);
     const std::string datei =
         Kopf(2, 2) + Spur(ungerade) + '\0' + Spur(MetaE(0, 1, "nicht") + Melodie(0, {62}) + Ende());
     EXPECT_EQ(Importiere(datei), MIDIERGEBNIS::Gelesen);
-    EXPECT_EQ(std::string(partitur->HoleStueck().titel), "Lied");
     EXPECT_EQ(std::string(partitur->HoleStueck().komponist), "Anna");
     EXPECT_EQ(partitur->HoleStueck().satzAnzahl, 2);
     EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+// Channels of one track with one program are one instrument, as a keyboard spread over channels
+// to tune each key: one part, its notes together again.
+TEST_F(MidiImportTest, KanaeleEinesInstrumentsSindEinePartie) {
+    const std::string spur = E(0, {0xC0, 6}) + E(0, {0xC1, 6}) + E(0, {0xC2, 40}) + An(0, 0, 60) +
+                             Aus(480, 0, 60) + An(0, 1, 62) + Aus(480, 1, 62) + Melodie(2, {76});
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur + Ende())), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
+    EXPECT_EQ(Bild(0, 0), "60/4 62/4 : p/2");
+    EXPECT_EQ(Name(0, 1), "Violin");
+    const std::vector<NOTE> n = Noten(0, 0);
+    EXPECT_NE(n[4].dynamik(), DYNAMIK_KEINE);
+    EXPECT_EQ(n[5].dynamik(), DYNAMIK_KEINE); // the second channel's first mark says the same
+}
+
+// The title comes from the first track's name when it reads like one, else from the file name;
+// the other tracks' names name their staves.
+TEST_F(MidiImportTest, TitelUndSpurnamen) {
+    const std::string noten = Spur(MetaE(0, 3, "Flöte") + Melodie(0, {72}) + Ende());
+    const struct {
+        std::string erste;
+        const char* titel;
+    } faelle[] = {
+        {MetaE(0, 3, "Kleines Lied"), "Kleines Lied"},
+        {MetaE(0, 3, "Untitled"), "SONG"},
+        {MetaE(0, 3, "Track 1"), "SONG"},
+        {MetaE(0, 1, "Created by MMA. Input filename: x.mma"), "SONG"},
+        {"", "SONG"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        EXPECT_EQ(Importiere(Kopf(1, 2) + Spur(f.erste + Ende()) + noten), MIDIERGEBNIS::Gelesen);
+        EXPECT_EQ(std::string(partitur->HoleStueck().titel), f.titel);
+        EXPECT_EQ(Name(0, 0), "Fl\x94te");
+    }
 }
 
 TEST_F(MidiImportTest, AbgelehnteDateien) {
@@ -282,6 +362,32 @@ TEST_F(MidiImportTest, AbgelehnteDateien) {
          MIDIERGEBNIS::Gelesen, 0, 1},
         {"zu viele Einträge", Kopf(0, 1, 1) + Spur(An(0, 0, 60) + Aus(0x0FFFFFFF, 0, 60)),
          MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"System Exclusive über 100 MB",
+         Kopf(0, 1) + Spur(Melodie(0, {60}) + Bytes({0, 0xF0, 0xB0, 0x80, 0x80, 0x01, 1, 2})),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"Datenbyte ohne Status", Kopf(0, 1) + Spur(Bytes({0, 0x40, 0x40}) + Melodie(0, {60})),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"Ereignis abgeschnitten", Kopf(0, 1) + Spur(Melodie(0, {60}) + Bytes({0, 0x90, 60})),
+         MIDIERGEBNIS::Unvollstaendig, 0, 1},
+        {"1000 Sätze",
+         Kopf(2, 1000) +
+             [&] {
+                 std::string spuren;
+                 for (int i = 0; i < 1000; ++i) spuren += spur;
+                 return spuren;
+             }(),
+         MIDIERGEBNIS::Unvollstaendig, 504, maxSaetze},
+        {"mehr als 255 Stimmen",
+         Kopf(1, 17) +
+             [] {
+                 std::string kanaele;
+                 for (int kanal = 0; kanal < 16; ++kanal)
+                     kanaele += E(0, {0xC0 | kanal, 16 + kanal}) + Melodie(kanal, {60});
+                 std::string spuren;
+                 for (int i = 0; i < 17; ++i) spuren += Spur(kanaele + Ende());
+                 return spuren;
+             }(),
+         MIDIERGEBNIS::Unvollstaendig, 505, 1},
     };
     for (const FALL& fall : faelle) {
         SCOPED_TRACE(fall.name);

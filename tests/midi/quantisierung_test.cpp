@@ -56,7 +56,8 @@ TEST(Quantisierung, NurGanzeErlaubtHaeltDieLaengsteErlaubte) {
     EXPECT_EQ(Gehalten(k, 100), (WERT{1, 0}));
 }
 
-TEST(Quantisierung, UeberlangeNoteGehtInUngebundenenGanzenWeiter) {
+// The pieces carry the mark that the note goes on, so the voice can be written with ties.
+TEST(Quantisierung, UeberlangeNoteGehtInGanzenWeiter) {
     QUANTISIERUNG k = Standard();
     k.optionen.erlaubteNoten = 0x01 | 0x10; // whole notes and sixteenths only
     k.optionen.erlaubteTriolen = k.optionen.erlaubtePunktierte = 0;
@@ -66,8 +67,9 @@ TEST(Quantisierung, UeberlangeNoteGehtInUngebundenenGanzenWeiter) {
     ASSERT_EQ(s.noten.size(), 7u);
     for (int i : {4, 5}) {
         EXPECT_EQ(s.noten[i].laenge(), 1);
-        EXPECT_EQ(s.noten[i].bindung(), BINDUNG_KEINE);
+        EXPECT_EQ(s.noten[i].bindung(), 0);
     }
+    EXPECT_EQ(s.noten[6].bindung(), BINDUNG_KEINE);
     EXPECT_EQ(s.noten[5].abstandZaehler(), 1);
     EXPECT_EQ(s.noten[5].abstandNenner(), 1);
     EXPECT_EQ(s.noten[6].laenge(), 1); // the last half note rounds up to the whole note
@@ -122,17 +124,21 @@ TEST(Quantisierung, StimmeLaeuftNieZurueck) {
     EXPECT_GT(nenner, 0);
 }
 
-TEST(Quantisierung, DynamikAusStaerkeNurBeiWechsel) {
+// Velocities jittering around a level's edge and a single accent leave no mark; a level that
+// holds for three notes is marked at the first of them.
+TEST(Quantisierung, DynamikNurWoDieLautstaerkeBleibt) {
     QUANTISIERUNG k = Standard();
     KANALSTIMME s = NeueKanalstimme();
-    s.dynamik.fff = 120;
-    const int staerken[] = {127, 127, 10, 12, 13, 64, 64};
-    const int marken[] = {10, DYNAMIK_KEINE, 0, DYNAMIK_KEINE, 1, 7, DYNAMIK_KEINE};
-    for (int i = 0; i < 7; ++i) {
+    const int staerken[] = {80, 78, 81, 79, 80, 40, 41, 39, 110, 40, 127, 120, 126};
+    const int marken[] = {8, -1, -1, -1, -1, 2, -1, -1, -1, -1, 10, -1, -1};
+    const int anzahl = static_cast<int>(std::size(staerken));
+    for (int i = 0; i < anzahl; ++i) {
         OeffneNote(s, k, 60, static_cast<uint8_t>(staerken[i]), i * q);
         SchliesseNote(s, k, 60, i * q + q);
     }
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(s.noten[4 + i].dynamik(), marken[i]) << i;
+    for (int i = 0; i < anzahl; ++i)
+        EXPECT_EQ(s.noten[4 + std::size_t(i)].dynamik(), marken[i] < 0 ? DYNAMIK_KEINE : marken[i])
+            << i;
 
     k.optionen.dynamikAusDatei = 0;
     KANALSTIMME ohne = NeueKanalstimme();
@@ -160,28 +166,45 @@ struct GESCHRIEBEN {
     bool operator==(const GESCHRIEBEN&) const = default;
 };
 
-GESCHRIEBEN Buchstabiert(int vorzeichen, int taste) {
+GESCHRIEBEN Buchstabiert(int vorzeichen, int taste, uint8_t modus = 0, int danach = -1) {
     QUANTISIERUNG k = Standard();
     KANALSTIMME s = NeueKanalstimme();
-    s.noten[1] = NeueVorzeichen(static_cast<int8_t>(vorzeichen));
+    s.noten[1] = NeueVorzeichen(static_cast<int8_t>(vorzeichen), modus);
     OeffneNote(s, k, taste, 100, 0);
+    if (danach >= 0) OeffneNote(s, k, danach, 100, q);
     BuchstabiereStimme(s.noten);
     return {s.noten[4].typ(), s.noten[4].versetzung(), s.noten[4].oktave()};
 }
 
-TEST(Quantisierung, BuchstabierenNachVorzeichen) {
+// The scale's letters, the chromatic steps of the key (in minor the leading tone raised), and
+// a note outside the scale by where it goes.
+TEST(Quantisierung, BuchstabierenNachTonartUndZusammenhang) {
+    constexpr uint8_t dur = 0, moll = 1;
     struct FALL {
-        int vorzeichen, taste;
+        int vorzeichen;
+        uint8_t modus;
+        int taste, danach;
         GESCHRIEBEN note;
     } faelle[] = {
-        {0, 61, {TYP_C, 1, 7}},   {-3, 61, {TYP_D, -1, 7}}, {7, 60, {TYP_H, 1, 6}},
-        {6, 65, {TYP_E, 1, 7}},   {5, 65, {TYP_F, 0, 7}},   {-6, 59, {TYP_C, -1, 7}},
-        {-7, 64, {TYP_F, -1, 7}}, {-6, 64, {TYP_E, 0, 7}},  {-1, 70, {TYP_H, -1, 7}},
-        {2, 70, {TYP_A, 1, 7}},   {7, 0, {TYP_H, 1, 1}},    {-7, 59, {TYP_C, -1, 7}},
+        {0, dur, 61, -1, {TYP_C, 1, 7}},    {-3, dur, 61, -1, {TYP_D, -1, 7}},
+        {7, dur, 60, -1, {TYP_H, 1, 6}},    {6, dur, 65, -1, {TYP_E, 1, 7}},
+        {5, dur, 65, -1, {TYP_E, 1, 7}},    {-6, dur, 59, -1, {TYP_C, -1, 7}},
+        {-7, dur, 64, -1, {TYP_F, -1, 7}},  {-6, dur, 64, -1, {TYP_F, -1, 7}},
+        {-1, dur, 70, -1, {TYP_H, -1, 7}},  {2, dur, 70, -1, {TYP_A, 1, 7}},
+        {7, dur, 0, -1, {TYP_H, 1, 1}},     {-7, dur, 59, -1, {TYP_C, -1, 7}},
+        {-1, dur, 66, -1, {TYP_F, 1, 7}},   // F major: the leading tone of the dominant
+        {-1, moll, 61, -1, {TYP_C, 1, 7}},  // D minor: its leading tone, not des
+        {-2, moll, 66, -1, {TYP_F, 1, 7}},  // G minor
+        {0, moll, 68, -1, {TYP_G, 1, 7}},   // A minor
+        {-1, moll, 63, -1, {TYP_E, -1, 7}}, // D minor: the Neapolitan es
+        {0, dur, 63, 64, {TYP_D, 1, 7}},    // C major: dis up to e
+        {0, dur, 63, 62, {TYP_E, -1, 7}},   // es down to d
+        {-3, dur, 66, 67, {TYP_F, 1, 7}},   // E flat major: fis up to g
     };
     for (const FALL& fall : faelle) {
-        SCOPED_TRACE(std::to_string(fall.vorzeichen) + " " + std::to_string(fall.taste));
-        EXPECT_EQ(Buchstabiert(fall.vorzeichen, fall.taste), fall.note);
+        SCOPED_TRACE(std::to_string(fall.vorzeichen) + " " + std::to_string(fall.modus) + " " +
+                     std::to_string(fall.taste));
+        EXPECT_EQ(Buchstabiert(fall.vorzeichen, fall.taste, fall.modus, fall.danach), fall.note);
     }
 }
 

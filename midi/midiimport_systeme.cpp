@@ -1,0 +1,94 @@
+#include "midi/midiimport_systeme.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr uint8_t violinschluessel = 0, bassschluessel = 6;
+constexpr std::size_t stimmenJeSystem = 2;
+constexpr int mittelC = 60;
+
+// Ledger lines a key needs on a staff whose lines run from `unten` to `oben` (keys of the
+// lowest and highest line), counted roughly as one per minor third beyond the staff.
+int Hilfslinien(int taste, int unten, int oben) {
+    if (taste < unten - 2) return (unten - 2 - taste + 2) / 3;
+    if (taste > oben + 2) return (taste - oben - 2 + 2) / 3;
+    return 0;
+}
+int ImViolin(int taste) {
+    return Hilfslinien(taste, 64, 77);
+}
+int ImBass(int taste) {
+    return Hilfslinien(taste, 43, 57);
+}
+
+std::vector<int> Tasten(const std::vector<AKKORD>& akkorde) {
+    std::vector<int> tasten;
+    for (const AKKORD& a : akkorde)
+        for (const NOTE& n : a.noten) tasten.push_back(n.MidiTaste().value_or(mittelC));
+    return tasten;
+}
+
+// The split key (lowest key of the right hand) with the fewest ledger lines over both staves;
+// nothing when one staff with its best clef needs no more than four ledger lines for any note
+// and three or more for few of them.
+std::optional<int> Teilung(const std::vector<int>& tasten) {
+    int violin = 0, bass = 0, weitViolin = 0, weitBass = 0, sehrWeitViolin = 0, sehrWeitBass = 0;
+    for (int t : tasten) {
+        violin += ImViolin(t), bass += ImBass(t);
+        weitViolin += ImViolin(t) >= 3, weitBass += ImBass(t) >= 3;
+        sehrWeitViolin += ImViolin(t) >= 5, sehrWeitBass += ImBass(t) >= 5;
+    }
+    const int weit = violin <= bass ? weitViolin : weitBass;
+    const int sehrWeit = violin <= bass ? sehrWeitViolin : sehrWeitBass;
+    if (sehrWeit == 0 && (weit < 2 || weit * 10 < static_cast<int>(tasten.size())))
+        return std::nullopt;
+    int beste = mittelC, besteKosten = -1;
+    std::array<int, 128> anzahl{};
+    for (int t : tasten) ++anzahl[std::size_t(std::clamp(t, 0, 127))];
+    for (int teilung = 48; teilung <= 72; ++teilung) {
+        int kosten = 0;
+        for (int t = 0; t < 128; ++t)
+            kosten += anzahl[std::size_t(t)] * (t >= teilung ? ImViolin(t) : ImBass(t));
+        kosten = kosten * 8 + std::abs(teilung - mittelC); // middle C breaks ties
+        if (besteKosten < 0 || kosten < besteKosten) beste = teilung, besteKosten = kosten;
+    }
+    return beste;
+}
+
+// A staff that lies mostly below middle C reads best in the bass clef, not on ledger lines.
+NOTE SchluesselFuer(std::vector<int> tasten) {
+    if (tasten.empty()) return NeuerSchluessel(violinschluessel);
+    auto mitte = tasten.begin() + static_cast<std::ptrdiff_t>(tasten.size() / 2);
+    std::nth_element(tasten.begin(), mitte, tasten.end());
+    return NeuerSchluessel(*mitte < mittelC ? bassschluessel : violinschluessel);
+}
+
+std::vector<AKKORD> Teil(const std::vector<AKKORD>& akkorde, int teilung, bool oben) {
+    std::vector<AKKORD> teil;
+    for (const AKKORD& a : akkorde) {
+        AKKORD t{a.zeit, a.dauer, {}};
+        for (const NOTE& n : a.noten)
+            if ((n.MidiTaste().value_or(mittelC) >= teilung) == oben) t.noten.push_back(n);
+        if (!t.noten.empty()) teil.push_back(std::move(t));
+    }
+    return teil;
+}
+
+} // namespace
+
+std::vector<IMPORTSYSTEM> SystemeFuer(const std::vector<AKKORD>& akkorde, PARTART art,
+                                      const SATZRAHMEN& rahmen, const MIDIIMPORT& optionen) {
+    if (art == PARTART::Schlagzeug)
+        return {
+            {{Schlagzeugstimme(akkorde, rahmen, optionen)}, NeuerSchluessel(bassschluessel, -1)}};
+    const std::vector<int> tasten = Tasten(akkorde);
+    std::optional<int> teilung;
+    if (art == PARTART::Klavier) teilung = Teilung(tasten);
+    if (!teilung) return {{TrenneStimmen(akkorde, stimmenJeSystem), SchluesselFuer(tasten)}};
+    return {{TrenneStimmen(Teil(akkorde, *teilung, true), stimmenJeSystem),
+             NeuerSchluessel(violinschluessel)},
+            {TrenneStimmen(Teil(akkorde, *teilung, false), stimmenJeSystem),
+             NeuerSchluessel(bassschluessel)}};
+}
