@@ -1,3 +1,4 @@
+#include "melvtool/ausgabeaufruf.h"
 #include "melvtool/befehle.h"
 #include "melvtool/werkzeugaufruf.h"
 #include "model/ausgabe.h"
@@ -5,49 +6,19 @@
 #include "model/mvf_datei.h"
 #include "musicxml/export.h"
 
-#include <QFileInfo>
-
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 namespace {
 
-struct MUSICXMLAUFRUF {
-    std::string datei;
-    std::string ziel; // empty: beside the score, named like it with ".musicxml"
-    int satz = 0;     // from 1; 0: every movement
-};
-
-std::optional<MUSICXMLAUFRUF> LiesAufruf(const std::vector<std::string>& argumente) {
-    MUSICXMLAUFRUF aufruf;
-    for (size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& a = argumente[i];
-        const bool wertFolgt = i + 1 < argumente.size();
-        if (a == "-o" && wertFolgt && aufruf.ziel.empty()) {
-            aufruf.ziel = argumente[++i];
-        } else if (a == "--satz" && wertFolgt && aufruf.satz == 0) {
-            const auto satz = GanzeZahl(argumente[++i], 1, maxSaetze);
-            if (!satz) return std::nullopt;
-            aufruf.satz = *satz;
-        } else if (a.empty() || a[0] == '-' || !aufruf.datei.empty()) {
-            return std::nullopt;
-        } else {
-            aufruf.datei = a;
-        }
-    }
-    if (aufruf.datei.empty()) return std::nullopt;
-    return aufruf;
-}
-
-std::string Ziel(const MUSICXMLAUFRUF& aufruf) {
-    if (!aufruf.ziel.empty()) return aufruf.ziel;
-    QFileInfo info(QString::fromStdString(aufruf.datei));
-    return (info.absolutePath() + "/" + info.completeBaseName() + ".musicxml").toStdString();
-}
-
 int MusicXml(const std::vector<std::string>& argumente) {
-    const auto aufruf = LiesAufruf(argumente);
+    int satz = 0; // from 1; 0: every movement
+    const auto aufruf =
+        LiesAusgabeAufruf(argumente, [&satz](const std::string& option, const std::string& wert) {
+            if (option != "--satz" || satz != 0) return false;
+            satz = GanzeZahl(wert, 1, maxSaetze).value_or(0);
+            return satz != 0;
+        });
     if (!aufruf) {
         std::fprintf(stderr,
                      "Aufruf: melvtool musicxml DATEI [--satz N] [-o AUSGABE.musicxml|.mxl]\n");
@@ -59,15 +30,15 @@ int MusicXml(const std::vector<std::string>& argumente) {
         return 1;
     auto ausgabe = std::make_unique<AUSGABE>();
     ausgabe->partitur = &partitur;
-    ausgabe->name = Ziel(*aufruf);
+    ausgabe->name = AusgabeZiel(*aufruf, ".musicxml");
     MarkiereAlles(*ausgabe);
-    if (aufruf->satz > 0) {
-        if (aufruf->satz > partitur.HoleStueck().satzAnzahl) {
-            std::fprintf(stderr, "melvtool: die Partitur hat keinen Satz %d\n", aufruf->satz);
+    if (satz > 0) {
+        if (satz > partitur.HoleStueck().satzAnzahl) {
+            std::fprintf(stderr, "melvtool: die Partitur hat keinen Satz %d\n", satz);
             return 2;
         }
         for (int s = 0; s < maxSaetze; ++s)
-            if (s != aufruf->satz - 1) ausgabe->markiert[s].fill(0);
+            if (s != satz - 1) ausgabe->markiert[s].fill(0);
     }
     std::vector<std::string> geschrieben;
     const bool gut = ExportiereMusicXml(*ausgabe, geschrieben);

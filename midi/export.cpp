@@ -2,14 +2,10 @@
 
 #include "midi/midi_exp.h"
 #include "model/ausgabe.h"
+#include "model/exportdatei.h"
 #include "model/mvf.h"
 #include "platform/bearbeit.h"
-#include "platform/dateiwahl.h"
-#include "platform/meldung.h"
-#include "platform/pfade.h"
-#include "platform/texte.h"
 #include "platform/textfeld.h"
-#include "settings/inirecords.h"
 #include "tools/werkzeug.h"
 
 #include <sys/resource.h>
@@ -20,30 +16,6 @@
 
 namespace {
 
-constexpr int titelExport = 606;
-
-std::string& GemerkterName() {
-    static std::string name;
-    return name;
-}
-
-std::string Anfang(FENSTER fenster) {
-    if (!GemerkterName().empty()) return GemerkterName();
-    VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
-    HoleIniVerzeichnisse(fenster, verzeichnisse);
-    const std::string ordner = verzeichnisse.imExportPfad;
-    ErstelleOrdner(ordner);
-    return ordner + "/*.MID";
-}
-
-// The filter shows MIDI files only; a name typed without an extension gets the usual one.
-std::string MitEndung(std::string name) {
-    const size_t schnitt = name.find_last_of('/');
-    const std::string letzter = name.substr(schnitt == std::string::npos ? 0 : schnitt + 1);
-    if (letzter.find('.') == std::string::npos) name += ".mid";
-    return name;
-}
-
 // The export yields the processor to everything the user does meanwhile.
 void SenkePrioritaet() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
@@ -52,11 +24,10 @@ void SenkePrioritaet() {
 } // namespace
 
 bool Export(FENSTER fenster, AUSGABE* ausgabe) {
-    const auto gewaehlt = WaehleDatei(fenster, DATEIWAHL::ART::SichernAls, HoleText(titelExport),
-                                      "*.MID", Anfang(fenster));
+    static std::string gemerkt;
+    const auto gewaehlt = FrageExportDatei(fenster, gemerkt, "*.MID", ".mid");
     if (!gewaehlt) return false;
-    GemerkterName() = MitEndung(*gewaehlt);
-    ausgabe->name = GemerkterName();
+    ausgabe->name = *gewaehlt;
     return true;
 }
 
