@@ -82,7 +82,7 @@ std::string Text(const char* cp850) {
     return AusCp850(cp850);
 }
 
-bool GleicheTasten(const GRUPPE& a, const GRUPPE& b) {
+bool GleicheTasten(const ZEITGRUPPE& a, const ZEITGRUPPE& b) {
     if (a.pause || b.pause || a.noten.size() != b.noten.size()) return false;
     std::vector<int> x, y;
     for (const NOTE& n : a.noten) x.push_back(n.MidiTaste().value_or(-1));
@@ -93,7 +93,7 @@ bool GleicheTasten(const GRUPPE& a, const GRUPPE& b) {
 }
 
 // A slur over notes of one pitch only is how a tie is entered; any other is a slur.
-std::vector<VERBINDUNG> Verbindungen(const std::vector<GRUPPE>& gruppen) {
+std::vector<VERBINDUNG> Verbindungen(const std::vector<ZEITGRUPPE>& gruppen) {
     std::vector<VERBINDUNG> v(gruppen.size());
     for (std::size_t i = 0; i < gruppen.size(); ++i) {
         if (gruppen[i].pause || gruppen[i].bindung != bindungAnfang) continue;
@@ -635,7 +635,7 @@ private:
     }
 
     void Stueck(EXPORTSTIMME& e, const STUECK& st) {
-        const GRUPPE& g = e.zeile.gruppen[st.gruppe];
+        const ZEITGRUPPE& g = e.zeile.gruppen[st.gruppe];
         const VERBINDUNG& v = e.verbindungen[st.gruppe];
         if (st.erstes && !g.pause) {
             if (v.keilEnde && keilOffen[&e]) KeilEnde(e);
@@ -652,7 +652,7 @@ private:
         for (std::size_t i = 0; i < g.noten.size(); ++i) Note(e, st, g, v, &g.noten[i], i > 0);
     }
 
-    void Note(const EXPORTSTIMME& e, const STUECK& st, const GRUPPE& g, const VERBINDUNG& v,
+    void Note(const EXPORTSTIMME& e, const STUECK& st, const ZEITGRUPPE& g, const VERBINDUNG& v,
               const NOTE* n, bool akkord) {
         const bool bindeVon =
             n && (!st.erstes || (st.gruppe > 0 && e.verbindungen[st.gruppe - 1].bindeBogenWeiter));
@@ -692,7 +692,7 @@ private:
         x.writeAttribute("type", art);
     }
 
-    void Notationen(const STUECK& st, const GRUPPE& g, const VERBINDUNG& v, bool bindeVon,
+    void Notationen(const STUECK& st, const ZEITGRUPPE& g, const VERBINDUNG& v, bool bindeVon,
                     bool bindeZu, bool akkord) {
         const bool bogenAnfang = v.bogenAnfang && st.erstes && !akkord;
         const bool bogenEnde = v.bogenEnde && st.letztes && !akkord;
@@ -722,7 +722,7 @@ private:
     }
 
     // A word ending in "-" is continued by the next syllable of its verse.
-    void Silben(const EXPORTSTIMME& e, const GRUPPE& g) {
+    void Silben(const EXPORTSTIMME& e, const ZEITGRUPPE& g) {
         std::map<int, int> gesehen;
         for (const SILBE& s : g.silben) {
             int nummer = s.strophe;

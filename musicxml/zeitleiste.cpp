@@ -25,14 +25,14 @@ int Strophe(const NOTE& n) {
 }
 
 // The first value other than `keiner` among the chord's notes.
-void UebernimmZeichen(GRUPPE& g, const NOTE& n) {
+void UebernimmZeichen(ZEITGRUPPE& g, const NOTE& n) {
     if (g.bindung == BINDUNG_KEINE) g.bindung = n.bindung();
     if (g.ornament == 0) g.ornament = n.ornament();
     if (g.dynamik == DYNAMIK_KEINE) g.dynamik = n.dynamik();
 }
 
-GRUPPE NeueGruppe(int zeit, const NOTE& n) {
-    GRUPPE g;
+ZEITGRUPPE NeueGruppe(int zeit, const NOTE& n) {
+    ZEITGRUPPE g;
     g.zeit = zeit;
     g.wert = {n.laenge(), n.punktierung()};
     g.pause = n.IstPause();
@@ -46,7 +46,7 @@ GRUPPE NeueGruppe(int zeit, const NOTE& n) {
 void SetzeNote(STIMMZEILE& z, int zeit, const NOTE& n) {
     if (n.laenge() == 0) return;
     if (!z.gruppen.empty() && z.gruppen.back().zeit == zeit) {
-        GRUPPE& letzte = z.gruppen.back();
+        ZEITGRUPPE& letzte = z.gruppen.back();
         if (n.IstPause()) return;
         if (!letzte.pause) {
             letzte.noten.push_back(n);
@@ -85,7 +85,7 @@ STIMMZEILE BaueStimmzeile(const std::vector<NOTE>& noten, const std::vector<std:
         else if (n.typ() <= TYP_TEMPO)
             z.steuerungen.push_back({zeit, n});
     }
-    for (const GRUPPE& g : z.gruppen) z.ende = std::max(z.ende, g.zeit + Dauer768(g.wert));
+    for (const ZEITGRUPPE& g : z.gruppen) z.ende = std::max(z.ende, g.zeit + Dauer768(g.wert));
     return z;
 }
 

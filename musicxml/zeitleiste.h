@@ -18,7 +18,7 @@ struct SILBE {
 
 // A note, chord or rest. Dynamics, slur and ornament are the chord's, as the typesetting reads
 // them: the first of its notes that has one.
-struct GRUPPE {
+struct ZEITGRUPPE {
     int zeit = 0;
     NOTENWERT wert;
     bool pause = false;
@@ -35,7 +35,7 @@ struct STEUERUNG {
 };
 
 struct STIMMZEILE {
-    std::vector<GRUPPE> gruppen;
+    std::vector<ZEITGRUPPE> gruppen;
     std::vector<STEUERUNG> steuerungen;
     int ende = 0; // where the last note or rest ends
 };
