@@ -4,6 +4,7 @@
 #include "tests/support/noten_text.h"
 #include "tests/support/partitur_test.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -53,6 +54,12 @@ inline void FuelleBeispiel(MVF& p) {
     k.midiKanal = 2;
 }
 
+// The MusicXML 4.0 schema lies in the project's shared folder beside the checkout; a checkout
+// without it cannot check documents against it.
+inline bool SchemaVorhanden() {
+    return QFile::exists(MELV_MUSICXML_SCHEMA);
+}
+
 // xmllint's verdict on a document against the MusicXML 4.0 schema: empty when valid.
 inline std::string SchemaFehler(const std::string& xml) {
     QTemporaryDir ordner;
@@ -62,8 +69,8 @@ inline std::string SchemaFehler(const std::string& xml) {
     f.write(xml.data(), static_cast<qint64>(xml.size()));
     f.close();
     QProcess xmllint;
-    xmllint.start("xmllint", {"--noout", "--nonet", "--schema",
-                              QString::fromStdString(Testdatei("musicxml/musicxml.xsd")), datei});
+    xmllint.start("xmllint",
+                  {"--noout", "--nonet", "--schema", QString(MELV_MUSICXML_SCHEMA), datei});
     if (!xmllint.waitForFinished(60000)) return "xmllint lief nicht";
     if (xmllint.exitCode() == 0) return {};
     return xmllint.readAllStandardError().toStdString();

@@ -26,7 +26,7 @@ protected:
 TEST_F(MusicXmlExportTest, BeispielIstNachDemSchemaGueltig) {
     FuelleBeispiel(NeuePartitur());
     const std::string xml = Export();
-    EXPECT_EQ(SchemaFehler(xml), "");
+    if (SchemaVorhanden()) EXPECT_EQ(SchemaFehler(xml), "");
     for (const char* teil : {"<work-title>Lied</work-title>",
                              "<movement-title>Erster Satz</movement-title>",
                              "<creator type=\"composer\">Anonymus</creator>",
@@ -70,7 +70,7 @@ TEST_F(MusicXmlExportTest, NoteUeberDenTaktstrichWirdGebunden) {
     p.NeueStimme(nullptr, 0, 0);
     p.SetzeNoten(0, 0, Noten("s k0 t m3/4 e1/2 f1/2:1/2 g1/2:1/2"));
     const std::string xml = Export();
-    EXPECT_EQ(SchemaFehler(xml), "");
+    if (SchemaVorhanden()) EXPECT_EQ(SchemaFehler(xml), "");
     EXPECT_EQ(Anzahl(xml, "<tie type=\"start\"/>"), 1);
     EXPECT_EQ(Anzahl(xml, "<type>quarter</type>"), 2);
     EXPECT_EQ(Anzahl(xml, "<measure number="), 2);
