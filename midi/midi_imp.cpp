@@ -250,21 +250,23 @@ void MIDI_IMPORT::MeldeTempoNull() {
 void MIDI_IMPORT::Ereignis(const MIDI_EREIGNIS& e, bool inlineMeta) {
     switch (e.art) {
     case MIDI_EREIGNIS::NoteAus:
-        SchliesseNote(spurStimmen[e.kanal].kanal, q, e.daten1, e.zeit);
+        SchliesseNote(spurStimmen[e.kanal].kanal, q, e.daten1, AufsRaster(q, e.zeit));
         break;
     case MIDI_EREIGNIS::NoteAn: {
         KANALSTIMME& k = spurStimmen[e.kanal].kanal;
-        if (e.daten2 == 0 || k.klingend[e.daten1].index) SchliesseNote(k, q, e.daten1, e.zeit);
+        const int64_t zeit = AufsRaster(q, e.zeit);
+        if (e.daten2 == 0 || k.klingend[e.daten1].index) SchliesseNote(k, q, e.daten1, zeit);
         if (e.daten2 > 0) {
             k.notenGesehen = true;
-            OeffneNote(k, q, e.daten1, e.daten2, e.zeit);
+            OeffneNote(k, q, e.daten1, e.daten2, zeit);
         }
         break;
     }
     case MIDI_EREIGNIS::Controller:
         if (e.daten1 == 123) // all notes off
             for (IMPORTSTIMME& s : spurStimmen)
-                for (int taste = 0; taste < 128; ++taste) SchliesseNote(s.kanal, q, taste, e.zeit);
+                for (int taste = 0; taste < 128; ++taste)
+                    SchliesseNote(s.kanal, q, taste, AufsRaster(q, e.zeit));
         break;
     case MIDI_EREIGNIS::Programm:
         if (!programmGesetzt[e.kanal]) {
@@ -306,7 +308,8 @@ void MIDI_IMPORT::BeendeSpur(int32_t zeit) {
     for (uint8_t kanal = 0; kanal < 16; ++kanal) {
         IMPORTSTIMME& s = spurStimmen[kanal];
         if (!s.kanal.notenGesehen || s.kanal.noten.size() < 5) continue;
-        for (int taste = 0; taste < 128; ++taste) SchliesseNote(s.kanal, q, taste, zeit);
+        for (int taste = 0; taste < 128; ++taste)
+            SchliesseNote(s.kanal, q, taste, AufsRaster(q, zeit));
         auto gleich = std::find_if(fertig.begin() + static_cast<std::ptrdiff_t>(spurAnfang),
                                    fertig.end(), [&](const FERTIGE_STIMME& f) {
                                        return f.kanal != schlagzeugKanal &&
@@ -334,6 +337,17 @@ bool IstKlavierName(std::string name) {
     return false;
 }
 
+// Drums sound at no pitch: their staves carry no key signature, and their keys stay spelled
+// with sharps the same way in every key, so one drum always sits on one place.
+SATZRAHMEN OhneTonart(SATZRAHMEN rahmen) {
+    if (rahmen.anfang.size() > 1 && rahmen.anfang[1].typ() == TYP_VORZEICHEN)
+        rahmen.anfang[1] = NeueVorzeichen(0);
+    std::erase_if(rahmen.wechsel, [](const std::pair<int64_t, NOTE>& w) {
+        return w.second.typ() == TYP_VORZEICHEN;
+    });
+    return rahmen;
+}
+
 std::string MIDI_IMPORT::StimmenName(const FERTIGE_STIMME& f) const {
     if (f.kanal == schlagzeugKanal) return f.name.empty() ? "Schlagzeug" : f.name;
     if (!f.name.empty()) return f.name;
@@ -351,6 +365,7 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
         ende = std::max(ende, Ende(akkorde.back()));
     }
     ende = TaktEnde(rahmen, ende);
+    const SATZRAHMEN schlagzeugRahmen = OhneTonart(rahmen);
     std::vector<IMPORTTEIL> neu;
     std::size_t stimmen = 0;
     for (int schlagzeug = 0; schlagzeug < 2; ++schlagzeug)
@@ -361,8 +376,9 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
             const PARTART art = f.kanal == schlagzeugKanal               ? PARTART::Schlagzeug
                                 : programm < 8 || IstKlavierName(f.name) ? PARTART::Klavier
                                                                          : PARTART::Sonst;
+            const SATZRAHMEN& teilRahmen = art == PARTART::Schlagzeug ? schlagzeugRahmen : rahmen;
             const std::vector<IMPORTSYSTEM> systeme =
-                SystemeFuer(akkorde[i], art, rahmen, q.optionen);
+                SystemeFuer(akkorde[i], art, teilRahmen, q.optionen);
             for (const IMPORTSYSTEM& system : systeme) stimmen += system.stimmen.size();
             if (stimmen > maxStimmen) {
                 zuVieleStimmen = true;
@@ -374,13 +390,13 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
                 for (const std::vector<AKKORD>& stimme : system.stimmen) {
                     bool erschoepft = false;
                     std::vector<NOTE> noten =
-                        SchreibeStimme(rahmen, stimme, system.schluessel, ende, q.optionen,
+                        SchreibeStimme(teilRahmen, stimme, system.schluessel, ende, q.optionen,
                                        q.eintragsBudget, erschoepft);
                     q.erschoepft |= erschoepft;
                     if (std::none_of(noten.begin(), noten.end(),
                                      [](const NOTE& n) { return n.IstNote(); }))
                         continue; // the budget ran out before its first note
-                    BuchstabiereStimme(noten);
+                    if (art != PARTART::Schlagzeug) BuchstabiereStimme(noten);
                     geschrieben.push_back(std::move(noten));
                 }
                 if (geschrieben.empty()) teil.systeme.pop_back();
@@ -396,17 +412,21 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
 }
 
 // Parts go to instruments in order, as many instruments as the page has and the parts shared
-// out evenly when there are more; a grand staff stays within its instrument.
+// out evenly when there are more; a grand staff stays within its instrument, and the drums
+// (last) keep the last instrument to themselves, without the others' key signature.
 std::vector<uint8_t> Instrumente(const std::vector<IMPORTTEIL>& teile) {
-    const std::size_t n = teile.size(), k = std::min<std::size_t>(n, maxInstrumente);
+    const bool schlagzeug = !teile.empty() && teile.back().kanal == schlagzeugKanal;
+    const std::size_t n = teile.size() - (schlagzeug ? 1 : 0);
+    const std::size_t k =
+        std::max<std::size_t>(std::min<std::size_t>(n, maxInstrumente - (schlagzeug ? 1 : 0)), 1);
     std::vector<uint8_t> instrument;
     std::size_t jetzt = 0, imInstrument = 0;
     int systeme = 0;
-    for (const IMPORTTEIL& teil : teile) {
+    for (std::size_t i = 0; i < teile.size(); ++i) {
         const std::size_t anteil = n / k + (jetzt < n % k ? 1 : 0);
-        const int s = static_cast<int>(teil.systeme.size());
+        const int s = static_cast<int>(teile[i].systeme.size());
         if (imInstrument > 0 && jetzt + 1 < std::size_t{maxInstrumente} &&
-            (imInstrument >= anteil || systeme + s > maxSystemeProInstrument))
+            (imInstrument >= anteil || systeme + s > maxSystemeProInstrument || i == n))
             ++jetzt, imInstrument = 0, systeme = 0;
         ++imInstrument;
         systeme += s;

@@ -76,13 +76,49 @@ std::vector<AKKORD> Teil(const std::vector<AKKORD>& akkorde, int teilung, bool o
     return teil;
 }
 
+// The drum kit keeps its keys, so it plays as recorded; under a bass clef an octave down its
+// drums and cymbals lie in and just above the staff. The feet (bass drums, pedal hi-hat) are a
+// voice of their own below the hands, as drummers read a kit. The Latin and other hand
+// percussion above the kit's range would float on ledger lines there: it gets a treble staff of
+// its own, where it lies in the staff as it sounds.
+constexpr int hoechsteKitTaste = 59;
+
+bool IstFuss(int taste) {
+    return taste == 35 || taste == 36 || taste == 44;
+}
+
+std::vector<AKKORD> Schlaege(const std::vector<AKKORD>& akkorde, bool (*gehoert)(int)) {
+    std::vector<AKKORD> auswahl;
+    for (const AKKORD& a : akkorde) {
+        AKKORD t{a.zeit, a.dauer, {}};
+        for (const NOTE& n : a.noten)
+            if (gehoert(n.MidiTaste().value_or(0))) t.noten.push_back(n);
+        if (!t.noten.empty()) auswahl.push_back(std::move(t));
+    }
+    return auswahl;
+}
+
+std::vector<IMPORTSYSTEM> Schlagzeugsysteme(const std::vector<AKKORD>& akkorde,
+                                            const SATZRAHMEN& rahmen, const MIDIIMPORT& optionen) {
+    const auto stimme = [&](bool (*gehoert)(int)) {
+        return Schlagzeugstimme(Schlaege(akkorde, gehoert), rahmen, optionen);
+    };
+    std::vector<std::vector<AKKORD>> kit;
+    for (auto* gehoert : {+[](int t) { return t <= hoechsteKitTaste && !IstFuss(t); },
+                          +[](int t) { return IstFuss(t); }})
+        if (auto s = stimme(gehoert); !s.empty()) kit.push_back(std::move(s));
+    std::vector<AKKORD> hand = stimme([](int t) { return t > hoechsteKitTaste; });
+    std::vector<IMPORTSYSTEM> systeme;
+    if (!hand.empty()) systeme.push_back({{std::move(hand)}, NeuerSchluessel(violinschluessel)});
+    if (!kit.empty()) systeme.push_back({std::move(kit), NeuerSchluessel(bassschluessel, -1)});
+    return systeme;
+}
+
 } // namespace
 
 std::vector<IMPORTSYSTEM> SystemeFuer(const std::vector<AKKORD>& akkorde, PARTART art,
                                       const SATZRAHMEN& rahmen, const MIDIIMPORT& optionen) {
-    if (art == PARTART::Schlagzeug)
-        return {
-            {{Schlagzeugstimme(akkorde, rahmen, optionen)}, NeuerSchluessel(bassschluessel, -1)}};
+    if (art == PARTART::Schlagzeug) return Schlagzeugsysteme(akkorde, rahmen, optionen);
     const std::vector<int> tasten = Tasten(akkorde);
     std::optional<int> teilung;
     if (art == PARTART::Klavier) teilung = Teilung(tasten);

@@ -14,9 +14,9 @@ struct IMPORTSYSTEM {
 enum class PARTART { Sonst, Klavier, Schlagzeug };
 
 // The staves of one channel's chords: a piano part whose range needs more than one staff goes
-// onto a grand staff split where the hands need the fewest ledger lines; drums are one voice
-// that keeps its keys (so they still sound right) under a bass clef an octave down, which brings
-// them into the staff.
+// onto a grand staff split where the hands need the fewest ledger lines. Drums keep their keys,
+// so they still sound right: the kit under a bass clef an octave down, the hands above the feet,
+// and the hand percussion above the kit's range on a treble staff over it.
 // Each staff holds at most two voices.
 std::vector<IMPORTSYSTEM> SystemeFuer(const std::vector<AKKORD>& akkorde, PARTART art,
                                       const SATZRAHMEN& rahmen, const MIDIIMPORT& optionen);

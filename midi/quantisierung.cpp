@@ -1,6 +1,7 @@
 #include "midi/quantisierung.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -186,6 +187,21 @@ void Buchstabiere(NOTE& note, int naechste, const TONART& tonart) {
 }
 
 } // namespace
+
+int64_t AufsRaster(const QUANTISIERUNG& q, int64_t ticks) {
+    const int64_t ganze = 4 * int64_t{q.q};
+    const int64_t p = q.optionen.positionsNenner, t = q.optionen.triolenNenner;
+    // the nearest point n/g of a grid of 1/g, and how far it lies, in ticks times g
+    const auto punkt = [&](int64_t g) { return (2 * ticks * g + ganze) / (2 * ganze); };
+    const auto abstand = [&](int64_t g, int64_t n) { return std::abs(ticks * g - n * ganze); };
+    int64_t g = p, n = punkt(p);
+    if (t > 0) {
+        const int64_t n3 = punkt(t);
+        if (2 * abstand(t, n3) * p < abstand(p, n) * t) g = t, n = n3;
+    }
+    // rounded up, so that the distances read from it reach the grid point and stop there
+    return (n * ganze + g - 1) / g;
+}
 
 std::pair<uint16_t, uint16_t> Platziere(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t) {
     KuerzeUeberlangeNoten(stimme, q, t);

@@ -39,6 +39,12 @@ struct KANALSTIMME {
     bool notenGesehen = false;
 };
 
+// A played time moved to the nearest point of the position grid, so that notes played a little
+// early or late, and legato notes let go a little after the next one began, read as the player
+// meant them. A triplet point wins only when it lies clearly nearer than the plain grid's, so
+// that a loose sixteenth does not turn into a triplet.
+int64_t AufsRaster(const QUANTISIERUNG& q, int64_t ticks);
+
 // Where an entry at time `t` goes: the distance from the voice's last entry, snapped to the
 // allowed grids. Notes held longer than a whole note are cut first, and gaps longer than 255
 // whole notes are filled with whole rests, so the distance always fits its entry.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -73,7 +75,7 @@ std::string Melodie(int kanal, std::initializer_list<int> tasten) {
 
 TEST_F(MidiImportTest, Format0StimmeJeKanalMitInstrumentnamen) {
     const std::string spur =
-        E(0, {0xC9, 0}) + E(0, {0xC9, 40}) + Melodie(0, {60, 62}) + Melodie(9, {36, 38}) + Ende();
+        E(0, {0xC9, 0}) + E(0, {0xC9, 40}) + Melodie(0, {60, 62}) + Melodie(9, {38, 40}) + Ende();
     EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
     ASSERT_EQ(partitur->HoleStueck().satzAnzahl, 1);
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 2);
@@ -87,7 +89,7 @@ TEST_F(MidiImportTest, Format0StimmeJeKanalMitInstrumentnamen) {
     EXPECT_EQ(partitur->HoleSatz(0)->kanaele.kanal[3].instrument, 0); // unset becomes 0
     EXPECT_EQ(partitur->HoleSatz(0)->stueckKanaele, 0);
     EXPECT_EQ(Tasten(0, 0), (std::vector<int>{60, 62}));
-    EXPECT_EQ(Tasten(0, 1), (std::vector<int>{36, 38}));
+    EXPECT_EQ(Tasten(0, 1), (std::vector<int>{38, 40}));
     EXPECT_EQ(std::string(partitur->HoleStueck().titel), "SONG");
     EXPECT_EQ(std::string(partitur->HoleStueck().komponist), "MIDI-Import");
     EXPECT_EQ(sicht.baumTitel, "SONG");
@@ -244,17 +246,20 @@ TEST_F(MidiImportTest, JedeStimmeEigenesSystemTiefeImBassschluessel) {
 }
 
 // More parts than instruments share the instruments evenly, each part on a staff of its own,
-// the drums last.
+// the drums last on an instrument of their own.
 TEST_F(MidiImportTest, VieleStimmenTeilenSichDieInstrumenteGleichmaessig) {
     std::string ereignisse;
     for (int kanal = 0; kanal < 12; ++kanal)
         ereignisse += E(0, {0xC0 | kanal, 16 + kanal}) + Melodie(kanal, {60 + kanal});
     EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(ereignisse + Ende())), MIDIERGEBNIS::Gelesen);
     ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 12);
+    const int system[] = {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6};
+    const int untersystem[] = {1, 2, 3, 1, 2, 1, 2, 1, 2, 1, 2, 1};
     for (int v = 0; v < 12; ++v) {
         SCOPED_TRACE(v);
-        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->system, v / 2 + 1);
-        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->untersystem, v % 2 + 1);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->system, system[v]);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->untersystem, untersystem[v]);
+        EXPECT_FALSE(Name(0, v).empty());
     }
     EXPECT_EQ(partitur->HoleStimme(0, 11)->midiKanal, 9);
     EXPECT_EQ(Name(0, 11), "Schlagzeug");
@@ -417,6 +422,99 @@ TEST_F(MidiImportTest, DynamikAusDerDateiGehtInsStueck) {
     Lade_MIDI(NeuePartitur(), nullptr, Pfad("d.MID"), optionen, dynamik);
     EXPECT_EQ(partitur->HoleStueck().dynamikEinst.fff, StandardDynamik().fff);
     EXPECT_EQ(Noten(0, 0)[4].dynamik(), DYNAMIK_KEINE);
+}
+
+// Notes as a player played them: key, start and end in ticks; the events in time order.
+std::string Gespielt(int kanal, const std::vector<std::array<int, 3>>& noten) {
+    std::vector<std::array<int, 3>> ereignisse; // time, 0 off / 1 on, key
+    for (const auto& [taste, an, aus] : noten) {
+        ereignisse.push_back({an, 1, taste});
+        ereignisse.push_back({aus, 0, taste});
+    }
+    std::sort(ereignisse.begin(), ereignisse.end());
+    std::string s;
+    int jetzt = 0;
+    for (const auto& [zeit, an, taste] : ereignisse) {
+        const auto delta = static_cast<uint32_t>(zeit - jetzt);
+        s += an ? An(delta, kanal, taste) : Aus(delta, kanal, taste);
+        jetzt = zeit;
+    }
+    return s;
+}
+
+// Played in by hand, notes start a little early or late and legato notes are let go after the
+// next began; they read as the player meant them, in one voice. Only lines that really overlap
+// take a second voice, and triplets played as triplets stay triplets.
+TEST_F(MidiImportTest, GespieltesAufsRasterInWenigenStimmen) {
+    const struct FALL {
+        const char* name;
+        std::vector<std::array<int, 3>> noten;
+        std::vector<std::string> stimmen;
+    } faelle[] = {
+        {"Viertel zu früh, zu spät und legato",
+         {{60, 8, 500}, {62, 465, 990}, {64, 975, 1450}, {65, 1430, 1880}},
+         {"60/4 62/4 : 64/4 65/4"}},
+        {"lockere Sechzehntel bleiben Sechzehntel",
+         {{60, 0, 130}, {62, 128, 245}, {64, 232, 370}, {65, 365, 500}, {67, 478, 1900}},
+         {"60/16 62/16 64/16 65/16 67/2."}},
+        {"Achteltriolen",
+         {{60, 0, 170}, {62, 160, 330}, {64, 318, 480}, {65, 482, 960}, {67, 960, 1920}},
+         {"60/12 62/12 64/12 65/4 : 67/2"}},
+        {"gehaltene Halbe unter Vierteln",
+         {{48, 0, 950}, {64, 5, 470}, {65, 480, 950}, {67, 950, 1430}, {69, 1440, 1920}},
+         {"64/4 65/4 : 67/4 69/4", "48/2 : p/2"}},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string spur = E(0, {0xC0, 40}) + Gespielt(0, fall.noten) + Ende();
+        EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
+        std::vector<std::string> stimmen;
+        for (int v = 0; v < partitur->HoleStimmenAnzahl(0); ++v) stimmen.push_back(Bild(0, v));
+        EXPECT_EQ(stimmen, fall.stimmen);
+    }
+}
+
+// Drums keep their keys, so they play as recorded, and sit where a drummer finds them: the kit
+// under the bass clef an octave down, hands above feet, spelled the same in every key and
+// without key signature; hand percussion above the kit on a treble staff of its own.
+TEST_F(MidiImportTest, SchlagzeugNachInstrumentenGetrennt) {
+    const std::string spur = MetaE(0, 0x59, Bytes({2, 0})) +
+                             Gespielt(9, {{36, 0, 60},
+                                          {42, 0, 60},
+                                          {38, 480, 540},
+                                          {42, 480, 540},
+                                          {76, 960, 1000},
+                                          {77, 1440, 1480},
+                                          {36, 1440, 1500}}) +
+                             Ende();
+    EXPECT_EQ(Importiere(Kopf(0, 1) + Spur(spur)), MIDIERGEBNIS::Gelesen);
+    ASSERT_EQ(partitur->HoleStimmenAnzahl(0), 3);
+    const struct {
+        const char* bild;
+        uint8_t schluessel;
+        int8_t oktave;
+        uint8_t untersystem;
+    } erwartet[] = {
+        {"p/2 : 76/4 77/4", 0, 0, 1},
+        {"42/4 38/2 +42/2 p/4", 6, -1, 2},
+        {"36/2 : p/4 36/4", 6, -1, 2},
+    };
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        const std::vector<NOTE> n = Noten(0, v);
+        EXPECT_EQ(Bild(0, v), erwartet[v].bild);
+        EXPECT_EQ(n[0].schluessel(), erwartet[v].schluessel);
+        EXPECT_EQ(n[0].oktavVerschiebung(), erwartet[v].oktave);
+        EXPECT_EQ(n[1].vorzeichen(), 0);
+        EXPECT_EQ(Name(0, v), "Schlagzeug");
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->midiKanal, 9);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->system, 1);
+        EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->untersystem, erwartet[v].untersystem);
+        for (const NOTE& note : n)
+            if (note.MidiTaste() == 42) {
+                EXPECT_EQ(note.versetzung(), 1); // fis, never ges
+            }
+    }
 }
 
 } // namespace
