@@ -78,7 +78,8 @@ void SetzeText(char (&ziel)[128], const std::string& text) {
     std::memcpy(ziel, text.data(), std::min(text.size(), sizeof ziel - 1));
 }
 
-// Writers put their own words where the title belongs ("Untitled", "Track 1", "Created by …").
+// Writers put their own words where a title or a track name belongs ("Untitled", "Track 1",
+// "Created by …", "control track").
 bool SiehtAusWieTitel(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -87,7 +88,7 @@ bool SiehtAusWieTitel(std::string name) {
         return false;
     for (const char* anfang :
          {"untitled", "unbenannt", "ohne titel", "track", "spur", "sequence", "tempo", "conductor",
-          "created by", "generated", "copyright", "(c)", "midi", "noname", "new song"})
+          "created by", "generated", "copyright", "(c)", "midi", "noname", "new song", "control"})
         if (name.rfind(anfang, 0) == 0) return false;
     return true;
 }
@@ -254,11 +255,11 @@ void MIDI_IMPORT::Ereignis(const MIDI_EREIGNIS& e, bool inlineMeta) {
         break;
     case MIDI_EREIGNIS::NoteAn: {
         KANALSTIMME& k = spurStimmen[e.kanal].kanal;
-        const int64_t zeit = AufsRaster(q, e.zeit);
-        if (e.daten2 == 0 || k.klingend[e.daten1].index) SchliesseNote(k, q, e.daten1, zeit);
+        if (e.daten2 == 0 || k.klingend[e.daten1].index)
+            SchliesseNote(k, q, e.daten1, AufsRaster(q, e.zeit));
         if (e.daten2 > 0) {
             k.notenGesehen = true;
-            OeffneNote(k, q, e.daten1, e.daten2, zeit);
+            OeffneNote(k, q, e.daten1, e.daten2, AnschlagAufsRaster(k, q, e.zeit));
         }
         break;
     }
@@ -349,8 +350,9 @@ SATZRAHMEN OhneTonart(SATZRAHMEN rahmen) {
 }
 
 std::string MIDI_IMPORT::StimmenName(const FERTIGE_STIMME& f) const {
-    if (f.kanal == schlagzeugKanal) return f.name.empty() ? "Schlagzeug" : f.name;
-    if (!f.name.empty()) return f.name;
+    const bool eigenerName = SiehtAusWieTitel(f.name);
+    if (f.kanal == schlagzeugKanal) return eigenerName ? f.name : "Schlagzeug";
+    if (eigenerName) return f.name;
     return NachCp850(std::string(InstrumentName(Programm(f.kanal))));
 }
 

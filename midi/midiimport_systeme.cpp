@@ -98,6 +98,25 @@ std::vector<AKKORD> Schlaege(const std::vector<AKKORD>& akkorde, bool (*gehoert)
     return auswahl;
 }
 
+uint8_t Marke(const AKKORD& a) {
+    for (const NOTE& n : a.noten)
+        if (n.dynamik() != DYNAMIK_KEINE) return n.dynamik();
+    return DYNAMIK_KEINE;
+}
+
+// One kit, one loudness: a mark of the feet where the hands strike too would print over theirs,
+// so it goes to the hands' stroke (unless that has a mark of its own).
+void EineMarkeJeSchlag(std::vector<AKKORD>& haende, std::vector<AKKORD>& fuesse) {
+    auto h = haende.begin();
+    for (AKKORD& f : fuesse) {
+        const uint8_t marke = Marke(f);
+        while (h != haende.end() && h->zeit < f.zeit) ++h;
+        if (marke == DYNAMIK_KEINE || h == haende.end() || h->zeit != f.zeit) continue;
+        if (Marke(*h) == DYNAMIK_KEINE) h->noten.front().dynamik(marke);
+        for (NOTE& n : f.noten) n.dynamik(DYNAMIK_KEINE);
+    }
+}
+
 std::vector<IMPORTSYSTEM> Schlagzeugsysteme(const std::vector<AKKORD>& akkorde,
                                             const SATZRAHMEN& rahmen, const MIDIIMPORT& optionen) {
     const auto stimme = [&](bool (*gehoert)(int)) {
@@ -107,6 +126,7 @@ std::vector<IMPORTSYSTEM> Schlagzeugsysteme(const std::vector<AKKORD>& akkorde,
     for (auto* gehoert : {+[](int t) { return t <= hoechsteKitTaste && !IstFuss(t); },
                           +[](int t) { return IstFuss(t); }})
         if (auto s = stimme(gehoert); !s.empty()) kit.push_back(std::move(s));
+    if (kit.size() == 2) EineMarkeJeSchlag(kit[0], kit[1]);
     std::vector<AKKORD> hand = stimme([](int t) { return t > hoechsteKitTaste; });
     std::vector<IMPORTSYSTEM> systeme;
     if (!hand.empty()) systeme.push_back({{std::move(hand)}, NeuerSchluessel(violinschluessel)});

@@ -203,6 +203,13 @@ int64_t AufsRaster(const QUANTISIERUNG& q, int64_t ticks) {
     return (n * ganze + g - 1) / g;
 }
 
+int64_t AnschlagAufsRaster(KANALSTIMME& stimme, const QUANTISIERUNG& q, int64_t ticks) {
+    if (stimme.letzterAnschlag < 0 || 10 * (ticks - stimme.letzterAnschlag) > q.q)
+        stimme.letzterAnschlagRaster = AufsRaster(q, ticks);
+    stimme.letzterAnschlag = ticks;
+    return stimme.letzterAnschlagRaster;
+}
+
 std::pair<uint16_t, uint16_t> Platziere(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t) {
     KuerzeUeberlangeNoten(stimme, q, t);
     // A voice can run ahead of t by the rounding of earlier distances; it never goes back.

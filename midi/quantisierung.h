@@ -37,6 +37,9 @@ struct KANALSTIMME {
     uint32_t neueMarkeIndex = 0;
     uint32_t neueMarkeNoten = 0;
     bool notenGesehen = false;
+    // the last struck note's played time and where it went, to keep a chord together
+    int64_t letzterAnschlag = -1;
+    int64_t letzterAnschlagRaster = 0;
 };
 
 // A played time moved to the nearest point of the position grid, so that notes played a little
@@ -44,6 +47,11 @@ struct KANALSTIMME {
 // meant them. A triplet point wins only when it lies clearly nearer than the plain grid's, so
 // that a loose sixteenth does not turn into a triplet.
 int64_t AufsRaster(const QUANTISIERUNG& q, int64_t ticks);
+
+// AufsRaster for a note struck in `stimme`: notes struck within a tenth of a quarter of the one
+// before are one chord played unevenly and keep its grid point, even when the grid's middle
+// falls between them.
+int64_t AnschlagAufsRaster(KANALSTIMME& stimme, const QUANTISIERUNG& q, int64_t ticks);
 
 // Where an entry at time `t` goes: the distance from the voice's last entry, snapped to the
 // allowed grids. Notes held longer than a whole note are cut first, and gaps longer than 255

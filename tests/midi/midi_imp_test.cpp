@@ -336,6 +336,7 @@ TEST_F(MidiImportTest, TitelUndSpurnamen) {
         {MetaE(0, 3, "Untitled"), "SONG"},
         {MetaE(0, 3, "Track 1"), "SONG"},
         {MetaE(0, 1, "Created by MMA. Input filename: x.mma"), "SONG"},
+        {MetaE(0, 3, "control track"), "SONG"},
         {"", "SONG"},
     };
     for (const auto& f : faelle) {
@@ -343,6 +344,26 @@ TEST_F(MidiImportTest, TitelUndSpurnamen) {
         EXPECT_EQ(Importiere(Kopf(1, 2) + Spur(f.erste + Ende()) + noten), MIDIERGEBNIS::Gelesen);
         EXPECT_EQ(std::string(partitur->HoleStueck().titel), f.titel);
         EXPECT_EQ(Name(0, 0), "Fl\x94te");
+    }
+}
+
+// A track named by its writer's habit ("Track 2", "MIDI") names no staff: the program does.
+TEST_F(MidiImportTest, AllgemeineSpurnamenNennenKeinSystem) {
+    const struct {
+        const char* spurname;
+        int kanal;
+        const char* name;
+    } faelle[] = {
+        {"Track 2", 0, "Harpsichord"}, {"MIDI", 0, "Harpsichord"},    {"", 0, "Harpsichord"},
+        {"Cembalo", 0, "Cembalo"},     {"Track 10", 9, "Schlagzeug"}, {"Drums", 9, "Drums"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.spurname);
+        const std::string spur = MetaE(0, 3, f.spurname) + E(0, {0xC0 | f.kanal, 6}) +
+                                 Melodie(f.kanal, {60, 62}) + Ende();
+        EXPECT_EQ(Importiere(Kopf(1, 2) + Spur(MetaE(0, 3, "Lied") + Ende()) + Spur(spur)),
+                  MIDIERGEBNIS::Gelesen);
+        for (int v = 0; v < partitur->HoleStimmenAnzahl(0); ++v) EXPECT_EQ(Name(0, v), f.name);
     }
 }
 
@@ -457,6 +478,9 @@ TEST_F(MidiImportTest, GespieltesAufsRasterInWenigenStimmen) {
         {"lockere Sechzehntel bleiben Sechzehntel",
          {{60, 0, 130}, {62, 128, 245}, {64, 232, 370}, {65, 365, 500}, {67, 478, 1900}},
          {"60/16 62/16 64/16 65/16 67/2."}},
+        {"ungleich angeschlagener Akkord über die Rastermitte",
+         {{60, 55, 950}, {64, 62, 950}, {67, 68, 950}},
+         {"60/2 +64/2 +67/2 : p/2"}},
         {"Achteltriolen",
          {{60, 0, 170}, {62, 160, 330}, {64, 318, 480}, {65, 482, 960}, {67, 960, 1920}},
          {"60/12 62/12 64/12 65/4 : 67/2"}},
@@ -510,6 +534,7 @@ TEST_F(MidiImportTest, SchlagzeugNachInstrumentenGetrennt) {
         EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->midiKanal, 9);
         EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->system, 1);
         EXPECT_EQ(partitur->HoleStimme(0, uint8_t(v))->untersystem, erwartet[v].untersystem);
+        EXPECT_EQ(n[4].dynamik() != DYNAMIK_KEINE, v == 1); // one mark for the kit, above
         for (const NOTE& note : n)
             if (note.MidiTaste() == 42) {
                 EXPECT_EQ(note.versetzung(), 1); // fis, never ges
