@@ -9,6 +9,8 @@ LAYOUT StandardLayout() {
     std::strcpy(l.seitenStil, "plain");
     l.schriftGroesse = 2;
     l.taktnummernAlle = 5;
+    // A player reads the tempo from the page; a score that has one shows it unless switched off.
+    l.geschwindigkeitAusgeben = 1;
     return l;
 }
 

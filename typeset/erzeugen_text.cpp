@@ -44,26 +44,42 @@ std::string LiedText(const std::vector<std::string>& woerter, const NOTE& verwei
     return text;
 }
 
+namespace {
+
+// A syllable whose word goes on ends in "-" in the lyric text. The hyphen is not printed with
+// it but centred between it and the next syllable, as a musician writes it.
+bool WortGehtWeiter(std::string& silbe) {
+    if (silbe.size() < 2 || silbe.back() != '-') return false;
+    silbe.pop_back();
+    return true;
+}
+
+} // namespace
+
 void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verweis,
                       GRUPPE& gruppe) {
-    const std::string text = TeXText(LiedText(woerter, verweis));
+    std::string roh = LiedText(woerter, verweis);
     switch (verweis.textPosition()) {
     case 2:
-        gruppe.noten += "\\Uptext{" + text + "}";
+        gruppe.noten += "\\Uptext{" + TeXText(roh) + "}";
         return;
     case 1:
-        gruppe.noten += "\\uptext{" + text + "}";
+        gruppe.noten += "\\uptext{" + TeXText(roh) + "}";
         return;
     default:
         break;
     }
+    const bool weiter = WortGehtWeiter(roh);
+    const std::string text = TeXText(roh);
     static const char* const ausrichtung[] = {"\\lsong{", "\\csong{", "\\zsong{"};
     // The spacing must know to which side of its note a syllable reaches: all to the left,
     // half each way (the usual, needing no mark), or all to the right.
     static const char* const seite[] = {"\\mvlinks", "", "\\mvrechts"};
     const int art = std::min<int>(verweis.textAusrichtung(), 2);
     gruppe.noten += ausrichtung[art] + text + "}";
-    gruppe.abstand += std::string(seite[art]) + "\\spacetext{" + text + " }";
+    if (weiter) gruppe.noten += "\\mvsilbenstrich";
+    gruppe.abstand +=
+        std::string(weiter ? "\\mvstrichraum" : "") + seite[art] + "\\spacetext{" + text + " }";
 }
 
 std::string StrophenText(const std::string& roh) {

@@ -310,6 +310,21 @@ TEST_F(MusikTest, Liedtexte) {
         partitur.SetzeNotentext(0, "Lie be\ndich");
         EXPECT_EQ(Koerper(), Gruppe(std::string(f.abstand) + "}{3", f.noten)) << f.noten;
     }
+    // a syllable whose word goes on leaves its hyphen to be drawn between it and the next one
+    // and keeps room for it; a lone dash and a text above the staff are printed as typed
+    const FALL silben[] = {
+        {STIMMBAU().N("c1", 4).Text(1, 1, 0, 2), "\\mvstrichraum\\mvrechts\\spacetext{Lie }",
+         "\\zsong{Lie}\\mvsilbenstrich\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 2, 0, 1), "\\spacetext{Lie- be }",
+         "\\csong{Lie- be}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(3), "\\spacetext{- }", "\\csong{-}\\qu{!c}"},
+        {STIMMBAU().N("c1", 4).Text(1, 1, 2), "", "\\Uptext{Lie-}\\qu{!c}"},
+    };
+    for (const FALL& f : silben) {
+        EinStimmig(f.stimme);
+        partitur.SetzeNotentext(0, "Lie- be -");
+        EXPECT_EQ(Koerper(), Gruppe(std::string(f.abstand) + "}{3", f.noten)) << f.noten;
+    }
     // a reference of its own takes a moment of its own
     EinStimmig(STIMMBAU().N("c1", 2).Abstand(1, 4).Text(2));
     partitur.SetzeNotentext(0, "Lie be dich");

@@ -140,6 +140,8 @@ ERZEUGEN_TEST::ERZEUGEN_TEST() : partitur(nullptr, nullptr) {
     ausgabe->name = Basis();
     partitur.HoleStueck().standardLayout = 0;
     partitur.HoleStueck().standardSysteme = 0;
+    // Every voice opens with a tempo; the cases that are about its mark switch it on.
+    partitur.HoleStueck().layout.geschwindigkeitAusgeben = 0;
 }
 
 uint8_t ERZEUGEN_TEST::Satz(const std::vector<STIMM_ANGABE>& stimmen, const std::string& titel) {
