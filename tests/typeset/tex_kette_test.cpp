@@ -73,6 +73,25 @@ protected:
         EXPECT_GT(QFile(ordner + "/" + QString::fromStdString(name) + ".dvi").size(), 0) << name;
     }
 
+    // The text of the typeset page as pdftotext gives it with these options; empty when a
+    // program is missing or failed (a failure is reported).
+    QString SeitenText(const std::string& name, QStringList optionen) {
+        for (const char* programm : {"dvipdfmx", "pdftotext"})
+            if (QStandardPaths::findExecutable(programm).isEmpty()) return {};
+        QProcess pdf;
+        pdf.setWorkingDirectory(ordner);
+        pdf.start("dvipdfmx", {"-q", QString::fromStdString(name)});
+        if (!pdf.waitForFinished(120000) || pdf.exitCode() != 0) {
+            ADD_FAILURE() << "dvipdfmx " << name;
+            return {};
+        }
+        QProcess text;
+        text.start("pdftotext", optionen << ordner + "/" + QString::fromStdString(name) + ".pdf"
+                                         << "-");
+        if (!text.waitForFinished(60000)) ADD_FAILURE() << "pdftotext " << name;
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
     QTemporaryDir arbeit;
     QString ordner;
 };
@@ -110,17 +129,8 @@ TEST_F(TexKetteTest, BehobeneMaengelSetzenFehlerfreiUndDerTitelIstSuchbar) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_FALSE(log.readAll().contains("Overfull \\vbox"));
 
-    for (const char* programm : {"dvipdfmx", "pdftotext"})
-        if (QStandardPaths::findExecutable(programm).isEmpty())
-            GTEST_SKIP() << programm << " ist nicht installiert";
-    QProcess pdf;
-    pdf.setWorkingDirectory(ordner);
-    pdf.start("dvipdfmx", {"-q", "maengel"});
-    ASSERT_TRUE(pdf.waitForFinished(120000) && pdf.exitCode() == 0);
-    QProcess text;
-    text.start("pdftotext", {"-enc", "UTF-8", ordner + "/maengel.pdf", "-"});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString seiten = QString::fromUtf8(text.readAllStandardOutput());
+    const QString seiten = SeitenText("maengel", {"-enc", "UTF-8"});
+    if (seiten.isEmpty()) GTEST_SKIP() << "dvipdfmx oder pdftotext fehlt";
     // the title as typed, with its umlauts and the LaTeX characters, and the verse unabridged
     EXPECT_TRUE(seiten.contains(QString::fromUtf8("Grüße & 100% #1"))) << seiten.toStdString();
     EXPECT_TRUE(seiten.contains("20% Rabatt & mehr")) << seiten.toStdString();
@@ -144,22 +154,13 @@ TEST_F(TexKetteTest, TempoUeberDemSystemDasTempowortDavor) {
     EXPECT_TRUE(tex.readAll().contains("\\Uptext{\\metron{\\qu}{96}}"));
     PruefeSatz("tempo");
 
-    for (const char* programm : {"dvipdfmx", "pdftotext"})
-        if (QStandardPaths::findExecutable(programm).isEmpty())
-            GTEST_SKIP() << programm << " ist nicht installiert";
-    QProcess pdf;
-    pdf.setWorkingDirectory(ordner);
-    pdf.start("dvipdfmx", {"-q", "tempo"});
-    ASSERT_TRUE(pdf.waitForFinished(120000) && pdf.exitCode() == 0);
-    QProcess text;
-    text.start("pdftotext", {"-bbox", ordner + "/tempo.pdf", "-"});
-    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString seite = SeitenText("tempo", {"-bbox"});
+    if (seite.isEmpty()) GTEST_SKIP() << "dvipdfmx oder pdftotext fehlt";
     // each word with its left and right edge
     std::map<QString, std::pair<double, double>> woerter;
     const QRegularExpression wort(
         "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<");
-    for (auto treffer = wort.globalMatch(QString::fromUtf8(text.readAllStandardOutput()));
-         treffer.hasNext();) {
+    for (auto treffer = wort.globalMatch(seite); treffer.hasNext();) {
         const auto t = treffer.next();
         woerter[t.captured(3)] = {t.captured(1).toDouble(), t.captured(2).toDouble()};
     }
