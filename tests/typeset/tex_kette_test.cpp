@@ -1,5 +1,6 @@
 #include "platform/pfade.h"
 #include "tests/support/profil_umgebung.h"
+#include "tests/typeset/erzeugen_umgebung.h"
 #include "tests/typeset/tex_beispiele.h"
 #include "typeset/erzeugen.h"
 
@@ -8,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -70,6 +73,25 @@ protected:
         EXPECT_GT(QFile(ordner + "/" + QString::fromStdString(name) + ".dvi").size(), 0) << name;
     }
 
+    // The text of the typeset page as pdftotext gives it with these options; empty when a
+    // program is missing or failed (a failure is reported).
+    QString SeitenText(const std::string& name, QStringList optionen) {
+        for (const char* programm : {"dvipdfmx", "pdftotext"})
+            if (QStandardPaths::findExecutable(programm).isEmpty()) return {};
+        QProcess pdf;
+        pdf.setWorkingDirectory(ordner);
+        pdf.start("dvipdfmx", {"-q", QString::fromStdString(name)});
+        if (!pdf.waitForFinished(120000) || pdf.exitCode() != 0) {
+            ADD_FAILURE() << "dvipdfmx " << name;
+            return {};
+        }
+        QProcess text;
+        text.start("pdftotext", optionen << ordner + "/" + QString::fromStdString(name) + ".pdf"
+                                         << "-");
+        if (!text.waitForFinished(60000)) ADD_FAILURE() << "pdftotext " << name;
+        return QString::fromUtf8(text.readAllStandardOutput());
+    }
+
     QTemporaryDir arbeit;
     QString ordner;
 };
@@ -107,21 +129,44 @@ TEST_F(TexKetteTest, BehobeneMaengelSetzenFehlerfreiUndDerTitelIstSuchbar) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_FALSE(log.readAll().contains("Overfull \\vbox"));
 
-    for (const char* programm : {"dvipdfmx", "pdftotext"})
-        if (QStandardPaths::findExecutable(programm).isEmpty())
-            GTEST_SKIP() << programm << " ist nicht installiert";
-    QProcess pdf;
-    pdf.setWorkingDirectory(ordner);
-    pdf.start("dvipdfmx", {"-q", "maengel"});
-    ASSERT_TRUE(pdf.waitForFinished(120000) && pdf.exitCode() == 0);
-    QProcess text;
-    text.start("pdftotext", {"-enc", "UTF-8", ordner + "/maengel.pdf", "-"});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString seiten = QString::fromUtf8(text.readAllStandardOutput());
+    const QString seiten = SeitenText("maengel", {"-enc", "UTF-8"});
+    if (seiten.isEmpty()) GTEST_SKIP() << "dvipdfmx oder pdftotext fehlt";
     // the title as typed, with its umlauts and the LaTeX characters, and the verse unabridged
     EXPECT_TRUE(seiten.contains(QString::fromUtf8("Grüße & 100% #1"))) << seiten.toStdString();
     EXPECT_TRUE(seiten.contains("20% Rabatt & mehr")) << seiten.toStdString();
     EXPECT_TRUE(seiten.contains("{Ende} $5")) << seiten.toStdString();
+}
+
+TEST_F(TexKetteTest, TempoUeberDemSystemDasTempowortDavor) {
+    // a new score prints its tempo; a word written above the staff at the same note stands
+    // before the mark on the page, not over it
+    MVF partitur(nullptr, nullptr);
+    partitur.NeuerSatz(nullptr, 0);
+    STIMMBAU stimme;
+    stimme.noten[2] = NeuesTempo(4, 96);
+    stimme.N("c1", 4).Text(1, 1, 2).N("e1", 4).N("g1", 2).Strich();
+    FuegeStimmenEin(partitur, 0, {STIMM_ANGABE{stimme.noten}});
+    partitur.SetzeNotentext(0, "Allegro");
+    auto ausgabe = Anfrage(partitur, "tempo");
+    ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
+    QFile tex(ordner + "/tempo.TeX");
+    ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(tex.readAll().contains("\\Uptext{\\metron{\\qu}{96}}"));
+    PruefeSatz("tempo");
+
+    const QString seite = SeitenText("tempo", {"-bbox"});
+    if (seite.isEmpty()) GTEST_SKIP() << "dvipdfmx oder pdftotext fehlt";
+    // each word with its left and right edge
+    std::map<QString, std::pair<double, double>> woerter;
+    const QRegularExpression wort(
+        "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<");
+    for (auto treffer = wort.globalMatch(seite); treffer.hasNext();) {
+        const auto t = treffer.next();
+        woerter[t.captured(3)] = {t.captured(1).toDouble(), t.captured(2).toDouble()};
+    }
+    ASSERT_TRUE(woerter.count("Allegro") && woerter.count("=") && woerter.count("96"));
+    EXPECT_LT(woerter["Allegro"].second, woerter["="].first);
+    EXPECT_LT(woerter["="].second, woerter["96"].first);
 }
 
 } // namespace
