@@ -75,9 +75,14 @@ int LaengsteNote(const KANALSTIMME& stimme, int64_t t) {
 }
 
 void KuerzeUeberlangeNoten(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t t) {
+    if (t - stimme.fruehesterStart <= 4 * int64_t{q.q}) return;
+    stimme.fruehesterStart = INT64_MAX;
     for (int taste; (taste = LaengsteNote(stimme, t)) >= 0 && !q.erschoepft;) {
         KLINGENDE_NOTE& k = stimme.klingend[taste];
-        if (t - k.start <= 4 * int64_t{q.q}) return;
+        if (t - k.start <= 4 * int64_t{q.q}) {
+            stimme.fruehesterStart = k.start;
+            return;
+        }
         stimme.noten[k.index].laenge(1);
         stimme.noten[k.index].bindung(0); // goes on in the next piece
         uint8_t staerke = k.staerke;
@@ -262,6 +267,7 @@ void OeffneNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, uint8_t staerk
     const auto index = static_cast<uint32_t>(stimme.noten.size() - 1);
     if (q.optionen.dynamikAusDatei) SetzeDynamik(stimme, index, staerke);
     stimme.klingend[taste] = {index, t, staerke};
+    stimme.fruehesterStart = std::min(stimme.fruehesterStart, t);
 }
 
 void SchliesseNote(KANALSTIMME& stimme, QUANTISIERUNG& q, int taste, int64_t t) {

@@ -31,6 +31,9 @@ struct KANALSTIMME {
     DYNAMIK dynamik{};
     int64_t zeit = 0; // ticks filled so far: the sum of the written distances
     std::array<KLINGENDE_NOTE, 128> klingend{};
+    // no sounding note began before this (it may have ended): until 4 quarters after it, no
+    // note can be too long, and the 128 keys need not be looked at on every entry
+    int64_t fruehesterStart = INT64_MAX;
     uint8_t marke = DYNAMIK_KEINE; // the level in force
     // a new level, its first note and how many notes in a row have kept it so far
     uint8_t neueMarke = DYNAMIK_KEINE;

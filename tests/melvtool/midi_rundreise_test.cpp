@@ -1,11 +1,15 @@
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
+#include "tests/midi/midi_bytes.h"
 #include "tests/support/melvtool_lauf.h"
+#include "tests/support/midi_lesen.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,48 @@ TEST_F(MidiRundreiseTest, PartiturUeberMidiZurueck) {
         EXPECT_EQ(Angaben(gelesen), Angaben(fall.noten));
         EXPECT_EQ(Klang(gelesen), Klang(fall.noten));
     }
+}
+
+// The strokes of channel 10 as an independent reader hears them: "start key", the start in
+// sixteenths.
+ZEILEN Schlaege(const std::string& datei) {
+    const ZEILEN ereignisse = MidiEreignisse(datei);
+    if (ereignisse.empty() || ereignisse[0].rfind("typ", 0) != 0) return ereignisse;
+    const int ticks = std::stoi(ereignisse[0].substr(ereignisse[0].rfind(' ') + 1));
+    ZEILEN schlaege;
+    for (const std::string& zeile : Nur(ereignisse, " on 9 ")) {
+        std::istringstream teile(zeile);
+        int zeit = 0, kanal = 0, taste = 0, staerke = 0;
+        std::string art;
+        teile >> zeit >> art >> kanal >> taste >> staerke;
+        if (staerke > 0)
+            schlaege.push_back(std::to_string(zeit * 4 / ticks) + " " + std::to_string(taste));
+    }
+    std::sort(schlaege.begin(), schlaege.end());
+    return schlaege;
+}
+
+// Drums are written where a drummer reads them, on staves of their own, and still play every
+// stroke with its drum when the score goes out as MIDI again.
+TEST_F(MidiRundreiseTest, SchlagzeugKlingtNachDemImportWieVorher) {
+    std::string spur;
+    const int takt[][2] = {{36, 0},    {42, 0},    {42, 240},  {38, 480},  {42, 480},  {42, 720},
+                           {36, 960},  {42, 960},  {36, 1080}, {46, 1200}, {38, 1440}, {49, 1440},
+                           {76, 1680}, {77, 1800}, {63, 1800}, {44, 1800}};
+    int jetzt = 0;
+    for (const auto& [taste, zeit] : takt) {
+        spur += An(static_cast<uint32_t>(zeit - jetzt), 9, taste) + Aus(0, 9, taste);
+        jetzt = zeit;
+    }
+    SchreibeBytes(Pfad("trommel.mid"),
+                  Kopf(0, 1) + Spur(MetaE(0, 0x59, Bytes({3, 0})) + spur + Ende(240)));
+    LAUF lauf = Melvtool({"import", Q(Pfad("trommel.mid")), "-o", Q(Pfad("trommel.MVF"))});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    lauf = Melvtool({"midi", Q(Pfad("trommel.MVF")), "-o", Q(Pfad("zurueck.mid"))});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const ZEILEN vorher = Schlaege(Pfad("trommel.mid"));
+    ASSERT_EQ(vorher.size(), std::size(takt));
+    EXPECT_EQ(Schlaege(Pfad("zurueck.mid")), vorher);
 }
 
 } // namespace
