@@ -23,7 +23,7 @@ QString Melvtool() {
 std::string Fehlt(const QString& melvtool) {
     if (!QFile::exists(zweiSeitigeMidiDatei))
         return std::string(zweiSeitigeMidiDatei) + " fehlt (Paket mma)";
-    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+    for (const char* programm : {"latex", "musixflx", "pdflatex"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             return std::string(programm) + " ist nicht installiert (TeX Live fehlt)";
     if (!QFile::exists(melvtool)) return "melvtool ist nicht gebaut";
