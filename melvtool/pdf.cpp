@@ -15,8 +15,9 @@
 
 namespace {
 
-// The TeX Live programs with the PDF converter as graphic export, whatever the profile holds:
-// a command line should give the same result on every machine with TeX Live.
+// The TeX Live programs with pdfTeX writing the PDF as graphic export, whatever the profile
+// holds: a command line should give the same result on every machine with TeX Live, and
+// pdfTeX's own pass saves LaTeX's last run and the DVI converter.
 MUSICTEX PdfProgramme() {
     MUSICTEX musicTeX = StandardMusicTeX();
     SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
@@ -25,7 +26,7 @@ MUSICTEX PdfProgramme() {
     for (std::size_t i = 0; i < profile.size(); ++i) {
         graphik.profilNummer = static_cast<uint16_t>(i);
         SetzeTeXProgramme(graphik, StandardVerzeichnisse());
-        if (HoleDviWerkzeug(graphik) == DVIWERKZEUG::dvipdfmx) break;
+        if (IstTeXLauf(graphik)) break;
     }
     return musicTeX;
 }
@@ -60,10 +61,10 @@ int Pdf(const std::vector<std::string>& argumente) {
 }
 
 BEFEHLS_EINTRAG
-    eintrag({"pdf", "pdf DATEI [-o AUSGABE.pdf] [--einzelstimmen] [--anhaengen] [--einheitlich]",
-             "setzt die Partitur wie tex, dann mit LaTeX, MusiXflx, LaTeX und "
-             "dvipdfmx zur PDF-Datei AUSGABE.pdf, und nennt sie; bei einem Fehler "
-             "zeigt es das Ende des Protokolls",
-             &Pdf});
+eintrag({"pdf", "pdf DATEI [-o AUSGABE.pdf] [--einzelstimmen] [--anhaengen] [--einheitlich]",
+         "setzt die Partitur wie tex, dann mit LaTeX, MusiXflx und pdfLaTeX "
+         "zur PDF-Datei AUSGABE.pdf, und nennt sie; bei einem Fehler "
+         "zeigt es das Ende des Protokolls",
+         &Pdf});
 
 } // namespace

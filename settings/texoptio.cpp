@@ -98,6 +98,9 @@ const PROGRAMMPROFIL graphik[] = {
     {"TeX Live - PNG (600 DPI)", "dvipng", "-D 600", 323, texLive, false},
     {"TeX Live - SVG", "dvisvgm", "--no-fonts", 323, texLive, false},
     {"TeX Live - PDF", "dvipdfmx", "", 323, texLive, false},
+    // pdfTeX writes the PDF on LaTeX's last pass itself, so the output chain saves that pass
+    // and the converter; it makes the whole document, never a single page
+    {"TeX Live - PDF (schnell)", "pdflatex", "-interaction=nonstopmode", 323, texLive, false},
 };
 #undef EMTEX_GRAPHIK
 

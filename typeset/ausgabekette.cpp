@@ -46,6 +46,8 @@ void AUSGABEKETTE::ProgrammBeendet(PROGRAMM programm, const PROGRAMMERGEBNIS& er
                     MELDUNGSART::Fehler, KNOEPFE::Abbruch);
         return Ende(KETTENSTAND::Gescheitert);
     }
+    const KETTENSCHRITT& schritt = schritte[aktuellerSchritt];
+    if (schritt.danach && !schritt.danach()) return Ende(KETTENSTAND::Gescheitert);
     ++aktuellerSchritt;
     NaechsterSchritt();
 }

@@ -12,6 +12,8 @@ struct KETTENSCHRITT {
     std::string titel;                             // as the progress shows it
     std::function<PROGRAMM(PROGRAMMENDE*)> starte; // 0 when it could not start
     bool wartet = true; // false: the chain is done once it runs (a viewer stays open)
+    // Runs once the program has ended well; false stops the chain (it has told the user why).
+    std::function<bool()> danach;
 };
 
 enum class KETTENSTAND { Bereit, Laeuft, Fertig, Gescheitert, Abgebrochen };

@@ -129,11 +129,12 @@ PAPIER PapierAusKlassenOptionen(const std::string& klassenOptionen) {
 
 DVIWERKZEUG HoleDviWerkzeug(const PROG_PAR& programm) {
     static const std::map<std::string, DVIWERKZEUG> namen = {
-        {"xdvi", DVIWERKZEUG::xdvi},        {"xdvi-xaw", DVIWERKZEUG::xdvi},
-        {"xdvik", DVIWERKZEUG::xdvi},       {"dvips", DVIWERKZEUG::dvips},
-        {"dvipng", DVIWERKZEUG::dvipng},    {"dvigif", DVIWERKZEUG::dvipng},
-        {"dvisvgm", DVIWERKZEUG::dvisvgm},  {"dvipdfmx", DVIWERKZEUG::dvipdfmx},
-        {"dvipdfm", DVIWERKZEUG::dvipdfmx}, {"xdvipdfmx", DVIWERKZEUG::dvipdfmx},
+        {"xdvi", DVIWERKZEUG::xdvi},         {"xdvi-xaw", DVIWERKZEUG::xdvi},
+        {"xdvik", DVIWERKZEUG::xdvi},        {"dvips", DVIWERKZEUG::dvips},
+        {"dvipng", DVIWERKZEUG::dvipng},     {"dvigif", DVIWERKZEUG::dvipng},
+        {"dvisvgm", DVIWERKZEUG::dvisvgm},   {"dvipdfmx", DVIWERKZEUG::dvipdfmx},
+        {"dvipdfm", DVIWERKZEUG::dvipdfmx},  {"xdvipdfmx", DVIWERKZEUG::dvipdfmx},
+        {"pdflatex", DVIWERKZEUG::pdflatex},
     };
     std::string pfad = HoleTextfeld(programm.programm), name, ext;
     Trenne_Pfad(pfad, &name);
@@ -174,6 +175,8 @@ DVIFAEHIGKEITEN HoleDviFaehigkeiten(DVIWERKZEUG werkzeug) {
         return {false, true, false, alle};
     case DVIWERKZEUG::dvipdfmx:
         return {false, true, false, quer};
+    case DVIWERKZEUG::pdflatex:
+        return {false, false, false, normal};
     }
     return {false, false, false, normal};
 }
@@ -192,6 +195,8 @@ std::string DviOptionen(DVIWERKZEUG werkzeug, const DVIWAHL& wahl) {
         return DvisvgmOptionen(wahl);
     case DVIWERKZEUG::dvipdfmx:
         return DvipdfmxOptionen(wahl);
+    case DVIWERKZEUG::pdflatex:
+        break;
     }
     return {};
 }
@@ -203,6 +208,7 @@ std::vector<GRAPHIKTYP> GraphikTypen(DVIWERKZEUG werkzeug) {
     case DVIWERKZEUG::dvisvgm:
         return {GRAPHIKTYP::SVG};
     case DVIWERKZEUG::dvipdfmx:
+    case DVIWERKZEUG::pdflatex:
         return {GRAPHIKTYP::PDF};
     case DVIWERKZEUG::dvips:
         return {GRAPHIKTYP::PS};

@@ -8,8 +8,9 @@
 
 // The DVI programs whose switches the typesetting dialogs know, told apart by the name of
 // the program. Everything else gets the emTeX switches, as the emTeX and OS/2TeX profiles
-// always did.
-enum class DVIWERKZEUG { emTeX, xdvi, dvips, dvipng, dvisvgm, dvipdfmx };
+// always did. pdflatex is no DVI program: it typesets the LaTeX file once more (after
+// MusiXflx) and writes the PDF of the whole document.
+enum class DVIWERKZEUG { emTeX, xdvi, dvips, dvipng, dvisvgm, dvipdfmx, pdflatex };
 DVIWERKZEUG HoleDviWerkzeug(const PROG_PAR& programm);
 
 // The eight orientations of the dialogs, numbered 0..7 as the emTeX switch /tr counts them.

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -39,13 +40,45 @@ PROGRAMM Starte(const TEXSTART& start, const PROG_PAR& programm, const std::stri
 }
 
 // The graphic file with the extension of its type, so that the TeX Live converters write
-// what the user asked for; quoted, since it goes into the parameter line.
-std::string GraphikDateiArgument(const std::string& datei, GRAPHIKTYP typ) {
+// what the user asked for.
+std::string GraphikDateiName(const std::string& datei, GRAPHIKTYP typ) {
     std::string name = datei, ordner = datei, ext;
     Trenne_Pfad(ordner, &name);
     Trenne_Extension(name, &ext);
     const std::string soll = GraphikTypExtension(typ);
-    return AlsArgument(ext.empty() && !soll.empty() ? datei + "." + soll : datei);
+    return ext.empty() && !soll.empty() ? datei + "." + soll : datei;
+}
+
+// Moves what pdfTeX wrote beside the LaTeX file to the graphic file the user named. A copy
+// where the two lie on different file systems goes to a name of its own first, so that a
+// full disk never leaves half a PDF under the name asked for.
+bool LegePdfAb(FENSTER fenster, const std::string& von, const std::string& nach) {
+    std::error_code fehler;
+    if (GleicheDatei(von, nach)) return true;
+    std::filesystem::rename(von, nach, fehler);
+    if (fehler) {
+        const std::string zwischen = nach + ".melv-neu";
+        std::filesystem::copy_file(von, zwischen, std::filesystem::copy_options::overwrite_existing,
+                                   fehler);
+        if (!fehler) std::filesystem::rename(zwischen, nach, fehler);
+        if (!fehler)
+            std::filesystem::remove(von, fehler);
+        else
+            std::filesystem::remove(zwischen);
+    }
+    if (!fehler) return true;
+    MeldungText(fenster,
+                "Die PDF-Datei „" + von + "“ konnte nicht nach „" + nach +
+                    "“ gebracht werden: " + fehler.message() + ".",
+                MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+    return false;
+}
+
+// A name TeX cannot read as a file name starts no TeX run; the message says why.
+bool TeXNameLesbar(FENSTER fenster, const std::string& basis) {
+    const std::string fehler = TeXNamensFehler(basis);
+    if (!fehler.empty()) MeldungText(fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
+    return fehler.empty();
 }
 
 // The last lines of a log; empty when it cannot be read.
@@ -104,10 +137,7 @@ std::string Basispfad(const AUSGABE& ausgabe) {
 }
 
 PROGRAMM StarteSatzlauf(const TEXSTART& start, int lauf, const std::string& basis) {
-    if (const std::string fehler = TeXNamensFehler(basis); !fehler.empty()) {
-        MeldungText(start.fenster, fehler, MELDUNGSART::Fehler, KNOEPFE::Abbruch);
-        return 0;
-    }
+    if (!TeXNameLesbar(start.fenster, basis)) return 0;
     if (lauf == 1)
         for (const char* ext : {".mx1", ".mx2"}) QFile::remove(QString::fromStdString(basis + ext));
     const PROG_PAR& programm =
@@ -137,9 +167,30 @@ PROGRAMM StarteDrucken(const TEXSTART& start, const DRUCKEN_WERTE& werte,
 PROGRAMM StarteGraphikExport(const TEXSTART& start, const GRAPHIK_WERTE& werte,
                              const std::string& basis) {
     if (!werte.graphikDatei.empty() && !AusgabeErlaubt(start.fenster, werte.graphikDatei)) return 0;
-    const GRAPHIKAUFRUF aufruf =
-        BaueGraphikAufruf(Programm(start.musicTeX, programmGraphik), werte, basis);
-    return Starte(start, aufruf.programm, aufruf.zusatz, aufruf.datei, true);
+    const PROG_PAR& profil = Programm(start.musicTeX, programmGraphik);
+    const GRAPHIKAUFRUF aufruf = BaueGraphikAufruf(profil, werte, basis);
+    if (!IstTeXLauf(profil))
+        return Starte(start, aufruf.programm, aufruf.zusatz, aufruf.datei, true);
+    // a TeX run like the typesetting runs: beside its file, under TeX's own rules for names
+    if (!AusgabeErlaubt(start.fenster, basis + ".pdf") || !TeXNameLesbar(start.fenster, basis))
+        return 0;
+    return Starte(start, aufruf.programm, aufruf.zusatz, aufruf.datei, false);
+}
+
+bool IstTeXLauf(const PROG_PAR& graphik) {
+    return HoleDviWerkzeug(graphik) == DVIWERKZEUG::pdflatex;
+}
+
+std::string GraphikZiel(const PROG_PAR& graphik, const GRAPHIK_WERTE& werte,
+                        const std::string& basis) {
+    const GRAPHIKTYP typ = WaehleGraphikTyp(graphik, werte.typ);
+    return GraphikDateiName(werte.graphikDatei.empty() ? basis : werte.graphikDatei, typ);
+}
+
+bool GraphikExportBeendet(FENSTER fenster, const PROG_PAR& graphik, const GRAPHIK_WERTE& werte,
+                          const std::string& basis) {
+    if (!IstTeXLauf(graphik)) return true;
+    return LegePdfAb(fenster, basis + ".pdf", GraphikZiel(graphik, werte, basis));
 }
 
 PROGRAMM StarteEditor(const TEXSTART& start, const std::string& basis) {
@@ -172,8 +223,9 @@ GRAPHIKAUFRUF BaueGraphikAufruf(const PROG_PAR& profil, const GRAPHIK_WERTE& wer
     if (werkzeug == DVIWERKZEUG::emTeX) {
         // the emTeX drivers take the graphic file as a switch on the file argument
         if (!werte.graphikDatei.empty()) aufruf.datei += "/po=" + werte.graphikDatei;
-    } else if (!werte.graphikDatei.empty()) {
-        aufruf.zusatz += " -o " + GraphikDateiArgument(werte.graphikDatei, typ);
+    } else if (!werte.graphikDatei.empty() && werkzeug != DVIWERKZEUG::pdflatex) {
+        // pdfTeX names its PDF after the LaTeX file; it is moved once written
+        aufruf.zusatz += " -o " + AlsArgument(GraphikDateiName(werte.graphikDatei, typ));
     }
     if (!werte.optionen.empty()) aufruf.zusatz += " " + werte.optionen;
     return aufruf;
@@ -225,10 +277,14 @@ std::vector<KETTENSCHRITT> AusgabeSchritte(FENSTER fenster, const MUSICTEX& musi
             [=](PROGRAMMENDE* kette) {
                 return starte(TEXSTART{fenster, musicTeX, kette, STARTWEISE::Protokolliert});
             },
-            wartet};
+            wartet,
+            {}};
     };
     std::vector<KETTENSCHRITT> schritte;
-    for (int lauf = 1; lauf <= 3; ++lauf)
+    // pdfTeX as the graphic export is itself LaTeX's last pass, after MusiXflx
+    const PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+    const int laeufe = ziel == AUSGABEZIEL::Graphikdatei && IstTeXLauf(graphik) ? 2 : 3;
+    for (int lauf = 1; lauf <= laeufe; ++lauf)
         schritte.push_back(schritt(
             SatzlaufName(lauf), [=](const TEXSTART& s) { return StarteSatzlauf(s, lauf, basis); }));
     switch (ziel) {
@@ -247,6 +303,9 @@ std::vector<KETTENSCHRITT> AusgabeSchritte(FENSTER fenster, const MUSICTEX& musi
         schritte.push_back(schritt(ZielName(ziel), [=](const TEXSTART& s) {
             return StarteGraphikExport(s, werte.graphik, basis);
         }));
+        schritte.back().danach = [=] {
+            return GraphikExportBeendet(fenster, graphik, werte.graphik, basis);
+        };
         break;
     }
     return schritte;

@@ -66,6 +66,17 @@ PROGRAMM StarteAnsehen(const TEXSTART& start, const ANSEHEN_WERTE& werte, const 
 PROGRAMM StarteDrucken(const TEXSTART& start, const DRUCKEN_WERTE& werte, const std::string& datei);
 PROGRAMM StarteGraphikExport(const TEXSTART& start, const GRAPHIK_WERTE& werte,
                              const std::string& basis);
+// Whether the graphic export is pdfTeX: it typesets basis + ".TeX" once more, in its folder
+// as the typesetting runs do, and writes basis + ".pdf" of the whole document.
+bool IstTeXLauf(const PROG_PAR& graphik);
+// The file the graphic export makes: the graphic file (the base path when none is named)
+// with the extension of its type.
+std::string GraphikZiel(const PROG_PAR& graphik, const GRAPHIK_WERTE& werte,
+                        const std::string& basis);
+// What follows a graphic export that ended well: pdfTeX's PDF is moved to the graphic file
+// the user named. False after the message that tells why it could not be.
+bool GraphikExportBeendet(FENSTER fenster, const PROG_PAR& graphik, const GRAPHIK_WERTE& werte,
+                          const std::string& basis);
 // Opens basis + ".TeX" in the editor profile; message 502 when the file is not there.
 PROGRAMM StarteEditor(const TEXSTART& start, const std::string& basis);
 

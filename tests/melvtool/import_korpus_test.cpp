@@ -19,7 +19,7 @@ constexpr const char* echteDateien[] = {
 class ImportKorpusTest : public PARTITUR_TEST {};
 
 TEST_F(ImportKorpusTest, EchteDateienGebenStimmenUndLassenSichSetzen) {
-    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+    for (const char* programm : {"latex", "musixflx", "pdflatex"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
     int gelesen = 0;

@@ -97,7 +97,7 @@ TEST_F(ImportBefehlTest, FehlerUndBeschaedigteDateien) {
 
 // The imported score typeset through LaTeX, MusiXflx and LaTeX again without an error.
 TEST_F(ImportBefehlTest, ImportiertGesichertUndGesetzt) {
-    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+    for (const char* programm : {"latex", "musixflx", "pdflatex"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
     for (const char* haupt : {"SONATE.MVF", "LIED.MVF"}) {

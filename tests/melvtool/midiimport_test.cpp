@@ -115,7 +115,7 @@ TEST_F(MidiImportTest, KaputtesProfilGibtStandardwerte) {
 }
 
 TEST_F(MidiImportTest, PdfDirektAusDerMidiDatei) {
-    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+    for (const char* programm : {"latex", "musixflx", "pdflatex"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
     SchreibeBytes(Pfad("Menuett.mid"), Lied());
@@ -128,7 +128,7 @@ TEST_F(MidiImportTest, PdfDirektAusDerMidiDatei) {
 // An imported band of four channels prints all four, each on a staff with its instrument name,
 // and none is left out with a warning.
 TEST_F(MidiImportTest, JederKanalAufDerSeite) {
-    for (const char* programm : {"latex", "musixflx", "dvipdfmx", "pdftotext"})
+    for (const char* programm : {"latex", "musixflx", "pdflatex", "pdftotext"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             GTEST_SKIP() << programm << " ist nicht installiert";
     std::string spur = E(0, {0xC0, 73}) + E(0, {0xC1, 40}) + E(0, {0xC2, 42}) + E(0, {0xC3, 58});

@@ -15,7 +15,7 @@ namespace {
 class PdfTest : public PARTITUR_TEST {
 protected:
     void SetUp() override {
-        for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+        for (const char* programm : {"latex", "musixflx", "pdflatex"})
             if (QStandardPaths::findExecutable(programm).isEmpty())
                 GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
     }
@@ -35,9 +35,10 @@ TEST_F(PdfTest, SetztDiePartiturZurPdfDatei) {
     EXPECT_EQ(lauf.aus, Basis() + ".pdf\n");
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_EQ(LiesBytes(Basis() + ".pdf").substr(0, 5), "%PDF-");
-    // musixflx has run between the two LaTeX passes
+    // musixflx has run between the two LaTeX passes, and pdfTeX's pass wrote the PDF itself
     EXPECT_TRUE(Existiert(Basis() + ".mx2"));
-    EXPECT_TRUE(Existiert(Basis() + "-dvipdfmx.log"));
+    EXPECT_TRUE(Existiert(Basis() + "-pdflatex.log"));
+    EXPECT_FALSE(Existiert(Basis() + "-dvipdfmx.log"));
 }
 
 TEST_F(PdfTest, AusgabeMitEndungIstDiePdfDatei) {

@@ -240,7 +240,7 @@ TEST_F(WerkzeugBefehlTest, FehlerSchreibenNichts) {
 // Every tool's result of the sample song goes through LaTeX, MusiXflx and LaTeX without an
 // error.
 TEST_F(WerkzeugBefehlTest, ErgebnisseLassenSichSetzen) {
-    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+    for (const char* programm : {"latex", "musixflx", "pdflatex"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
     const QStringList aufrufe[] = {

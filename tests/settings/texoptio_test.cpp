@@ -74,6 +74,8 @@ TEST(SetzeTeXProgramme, JedeRolleUndFamilie) {
         {artGraphik, 13, 0, "/usr", "TeX Live - PNG (300 DPI)", "dvipng", "-D 300", 323},
         {artGraphik, 15, 0, "/usr", "TeX Live - SVG", "dvisvgm", "--no-fonts", 323},
         {artGraphik, 16, 0, "/usr", "TeX Live - PDF", "dvipdfmx", "", 323},
+        {artGraphik, 17, 0, "/usr", "TeX Live - PDF (schnell)", "pdflatex",
+         "-interaction=nonstopmode", 323},
 
         // editors are never looked for below the TeX directory
         {artEditor, 0, 0, "/e", "EPM", "EPM.EXE", "", 323},
@@ -125,7 +127,7 @@ TEST(ProgrammProfile, GespeicherteIndizesBehaltenIhreBedeutung) {
         int32_t art;
         std::size_t alte, anzahl;
     } rollen[] = {{artLaTeX, 2, 3},      {artMusiXflx, 2, 3},   {artAnsehen, 13, 14},
-                  {artDrucker1, 19, 21}, {artDrucker2, 19, 21}, {artGraphik, 12, 17},
+                  {artDrucker1, 19, 21}, {artDrucker2, 19, 21}, {artGraphik, 12, 18},
                   {artEditor, 2, 3}};
     for (const auto& rolle : rollen) {
         const auto profile = HoleProgrammProfile(rolle.art);

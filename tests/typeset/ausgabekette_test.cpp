@@ -1,4 +1,5 @@
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/starter_rekorder.h"
 #include "typeset/ausgabekette.h"
@@ -31,7 +32,7 @@ protected:
                 ++erzeugt;
                 return erzeugenGelingt;
             },
-            AusgabeSchritte(nullptr, musicTeX, basis, ziel, TEXWERTE{}));
+            AusgabeSchritte(nullptr, musicTeX, basis, ziel, werte));
         kette->beiSchritt = [this](int schritt, int anzahl, const std::string& titel) {
             schritte.push_back(std::to_string(schritt) + "/" + std::to_string(anzahl) + " " +
                                titel);
@@ -50,6 +51,7 @@ protected:
     STARTER_REKORDER starter;
     MELDUNGS_REKORDER meldungen;
     MUSICTEX musicTeX;
+    TEXWERTE werte;
     std::string basis;
     int erzeugt = 0;
     std::vector<std::string> schritte;
@@ -77,6 +79,51 @@ TEST_F(KETTENTEST, JederSchrittWartetAufDenVorigen) {
     for (const auto& auftrag : starter.auftraege)
         EXPECT_EQ(auftrag.weise, STARTWEISE::Protokolliert);
     EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+// pdfTeX as the graphic export is LaTeX's last pass: it typesets the file once more beside it,
+// and its PDF then goes where the user asked for it.
+TEST_F(KETTENTEST, PdfTeXErsetztDenLetztenLaTeXLauf) {
+    PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+    graphik.profilNummer = static_cast<uint16_t>(HoleProgrammProfile(artGraphik).size() - 1);
+    SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+    ASSERT_TRUE(IstTeXLauf(graphik));
+    werte.graphik.seite = 3; // pdfTeX always makes the whole document
+    werte.graphik.graphikDatei = ordner.path().toStdString() + "/Noten";
+    auto kette = Kette(AUSGABEZIEL::Graphikdatei);
+    kette->Starte();
+    starter.LasseEnden(1, 0);
+    starter.LasseEnden(2, 0);
+    EXPECT_EQ(Programme(), (std::vector<std::string>{"latex", "musixflx", "pdflatex"}));
+    const STARTAUFTRAG& pdf = starter.auftraege.back();
+    EXPECT_EQ(pdf.startVerzeichnis, ordner.path().toStdString());
+    EXPECT_EQ(pdf.argumente, (std::vector<std::string>{"-interaction=nonstopmode", "LIED"}));
+
+    std::ofstream(basis + ".pdf") << "%PDF-1.5\n";
+    starter.LasseEnden(3, 0);
+    EXPECT_EQ(kette->Stand(), KETTENSTAND::Fertig);
+    EXPECT_EQ(schritte.back(), "4/4 Graphik-Export");
+    EXPECT_FALSE(std::ifstream(basis + ".pdf"));
+    std::string inhalt;
+    std::getline(std::ifstream(ordner.path().toStdString() + "/Noten.pdf"), inhalt);
+    EXPECT_EQ(inhalt, "%PDF-1.5");
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
+// When the PDF cannot be put where the user asked, the chain says so rather than report a
+// file that is not there.
+TEST_F(KETTENTEST, PdfDasNichtAnSeinenOrtKommtIstEinFehler) {
+    PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+    graphik.profilNummer = static_cast<uint16_t>(HoleProgrammProfile(artGraphik).size() - 1);
+    SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+    werte.graphik.graphikDatei = ordner.path().toStdString() + "/fehlt/Noten.pdf";
+    auto kette = Kette(AUSGABEZIEL::Graphikdatei);
+    kette->Starte();
+    std::ofstream(basis + ".pdf") << "%PDF-1.5\n";
+    for (PROGRAMM p = 1; p <= 3; ++p) starter.LasseEnden(p, 0);
+    EXPECT_EQ(kette->Stand(), KETTENSTAND::Gescheitert);
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_NE(meldungen.meldungen[0].text.find("/fehlt/Noten.pdf"), std::string::npos);
 }
 
 TEST_F(KETTENTEST, DerBetrachterBleibtOffenUndDieKetteIstFertig) {

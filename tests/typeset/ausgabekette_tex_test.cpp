@@ -1,6 +1,7 @@
 // The output chain with the real TeX Live programs on a tiny MusiXTeX document.
 
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/qt_warten.h"
 #include "typeset/ausgabekette.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -110,6 +113,57 @@ TEST_F(TEXKETTENTEST, GraphikdateiZeigtDieGanzeSeite) {
     ASSERT_EQ(Lauf(AUSGABEZIEL::Graphikdatei), KETTENSTAND::Fertig);
     EXPECT_EQ(groesse(Inhalt(Ordner() + "/Letter.png")),
               (std::pair<uint32_t, uint32_t>{1275, 1650}));
+}
+
+// pdfTeX's own pass sets the lines MusiXflx justified as the DVI chain does: a piece of many
+// bars comes out on as many pages with the same bar on top of each page, and lands under the
+// graphic file's name.
+TEST_F(TEXKETTENTEST, PdfTeXSetztWieDieDviKette) {
+    if (QStandardPaths::findExecutable("pdflatex").isEmpty() ||
+        QStandardPaths::findExecutable("dvipdfmx").isEmpty() ||
+        QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdflatex, dvipdfmx oder pdftotext fehlt";
+    std::string stueck = "\\documentclass{article}\\usepackage{musixtex}\\begin{document}\n"
+                         "\\begin{music}\\instrumentnumber{1}\\setstaffs1{2}\\startpiece\n";
+    // bars of changing density, so that MusiXflx has lines to justify; a bar number as text
+    // marks where each page begins
+    for (int takt = 1; takt <= 160; ++takt)
+        stueck += "\\Notes\\zcharnote{12}{T" + std::to_string(takt) + "}" +
+                  (takt % 3 ? "\\qa{cdef}|\\ca{hgfedcba}" : "\\ha{c}|\\wh{g}") + "\\en\\bar\n";
+    stueck += "\\endpiece\\end{music}\\end{document}\n";
+    PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+    auto seiten = [&](const std::string& name) {
+        werte.graphik.seite = 0;
+        werte.graphik.graphikDatei = Ordner() + "/" + name;
+        EXPECT_EQ(Lauf(AUSGABEZIEL::Graphikdatei, stueck), KETTENSTAND::Fertig);
+        QProcess text;
+        text.start("pdftotext", {QString::fromStdString(Ordner() + "/" + name + ".pdf"), "-"});
+        text.waitForFinished();
+        // per page the bar numbers at the starts of its lines and its markers; the two PDFs
+        // order their text differently
+        std::vector<QStringList> seiten;
+        for (const QString& seite : QString::fromUtf8(text.readAllStandardOutput()).split('\f')) {
+            QStringList marken =
+                seite.split(QRegularExpression("\\s+")).filter(QRegularExpression("^T?\\d+$"));
+            marken.sort();
+            seiten.push_back(marken);
+        }
+        return seiten;
+    };
+    for (const char* name : {"TeX Live - PDF", "TeX Live - PDF (schnell)"}) {
+        const auto profile = HoleProgrammProfile(artGraphik);
+        for (std::size_t i = 0; i < profile.size(); ++i)
+            if (std::string(profile[i].name) == name) graphik.profilNummer = i;
+        SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+    }
+    ASSERT_TRUE(IstTeXLauf(graphik));
+    const auto schnell = seiten("schnell");
+    graphik.profilNummer -= 1;
+    SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+    const auto ueblich = seiten("ueblich");
+    ASSERT_GT(ueblich.size(), 2u);
+    EXPECT_EQ(schnell, ueblich);
+    EXPECT_TRUE(meldungen.meldungen.empty());
 }
 
 TEST_F(TEXKETTENTEST, DruckenSchicktPostScriptAnLp) {

@@ -24,6 +24,7 @@ TEST(DviWerkzeug, WirdAmProgrammnamenErkannt) {
         {"dvipng", DVIWERKZEUG::dvipng},
         {"dvisvgm", DVIWERKZEUG::dvisvgm},
         {"xdvipdfmx", DVIWERKZEUG::dvipdfmx},
+        {"/usr/bin/pdflatex", DVIWERKZEUG::pdflatex},
         {"/usr/BIN/DVIPM.EXE", DVIWERKZEUG::emTeX},
         {"/usr/OS2TEX/BIN/DVI.EXE", DVIWERKZEUG::emTeX},
         {"/usr/bin/dvips.sh", DVIWERKZEUG::emTeX},
@@ -64,7 +65,8 @@ TEST(DviOptionen, JedesWerkzeugMitSeinenSchaltern) {
 // change nothing in its parameter line.
 TEST(DviOptionen, WasEinWerkzeugNichtKannBleibtWeg) {
     using W = DVIWERKZEUG;
-    for (W werkzeug : {W::emTeX, W::xdvi, W::dvips, W::dvipng, W::dvisvgm, W::dvipdfmx}) {
+    for (W werkzeug :
+         {W::emTeX, W::xdvi, W::dvips, W::dvipng, W::dvisvgm, W::dvipdfmx, W::pdflatex}) {
         const DVIFAEHIGKEITEN kann = HoleDviFaehigkeiten(werkzeug);
         const DVIWAHL schlicht{1, 2, 0, SEITENWAHL::Alle, 0};
         const std::string ohne = DviOptionen(werkzeug, schlicht);

@@ -78,12 +78,10 @@ QString Fertig(const std::string& was, const std::string& datei) {
 // What the last step of an output makes; the viewer and the printer work on the typeset file.
 std::string ZielDatei(AUSGABEZIEL ziel, const TEXWERTE& werte, const std::string& basis,
                       const MUSICTEX& musicTeX) {
-    const std::string& graphik = werte.graphik.graphikDatei;
-    if (ziel != AUSGABEZIEL::Graphikdatei || graphik.empty()) return basis + ".dvi";
-    const std::string endung = GraphikTypExtension(
-        WaehleGraphikTyp(musicTeX.programme[programmGraphik], werte.graphik.typ));
-    const bool ohneEndung = QFileInfo(QString::fromStdString(graphik)).suffix().isEmpty();
-    return ohneEndung && !endung.empty() ? graphik + "." + endung : graphik;
+    const PROG_PAR& programm = musicTeX.programme[programmGraphik];
+    if (ziel != AUSGABEZIEL::Graphikdatei) return basis + ".dvi";
+    if (werte.graphik.graphikDatei.empty() && !IstTeXLauf(programm)) return basis + ".dvi";
+    return GraphikZiel(programm, werte.graphik, basis);
 }
 
 TEXSTART Einzeln(QWidget* fenster, const MUSICTEX& musicTeX) {
@@ -167,6 +165,11 @@ void Einzelschritt(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel) {
     if (ziel != AUSGABEZIEL::Bildschirm)
         beiErfolg = StatusBeiErfolg(
             fenster, Fertig(ZielName(ziel), ZielDatei(ziel, werte, basis, musicTeX)));
+    if (ziel == AUSGABEZIEL::Graphikdatei)
+        beiErfolg = [zeige = std::move(beiErfolg), graphik = musicTeX.programme[programmGraphik],
+                     werte, basis, besitzer = AlsFenster(fenster)] {
+            if (GraphikExportBeendet(besitzer, graphik, werte.graphik, basis)) zeige();
+        };
     BerichteFehlschlag(programm, AlsFenster(fenster), ZielName(ziel), std::move(beiErfolg));
 }
 
