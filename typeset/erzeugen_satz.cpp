@@ -12,6 +12,7 @@
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_ueberbindung.h"
 #include "typeset/erzeugen_zeichen.h"
+#include "typeset/instrumentname.h"
 
 #include <algorithm>
 #include <array>
@@ -148,13 +149,35 @@ void WaehleStimmen(ZELLEN& zellen, const MVF& partitur, const AUSGABE& ausgabe, 
                     MELDUNGSART::Warnung, KNOEPFE::Ok);
 }
 
-// Name, size and dynamics font of an instrument, taken from the voice on its lowest staff.
+// The names of an instrument's staffs, from its lowest; one name when all staffs share it.
+std::vector<std::string> SystemNamen(SATZ_ZUSTAND& satz, int instrument) {
+    std::vector<std::string> namen;
+    for (int s = 0; s < satz.instrumente[instrument].systemAnzahl; ++s)
+        namen.push_back(HoleTextfeld(satz.SystemSlot(instrument, s).stimme->name));
+    if (std::all_of(namen.begin(), namen.end(),
+                    [&](const std::string& n) { return n == namen[0]; }))
+        namen.resize(1);
+    return namen;
+}
+
+std::string InstrumentName(SATZ_ZUSTAND& satz, int instrument) {
+    const std::vector<std::string> namen = SystemNamen(satz, instrument);
+    const std::string k = std::to_string(instrument + 1);
+    if (namen.size() == 1) return "\\setname" + k + "{" + TeXText(namen[0]) + "}%\n";
+    std::string text;
+    for (size_t s = 0; s < namen.size(); ++s)
+        text += "\\mvsystemname{" + k + "}{" + std::to_string(s + 1) + "}{" + TeXText(namen[s]) +
+                "}%\n";
+    return text;
+}
+
+// Name, size and dynamics font of an instrument, the size taken from the voice on its lowest
+// staff.
 std::string InstrumentKopf(SATZ_ZUSTAND& satz, int instrument) {
     const SLOT& unten = satz.Slot(instrument, 0);
     const std::string k = std::to_string(instrument + 1);
     std::string text;
-    if (satz.systeme.namenDrucken)
-        text += "\\setname" + k + "{" + TeXText(HoleTextfeld(unten.stimme->name)) + "}%\n";
+    if (satz.systeme.namenDrucken) text += InstrumentName(satz, instrument);
     int prozent = 100;
     if (!satz.erzeugung.einheitlich) {
         // A damaged record may hold any byte; "0.%d" only reads as a scale for 10..99.
@@ -246,6 +269,72 @@ std::string LiedtextSysteme(SATZ_ZUSTAND& satz) {
     return text;
 }
 
+// The voice that names a system: the first one on its top staff.
+const STIMME* NamensStimme(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, int system) {
+    for (const std::vector<int>& stimmen : zellen[system])
+        if (!stimmen.empty()) return partitur.HoleStimme(satz, static_cast<uint8_t>(stimmen[0]));
+    return nullptr;
+}
+
+// The key a voice opens with.
+int8_t AnfangsTonart(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, int system) {
+    for (const std::vector<int>& stimmen : zellen[system]) {
+        if (stimmen.empty()) continue;
+        const NOTE* noten = partitur.HoleNoten(satz, static_cast<uint8_t>(stimmen[0]));
+        const uint32_t anzahl = partitur.HoleNotenAnzahl(satz, static_cast<uint8_t>(stimmen[0]));
+        for (uint32_t i = 0; i < anzahl && !noten[i].IstNoteOderPause(); ++i)
+            if (noten[i].typ() == TYP_VORZEICHEN) return noten[i].vorzeichen();
+        return 0;
+    }
+    return 0;
+}
+
+// Staves of one instrument that came as two systems (a piano from two tracks, its hands named
+// alike) are braced as one instrument: alike in name, key and size, so that MusiXTeX's one
+// key and one size per instrument still hold for both.
+bool GehoertDazu(const SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
+                 const ZELLEN& zellen, int system, int darunter) {
+    const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
+    const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
+    return oben && unten &&
+           GleichesInstrument(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) &&
+           AnfangsTonart(partitur, nummer, zellen, system) ==
+               AnfangsTonart(partitur, nummer, zellen, darunter) &&
+           satz.systeme.systemGroesse[system] == satz.systeme.systemGroesse[darunter];
+}
+
+// The staffs of a system, its lowest first, as the next staffs of the instrument.
+void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
+                   const std::array<std::vector<int>, maxSystemeProInstrument>& zeile,
+                   INSTRUMENT& ins) {
+    for (int unter = maxSystemeProInstrument; unter-- > 0;) {
+        const std::vector<int>& stimmen = zeile[unter];
+        if (stimmen.empty()) continue;
+        for (size_t i = 0; i < stimmen.size(); ++i) {
+            SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
+                                  static_cast<int>(satz.instrumente.size()));
+            slot.system = ins.systemAnzahl;
+            // Two voices share a staff as engravers write them: the upper one with its stems
+            // up, the lower one with its stems down.
+            if (stimmen.size() > 1) {
+                slot.halsRichtung = i == 0 ? 1 : 2;
+                slot.pausenHub = i == 0 ? pausenHub : -pausenHub;
+            }
+            slot.zweiteStimme = i > 0;
+            satz.alleSlots.push_back(std::move(slot));
+            ++ins.slotAnzahl;
+        }
+        ++ins.systemAnzahl;
+    }
+}
+
+// Music that stops without a bar line of its own still ends with the final bar line.
+const char* SchlussText(const SATZ_ZUSTAND& satz) {
+    if (satz.schlussstrich) return "\n\\stoppiece\n\n";
+    if (satz.taktAmEnde || satz.instrumente.empty()) return "\n\\zstoppiece\n\n";
+    return "\n\\setdoubleBAR\\stoppiece\n\n";
+}
+
 } // namespace
 
 std::string DynamikSchrift(uint8_t groesse, int prozent) {
@@ -274,30 +363,24 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
                 zellen[stimme->system - 1][stimme->untersystem - 1].begin(), v);
     }
     WaehleStimmen(zellen, partitur, ausgabe, nummer);
+    INSTRUMENT ins;
+    int darunter = keinWert; // the system the instrument being built ends with at its top
     for (int system = maxInstrumente; system-- > 0;) {
-        INSTRUMENT ins;
-        ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
-        for (int unter = maxSystemeProInstrument; unter-- > 0;) {
-            const std::vector<int>& stimmen = zellen[system][unter];
-            if (stimmen.empty()) continue;
-            for (size_t i = 0; i < stimmen.size(); ++i) {
-                SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
-                                      static_cast<int>(satz.instrumente.size()));
-                slot.system = ins.systemAnzahl;
-                // Two voices share a staff as engravers write them: the upper one with its
-                // stems up, the lower one with its stems down.
-                if (stimmen.size() > 1) {
-                    slot.halsRichtung = i == 0 ? 1 : 2;
-                    slot.pausenHub = i == 0 ? pausenHub : -pausenHub;
-                }
-                slot.zweiteStimme = i > 0;
-                satz.alleSlots.push_back(std::move(slot));
-                ++ins.slotAnzahl;
-            }
-            ++ins.systemAnzahl;
+        const int staffs =
+            static_cast<int>(std::count_if(zellen[system].begin(), zellen[system].end(),
+                                           [](const auto& z) { return !z.empty(); }));
+        if (staffs == 0) continue;
+        if (ins.slotAnzahl > 0 &&
+            !(ins.systemAnzahl + staffs <= maxSystemeProInstrument &&
+              GehoertDazu(satz, partitur, nummer, zellen, system, darunter))) {
+            satz.instrumente.push_back(ins);
+            ins = INSTRUMENT{};
         }
-        if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
+        if (ins.slotAnzahl == 0) ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
+        FuegeSystemAn(satz, partitur, nummer, zellen[system], ins);
+        darunter = system;
     }
+    if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
     BereiteDruckVor(satz.alleSlots);
 }
 
@@ -322,8 +405,7 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
 void SchreibeSatzEnde(SATZ_ZUSTAND& satz, const std::optional<std::string>* strophentext,
                       bool weitererSatz) {
     TEXDATEI& datei = satz.datei;
-    datei << (satz.schlussstrich ? "\n\\stoppiece\n\n" : "\n\\zstoppiece\n\n")
-          << "\\end{music}\n}\n";
+    datei << SchlussText(satz) << "\\end{music}\n}\n";
     if (strophentext && *strophentext)
         datei << "\n\\begin{verse}\n" << StrophenText(**strophentext) << "\\end{verse}\n";
     if (weitererSatz && satz.erzeugung.layout.neueSeiteNachSatz) datei << "\n\\pagebreak\n\n";
