@@ -117,11 +117,13 @@ std::string StimmenName(const MVF& partitur, uint8_t satz, int stimme) {
 // The chosen voices of every staff place (system, subsystem), lowest voice number first.
 using ZELLEN = std::array<std::array<std::vector<int>, maxSystemeProInstrument>, maxInstrumente>;
 
-// A staff prints at most two voices: the two lowest-numbered ones that hold music, or the
-// lowest-numbered voice when none does. The music of any further one must not vanish without
-// a word.
+// Voices a staff can show: MusiXTeX writes each of them from the start of the note group
+// again, with stems up for the first and third, down for the second and fourth.
+constexpr size_t maxStimmenProSystem = 4;
+
+// A staff prints the four lowest-numbered voices that hold music, or the lowest-numbered voice
+// when none does. The music of any further one must not vanish without a word.
 void WaehleStimmen(ZELLEN& zellen, const MVF& partitur, const AUSGABE& ausgabe, uint8_t nummer) {
-    constexpr size_t maxStimmenProSystem = 2;
     std::string ausgelassen;
     for (auto& zeile : zellen)
         for (std::vector<int>& stimmen : zeile) {
@@ -132,17 +134,23 @@ void WaehleStimmen(ZELLEN& zellen, const MVF& partitur, const AUSGABE& ausgabe, 
                 if (stimmen.size() > 1) stimmen.resize(1);
                 continue;
             }
-            for (size_t i = maxStimmenProSystem; i < mitMusik.size(); ++i)
-                ausgelassen += StimmenName(partitur, nummer, mitMusik[i]) + " (dort stehen " +
-                               StimmenName(partitur, nummer, mitMusik[0]) + " und " +
-                               StimmenName(partitur, nummer, mitMusik[1]) + ")\n";
+            for (size_t i = maxStimmenProSystem; i < mitMusik.size(); ++i) {
+                std::string dort;
+                for (size_t j = 0; j < maxStimmenProSystem; ++j)
+                    dort += (j == 0                        ? ""
+                             : j + 1 < maxStimmenProSystem ? ", "
+                                                           : " und ") +
+                            StimmenName(partitur, nummer, mitMusik[j]);
+                ausgelassen +=
+                    StimmenName(partitur, nummer, mitMusik[i]) + " (dort stehen " + dort + ")\n";
+            }
             mitMusik.resize(std::min(mitMusik.size(), maxStimmenProSystem));
             stimmen = std::move(mitMusik);
         }
     if (!ausgelassen.empty())
         MeldungText(ausgabe.fenster,
                     "Satz " + std::to_string(nummer + 1) +
-                        ": Diese Stimmen stehen auf einem schon mit zwei Stimmen belegten "
+                        ": Diese Stimmen stehen auf einem schon mit vier Stimmen belegten "
                         "Notensystem und werden nicht gedruckt:\n" +
                         ausgelassen +
                         "Bitte jeder weiteren Stimme ein eigenes System oder Untersystem geben.",
@@ -314,11 +322,13 @@ void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
             SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
                                   static_cast<int>(satz.instrumente.size()));
             slot.system = ins.systemAnzahl;
-            // Two voices share a staff as engravers write them: the upper one with its stems
-            // up, the lower one with its stems down.
+            // Voices share a staff as engravers write them: the first and third with their
+            // stems up, the second and fourth down; the rests of the outer pair step further out.
             if (stimmen.size() > 1) {
-                slot.halsRichtung = i == 0 ? 1 : 2;
-                slot.pausenHub = i == 0 ? pausenHub : -pausenHub;
+                const bool auf = i % 2 == 0;
+                const int8_t hub = static_cast<int8_t>(pausenHub * (i < 2 ? 1 : 2));
+                slot.halsRichtung = auf ? 1 : 2;
+                slot.pausenHub = auf ? hub : static_cast<int8_t>(-hub);
             }
             slot.zweiteStimme = i > 0;
             satz.alleSlots.push_back(std::move(slot));

@@ -350,7 +350,9 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
           {STIMMBAU().N("e1", 4).noten, 2, 1, 0, "Alt"},
           {STIMMBAU(6).N("c", 4).noten, 2, 2, 0, "Tenor"},
           {STIMMBAU().N("d1", 4).noten, 1, 1, 0, "Zweiter Sopran"}, // shares Sopran's staff
-          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Dritter Sopran"}, // a third: left out
+          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Dritter Sopran"},
+          {STIMMBAU().N("c1", 4).noten, 1, 1, 0, "Vierter Sopran"},
+          {STIMMBAU().N("h1", 4).noten, 1, 1, 0, "Letzter Sopran"}, // a fifth: left out
           {STIMMBAU().N("a1", 4).noten, 7, 1, 0, "Ohne System"}});
     partitur.HoleStueck().layout.geschwindigkeitAusgeben = 1;
     const std::string text = Erzeuge();
@@ -361,17 +363,20 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
               std::string::npos);
     EXPECT_NE(text.find("\\setclef1{{6}{0}{0}{0}}%\n\\setclef2{{0}{0}{0}{0}}%\n"),
               std::string::npos);
-    // the two voices of one staff: the upper one with its stems up, the lower one down, written
-    // from the start of the group again
-    EXPECT_EQ(KoerperVon(text), "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
-                                    Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}"));
+    // the voices of one staff, each written from the start of the group again: the first and
+    // third with their stems up, the second and fourth down
+    EXPECT_EQ(KoerperVon(text),
+              "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
+                  Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}\\mvstimme "
+                                "\\qu{!h}\\mvstimme \\ql{!c}"));
     // the voice left out is named, so that its music does not vanish without a word
     ASSERT_EQ(meldungen.meldungen.size(), 1u);
     EXPECT_EQ(meldungen.meldungen[0].text,
-              "Satz 1: Diese Stimmen stehen auf einem schon mit zwei Stimmen belegten Notensystem "
-              "und werden nicht gedruckt:\nStimme 5 „Dritter Sopran“ (dort stehen Stimme 1 "
-              "„Sopran“ und Stimme 4 „Zweiter Sopran“)\nBitte jeder weiteren Stimme ein eigenes "
-              "System oder Untersystem geben.");
+              "Satz 1: Diese Stimmen stehen auf einem schon mit vier Stimmen belegten Notensystem "
+              "und werden nicht gedruckt:\nStimme 7 „Letzter Sopran“ (dort stehen Stimme 1 "
+              "„Sopran“, Stimme 4 „Zweiter Sopran“, Stimme 5 „Dritter Sopran“ und Stimme 6 "
+              "„Vierter Sopran“)\nBitte jeder weiteren Stimme ein eigenes System oder "
+              "Untersystem geben.");
     EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
 }
 
