@@ -107,7 +107,7 @@ public:
 
     // false when the import ended early (its message shown, or cancelled)
     bool Lies();
-    double BreitesterTakt() const { return breitesterTakt; }
+    const TAKTBREITEN& TaktBreiten() const { return taktBreiten; }
 
 private:
     bool Abgebrochen() const { return job && job->Abgebrochen(); }
@@ -140,7 +140,7 @@ private:
     SATZRAHMEN rahmen;                     // start entries and changes of the movement
     std::vector<IMPORTTEIL> teile;         // the movement laid out, handed to the window thread
     uint32_t spurNummer = 0;
-    double breitesterTakt = 0;            // of all movements, in units of the element skip
+    TAKTBREITEN taktBreiten; // the largest of all movements, in units of the element skip
     std::string spurName, instrumentName; // of the track being read
     bool tempoNullGemeldet = false;
     bool beschaedigtGemeldet = false;
@@ -409,7 +409,9 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
     for (const IMPORTTEIL& teil : neu)
         for (const auto& system : teil.systeme)
             for (const std::vector<NOTE>& noten : system) alle.push_back(&noten);
-    breitesterTakt = std::max(breitesterTakt, ::BreitesterTakt(rahmen, alle));
+    const TAKTBREITEN breiten = ::TaktBreiten(rahmen, alle);
+    taktBreiten.breitester = std::max(taktBreiten.breitester, breiten.breitester);
+    taktBreiten.typisch = std::max(taktBreiten.typisch, breiten.typisch);
     return neu;
 }
 
@@ -506,16 +508,21 @@ bool MIDI_IMPORT::Lies() {
 }
 
 // MusiXTeX cannot break a bar wider than the line; an imported score whose densest bar would be
-// gets a note spacing narrow enough for it. The default spacing is about 2.1 mm a unit, and a
-// line holds about 50 units beside the clefs and names.
-void PasseNotenabstandAn(MVF& partitur, double breitesterTakt) {
-    constexpr double zeilenEinheiten = 50, standardAbstand = 211; // 1/100 mm
-    if (breitesterTakt <= zeilenEinheiten) return;
+// gets a note spacing narrow enough for it. A line of one bar also leaves pages of a few bars:
+// the spacing narrows until two bars of the usual kind share a line, as far as sixteenths stay
+// readable. The default spacing is about 2.1 mm a unit, and a line holds about 50 units beside
+// the clefs and names.
+void PasseNotenabstandAn(MVF& partitur, const TAKTBREITEN& takte) {
+    constexpr double zeilenEinheiten = 50, standardAbstand = 211, lesbar = 160; // 1/100 mm
     const double abstand = partitur.notenabstandAn() && partitur.notenabstand() > 0
                                ? partitur.notenabstand()
                                : standardAbstand;
-    partitur.SetzeNotenabstand(true,
-                               static_cast<int32_t>(abstand * zeilenEinheiten / breitesterTakt));
+    double ziel = abstand;
+    if (takte.typisch * 2 > zeilenEinheiten)
+        ziel = std::max(abstand * zeilenEinheiten / (takte.typisch * 2), std::min(lesbar, abstand));
+    if (takte.breitester > zeilenEinheiten)
+        ziel = std::min(ziel, abstand * zeilenEinheiten / takte.breitester);
+    if (ziel < abstand) partitur.SetzeNotenabstand(true, static_cast<int32_t>(ziel));
 }
 
 void BeendeStueck(MVF& partitur, const std::string& dateiName) {
@@ -581,7 +588,7 @@ MIDIERGEBNIS Lade_MIDI(MVF& partitur, FENSTER fenster, const std::string& dateiN
     const bool vollstaendig = import.Lies();
     AufFensterThread(job, [&] {
         BeendeStueck(partitur, dateiName);
-        PasseNotenabstandAn(partitur, import.BreitesterTakt());
+        PasseNotenabstandAn(partitur, import.TaktBreiten());
     });
     return vollstaendig ? MIDIERGEBNIS::Gelesen : MIDIERGEBNIS::Unvollstaendig;
 }

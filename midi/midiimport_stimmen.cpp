@@ -3,6 +3,7 @@
 #include "midi/quantisierung.h"
 #include "tools/takt.h"
 #include "tools/zeitwert.h"
+#include "typeset/erzeugen_spalte.h"
 
 #include <algorithm>
 #include <array>
@@ -438,22 +439,8 @@ std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& inhalt, const std::vector<AKK
     return std::move(mitStrichen.noten);
 }
 
-namespace {
-
-// The typesetter widens a column by the time to the next one, from 3 units for an eighth or
-// less up to 6 for more than a dotted half.
-double Spaltenbreite(int64_t bisZurNaechsten) {
-    constexpr std::pair<int64_t, double> stufen[] = {{48, 3},    {72, 3.5}, {96, 4},
-                                                     {144, 4.5}, {192, 5},  {288, 5.5}};
-    for (const auto& [bis, breite] : stufen)
-        if (bisZurNaechsten <= bis) return breite;
-    return 6;
-}
-
-} // namespace
-
-double BreitesterTakt(const SATZRAHMEN& rahmen,
-                      const std::vector<const std::vector<NOTE>*>& stimmen) {
+TAKTBREITEN TaktBreiten(const SATZRAHMEN& rahmen,
+                        const std::vector<const std::vector<NOTE>*>& stimmen) {
     std::vector<int64_t> einsaetze;
     for (const std::vector<NOTE>* noten : stimmen) {
         int64_t zeit = 0;
@@ -465,15 +452,17 @@ double BreitesterTakt(const SATZRAHMEN& rahmen,
     std::sort(einsaetze.begin(), einsaetze.end());
     einsaetze.erase(std::unique(einsaetze.begin(), einsaetze.end()), einsaetze.end());
     const std::vector<TAKTABSCHNITT> abschnitte = Abschnitte(rahmen);
-    double breitester = 0, breite = 0;
+    std::vector<double> breiten;
     int64_t taktAnfang = -1;
     for (std::size_t i = 0; i < einsaetze.size(); ++i) {
         const TAKT takt = TaktBei(abschnitte, einsaetze[i]);
-        if (takt.anfang != taktAnfang) breite = 0, taktAnfang = takt.anfang;
+        if (takt.anfang != taktAnfang) breiten.push_back(0), taktAnfang = takt.anfang;
         const int64_t naechster =
             i + 1 < einsaetze.size() ? std::min(einsaetze[i + 1], takt.ende) : takt.ende;
-        breite += Spaltenbreite(naechster - einsaetze[i]);
-        breitester = std::max(breitester, breite);
+        breiten.back() += SpaltenHalbe(static_cast<int32_t>(naechster - einsaetze[i])) / 2.0;
     }
-    return breitester;
+    if (breiten.empty()) return {};
+    auto mitte = breiten.begin() + static_cast<std::ptrdiff_t>(breiten.size() / 2);
+    std::nth_element(breiten.begin(), mitte, breiten.end());
+    return {*std::max_element(breiten.begin(), breiten.end()), *mitte};
 }

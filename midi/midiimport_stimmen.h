@@ -52,7 +52,11 @@ std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& rahmen, const std::vector<AKK
                                  NOTE schluessel, int64_t ende, const MIDIIMPORT& optionen,
                                  uint64_t& budget, bool& erschoepft);
 
-// How wide the widest bar of the voices would be set, in units of the typesetter's element
-// skip: every onset of any voice a column, as wide as the distance to the next one asks for.
-double BreitesterTakt(const SATZRAHMEN& rahmen,
-                      const std::vector<const std::vector<NOTE>*>& stimmen);
+// How wide the bars of the voices would be set, in units of the typesetter's element skip:
+// every onset of any voice a column, as wide as the distance to the next one asks for.
+struct TAKTBREITEN {
+    double breitester = 0;
+    double typisch = 0; // the median bar
+};
+TAKTBREITEN TaktBreiten(const SATZRAHMEN& rahmen,
+                        const std::vector<const std::vector<NOTE>*>& stimmen);

@@ -3,6 +3,7 @@
 #include "typeset/erzeugen_datei.h"
 #include "typeset/erzeugen_note.h"
 #include "typeset/erzeugen_signatur.h"
+#include "typeset/erzeugen_spalte.h"
 #include "typeset/erzeugen_text.h"
 
 #include <algorithm>
@@ -175,17 +176,6 @@ void HaengeTaktwechselAn(SATZ_ZUSTAND& satz, int instrument, GRUPPE& gruppe) {
         }
 }
 
-// The width of a note group, in half \\elemskip, by the time until the next one.
-int AbstandsHalbe(int32_t countdown) {
-    if (countdown <= 48) return 6;
-    if (countdown <= 72) return 7;
-    if (countdown <= 96) return 8;
-    if (countdown <= 144) return 9;
-    if (countdown <= 192) return 10;
-    if (countdown <= 288) return 11;
-    return 12;
-}
-
 std::string AbstandsFaktor(int halbe) {
     return "}{" + std::to_string(halbe / 2) + (halbe % 2 ? ".5" : "");
 }
@@ -272,7 +262,8 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     switch (stil) {
     case 0:
     case 1:
-        if (mehr) satz.datei << "\\changecontext";
+        // A piece ends with the final bar line, thin and thick, whatever line the voice drew.
+        satz.datei << (mehr ? "\\changecontext" : "\\setdoubleBAR");
         satz.schlussstrich |= !mehr;
         break;
     case 2:
@@ -296,6 +287,7 @@ void SchreibeGemeinsamenTakt(SATZ_ZUSTAND& satz, bool mehr) {
     default:
         break;
     }
+    satz.taktAmEnde = !mehr && stil != keinWert;
     if (mehr && satz.wechselAmTakt && !ZeigtWechsel(stil)) satz.datei << "\\zchangecontext";
     satz.wechselAmTakt = false;
 }
@@ -360,7 +352,7 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     const bool amTakt = AlleAmTakt(satz);
     if (gruppe.tonartNeu) satz.datei << "\\changesignature";
     if (gruppe.schluesselNeu) satz.datei << "\\changeclefs";
-    const int halbe = AbstandsHalbe(gruppe.kleinsterCountdown);
+    const int halbe = SpaltenHalbe(gruppe.kleinsterCountdown);
     gruppe.abstand += AbstandsFaktor(halbe);
     satz.taktHalbe += halbe;
     if ((gruppe.tempoNeu && satz.erzeugung.layout.geschwindigkeitAusgeben) || satz.tempoAmAnfang)

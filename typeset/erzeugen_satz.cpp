@@ -12,6 +12,7 @@
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_ueberbindung.h"
 #include "typeset/erzeugen_zeichen.h"
+#include "typeset/instrumentname.h"
 
 #include <algorithm>
 #include <array>
@@ -116,11 +117,13 @@ std::string StimmenName(const MVF& partitur, uint8_t satz, int stimme) {
 // The chosen voices of every staff place (system, subsystem), lowest voice number first.
 using ZELLEN = std::array<std::array<std::vector<int>, maxSystemeProInstrument>, maxInstrumente>;
 
-// A staff prints at most two voices: the two lowest-numbered ones that hold music, or the
-// lowest-numbered voice when none does. The music of any further one must not vanish without
-// a word.
+// Voices a staff can show: MusiXTeX writes each of them from the start of the note group
+// again, with stems up for the first and third, down for the second and fourth.
+constexpr size_t maxStimmenProSystem = 4;
+
+// A staff prints the four lowest-numbered voices that hold music, or the lowest-numbered voice
+// when none does. The music of any further one must not vanish without a word.
 void WaehleStimmen(ZELLEN& zellen, const MVF& partitur, const AUSGABE& ausgabe, uint8_t nummer) {
-    constexpr size_t maxStimmenProSystem = 2;
     std::string ausgelassen;
     for (auto& zeile : zellen)
         for (std::vector<int>& stimmen : zeile) {
@@ -131,30 +134,58 @@ void WaehleStimmen(ZELLEN& zellen, const MVF& partitur, const AUSGABE& ausgabe, 
                 if (stimmen.size() > 1) stimmen.resize(1);
                 continue;
             }
-            for (size_t i = maxStimmenProSystem; i < mitMusik.size(); ++i)
-                ausgelassen += StimmenName(partitur, nummer, mitMusik[i]) + " (dort stehen " +
-                               StimmenName(partitur, nummer, mitMusik[0]) + " und " +
-                               StimmenName(partitur, nummer, mitMusik[1]) + ")\n";
+            for (size_t i = maxStimmenProSystem; i < mitMusik.size(); ++i) {
+                std::string dort;
+                for (size_t j = 0; j < maxStimmenProSystem; ++j)
+                    dort += (j == 0                        ? ""
+                             : j + 1 < maxStimmenProSystem ? ", "
+                                                           : " und ") +
+                            StimmenName(partitur, nummer, mitMusik[j]);
+                ausgelassen +=
+                    StimmenName(partitur, nummer, mitMusik[i]) + " (dort stehen " + dort + ")\n";
+            }
             mitMusik.resize(std::min(mitMusik.size(), maxStimmenProSystem));
             stimmen = std::move(mitMusik);
         }
     if (!ausgelassen.empty())
         MeldungText(ausgabe.fenster,
                     "Satz " + std::to_string(nummer + 1) +
-                        ": Diese Stimmen stehen auf einem schon mit zwei Stimmen belegten "
+                        ": Diese Stimmen stehen auf einem schon mit vier Stimmen belegten "
                         "Notensystem und werden nicht gedruckt:\n" +
                         ausgelassen +
                         "Bitte jeder weiteren Stimme ein eigenes System oder Untersystem geben.",
                     MELDUNGSART::Warnung, KNOEPFE::Ok);
 }
 
-// Name, size and dynamics font of an instrument, taken from the voice on its lowest staff.
+// The names of an instrument's staffs, from its lowest; one name when all staffs share it.
+std::vector<std::string> SystemNamen(SATZ_ZUSTAND& satz, int instrument) {
+    std::vector<std::string> namen;
+    for (int s = 0; s < satz.instrumente[instrument].systemAnzahl; ++s)
+        namen.push_back(HoleTextfeld(satz.SystemSlot(instrument, s).stimme->name));
+    if (std::all_of(namen.begin(), namen.end(),
+                    [&](const std::string& n) { return n == namen[0]; }))
+        namen.resize(1);
+    return namen;
+}
+
+std::string InstrumentName(SATZ_ZUSTAND& satz, int instrument) {
+    const std::vector<std::string> namen = SystemNamen(satz, instrument);
+    const std::string k = std::to_string(instrument + 1);
+    if (namen.size() == 1) return "\\setname" + k + "{" + TeXText(namen[0]) + "}%\n";
+    std::string text;
+    for (size_t s = 0; s < namen.size(); ++s)
+        text += "\\mvsystemname{" + k + "}{" + std::to_string(s + 1) + "}{" + TeXText(namen[s]) +
+                "}%\n";
+    return text;
+}
+
+// Name, size and dynamics font of an instrument, the size taken from the voice on its lowest
+// staff.
 std::string InstrumentKopf(SATZ_ZUSTAND& satz, int instrument) {
     const SLOT& unten = satz.Slot(instrument, 0);
     const std::string k = std::to_string(instrument + 1);
     std::string text;
-    if (satz.systeme.namenDrucken)
-        text += "\\setname" + k + "{" + TeXText(HoleTextfeld(unten.stimme->name)) + "}%\n";
+    if (satz.systeme.namenDrucken) text += InstrumentName(satz, instrument);
     int prozent = 100;
     if (!satz.erzeugung.einheitlich) {
         // A damaged record may hold any byte; "0.%d" only reads as a scale for 10..99.
@@ -246,6 +277,74 @@ std::string LiedtextSysteme(SATZ_ZUSTAND& satz) {
     return text;
 }
 
+// The voice that names a system: the first one on its top staff.
+const STIMME* NamensStimme(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, int system) {
+    for (const std::vector<int>& stimmen : zellen[system])
+        if (!stimmen.empty()) return partitur.HoleStimme(satz, static_cast<uint8_t>(stimmen[0]));
+    return nullptr;
+}
+
+// The key a voice opens with.
+int8_t AnfangsTonart(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, int system) {
+    for (const std::vector<int>& stimmen : zellen[system]) {
+        if (stimmen.empty()) continue;
+        const NOTE* noten = partitur.HoleNoten(satz, static_cast<uint8_t>(stimmen[0]));
+        const uint32_t anzahl = partitur.HoleNotenAnzahl(satz, static_cast<uint8_t>(stimmen[0]));
+        for (uint32_t i = 0; i < anzahl && !noten[i].IstNoteOderPause(); ++i)
+            if (noten[i].typ() == TYP_VORZEICHEN) return noten[i].vorzeichen();
+        return 0;
+    }
+    return 0;
+}
+
+// Staves of one instrument that came as two systems (a piano from two tracks, its hands named
+// alike) are braced as one instrument: alike in name, key and size, so that MusiXTeX's one
+// key and one size per instrument still hold for both.
+bool GehoertDazu(const SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
+                 const ZELLEN& zellen, int system, int darunter) {
+    const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
+    const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
+    return oben && unten &&
+           GleichesInstrument(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) &&
+           AnfangsTonart(partitur, nummer, zellen, system) ==
+               AnfangsTonart(partitur, nummer, zellen, darunter) &&
+           satz.systeme.systemGroesse[system] == satz.systeme.systemGroesse[darunter];
+}
+
+// The staffs of a system, its lowest first, as the next staffs of the instrument.
+void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
+                   const std::array<std::vector<int>, maxSystemeProInstrument>& zeile,
+                   INSTRUMENT& ins) {
+    for (int unter = maxSystemeProInstrument; unter-- > 0;) {
+        const std::vector<int>& stimmen = zeile[unter];
+        if (stimmen.empty()) continue;
+        for (size_t i = 0; i < stimmen.size(); ++i) {
+            SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
+                                  static_cast<int>(satz.instrumente.size()));
+            slot.system = ins.systemAnzahl;
+            // Voices share a staff as engravers write them: the first and third with their
+            // stems up, the second and fourth down; the rests of the outer pair step further out.
+            if (stimmen.size() > 1) {
+                const bool auf = i % 2 == 0;
+                const int8_t hub = static_cast<int8_t>(pausenHub * (i < 2 ? 1 : 2));
+                slot.halsRichtung = auf ? 1 : 2;
+                slot.pausenHub = auf ? hub : static_cast<int8_t>(-hub);
+            }
+            slot.zweiteStimme = i > 0;
+            satz.alleSlots.push_back(std::move(slot));
+            ++ins.slotAnzahl;
+        }
+        ++ins.systemAnzahl;
+    }
+}
+
+// Music that stops without a bar line of its own still ends with the final bar line.
+const char* SchlussText(const SATZ_ZUSTAND& satz) {
+    if (satz.schlussstrich) return "\n\\stoppiece\n\n";
+    if (satz.taktAmEnde || satz.instrumente.empty()) return "\n\\zstoppiece\n\n";
+    return "\n\\setdoubleBAR\\stoppiece\n\n";
+}
+
 } // namespace
 
 std::string DynamikSchrift(uint8_t groesse, int prozent) {
@@ -274,30 +373,24 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
                 zellen[stimme->system - 1][stimme->untersystem - 1].begin(), v);
     }
     WaehleStimmen(zellen, partitur, ausgabe, nummer);
+    INSTRUMENT ins;
+    int darunter = keinWert; // the system the instrument being built ends with at its top
     for (int system = maxInstrumente; system-- > 0;) {
-        INSTRUMENT ins;
-        ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
-        for (int unter = maxSystemeProInstrument; unter-- > 0;) {
-            const std::vector<int>& stimmen = zellen[system][unter];
-            if (stimmen.empty()) continue;
-            for (size_t i = 0; i < stimmen.size(); ++i) {
-                SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
-                                      static_cast<int>(satz.instrumente.size()));
-                slot.system = ins.systemAnzahl;
-                // Two voices share a staff as engravers write them: the upper one with its
-                // stems up, the lower one with its stems down.
-                if (stimmen.size() > 1) {
-                    slot.halsRichtung = i == 0 ? 1 : 2;
-                    slot.pausenHub = i == 0 ? pausenHub : -pausenHub;
-                }
-                slot.zweiteStimme = i > 0;
-                satz.alleSlots.push_back(std::move(slot));
-                ++ins.slotAnzahl;
-            }
-            ++ins.systemAnzahl;
+        const int staffs =
+            static_cast<int>(std::count_if(zellen[system].begin(), zellen[system].end(),
+                                           [](const auto& z) { return !z.empty(); }));
+        if (staffs == 0) continue;
+        if (ins.slotAnzahl > 0 &&
+            !(ins.systemAnzahl + staffs <= maxSystemeProInstrument &&
+              GehoertDazu(satz, partitur, nummer, zellen, system, darunter))) {
+            satz.instrumente.push_back(ins);
+            ins = INSTRUMENT{};
         }
-        if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
+        if (ins.slotAnzahl == 0) ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
+        FuegeSystemAn(satz, partitur, nummer, zellen[system], ins);
+        darunter = system;
     }
+    if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
     BereiteDruckVor(satz.alleSlots);
 }
 
@@ -322,8 +415,7 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
 void SchreibeSatzEnde(SATZ_ZUSTAND& satz, const std::optional<std::string>* strophentext,
                       bool weitererSatz) {
     TEXDATEI& datei = satz.datei;
-    datei << (satz.schlussstrich ? "\n\\stoppiece\n\n" : "\n\\zstoppiece\n\n")
-          << "\\end{music}\n}\n";
+    datei << SchlussText(satz) << "\\end{music}\n}\n";
     if (strophentext && *strophentext)
         datei << "\n\\begin{verse}\n" << StrophenText(**strophentext) << "\\end{verse}\n";
     if (weitererSatz && satz.erzeugung.layout.neueSeiteNachSatz) datei << "\n\\pagebreak\n\n";

@@ -113,6 +113,7 @@ struct SATZ_ZUSTAND {
     std::vector<SLOT> alleSlots;
     std::vector<INSTRUMENT> instrumente;
     bool schlussstrich = false; // the piece ends with a bar line of its own
+    bool taktAmEnde = false;    // some bar line, a repeat perhaps, stands after the last notes
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line
     bool tempoAmAnfang = false; // the opening tempo waits for the first group's notes
     int taktHalbe = 0;          // width of the bar's groups so far, in half \elemskip

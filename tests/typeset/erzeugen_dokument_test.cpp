@@ -58,7 +58,7 @@ TEST_F(DokumentTest, GanzeDateiEinesKleinenStuecks) {
                          "\\startpiece%\n"
                          "%\n"
                          "\\spacetextcount{}{3}\\qu{!c}\\enotes\n"
-                         "\\zstoppiece\n"
+                         "\\setdoubleBAR\\stoppiece\n"
                          "\n"
                          "\\end{music}\n"
                          "}\n"
@@ -329,7 +329,7 @@ TEST_F(DokumentTest, SatzEndeStrophenUndSeitenwechsel) {
     partitur.SetzeStrophentext(0, "a\nb\n\nc");
     Layout().neueSeiteNachSatz = 1;
     const std::string text = Erzeuge();
-    EXPECT_TRUE(Enthaelt(text, "\n\\zstoppiece\n\n\\end{music}\n}\n"
+    EXPECT_TRUE(Enthaelt(text, "\n\\setdoubleBAR\\stoppiece\n\n\\end{music}\n}\n"
                                "\n\\begin{verse}\na\\\\\nb\n\nc\\end{verse}\n"
                                "\n\\pagebreak\n\n{\\parindent"));
     EXPECT_TRUE(
@@ -467,7 +467,7 @@ TEST_F(DokumentTest, FortschrittUndAbbruch) {
     abbruchAb = 3;
     EXPECT_EQ(ErzeugeTeX(*ausgabe, begleitung), 0);
     const std::string text = LiesDatei();
-    EXPECT_TRUE(Enthaelt(text, "\\qu{!c}\\enotes\n\\zstoppiece\n\n\\end{music}\n}\n"));
+    EXPECT_TRUE(Enthaelt(text, "\\qu{!c}\\enotes\n\\setdoubleBAR\\stoppiece\n\n\\end{music}\n}\n"));
     EXPECT_FALSE(Enthaelt(text, "{!d}"));
     EXPECT_FALSE(Enthaelt(text, "Zweiter"));
     EXPECT_FALSE(Enthaelt(text, "\\end{document}"));

@@ -100,30 +100,32 @@ TEST_F(MusikTest, VorzeichenGeltenBisZumTaktstrichUndWerdenErinnert) {
 TEST_F(MusikTest, TaktstrichArten) {
     struct FALL {
         uint8_t stil;
-        const char* weiter; // bar line with music following
-        const char* amEnde; // bar line as the voice's last entry
-        bool schlussstrich; // the piece then ends with \stoppiece
+        const char* weiter;  // bar line with music following
+        const char* amEnde;  // bar line as the voice's last entry
+        const char* schluss; // how the piece then ends
     };
+    // The last bar line of a piece is the final one, thin and thick; music without a line of
+    // its own at the end gets it too. Repeats that open a section keep theirs.
     const FALL faelle[] = {
-        {0, "\\changecontext", "", true},
-        {1, "\\changecontext", "", true},
-        {2, "\\setdoublebar\\changecontext", "\\setdoublebar", true},
-        {3, "\\setdoubleBAR\\changecontext", "\\setdoubleBAR", true},
-        {4, "\\leftrepeat", "\\leftrepeat", false},
-        {5, "\\rightrepeat", "\\setrightrepeat", true},
-        {6, "\\leftrightrepeat", "\\leftrightrepeat", false},
-        {9, "", "", false},
+        {0, "\\changecontext", "\\setdoubleBAR", "\n\\stoppiece\n"},
+        {1, "\\changecontext", "\\setdoubleBAR", "\n\\stoppiece\n"},
+        {2, "\\setdoublebar\\changecontext", "\\setdoublebar", "\n\\stoppiece\n"},
+        {3, "\\setdoubleBAR\\changecontext", "\\setdoubleBAR", "\n\\stoppiece\n"},
+        {4, "\\leftrepeat", "\\leftrepeat", "\n\\zstoppiece\n"},
+        {5, "\\rightrepeat", "\\setrightrepeat", "\n\\stoppiece\n"},
+        {6, "\\leftrightrepeat", "\\leftrightrepeat", "\n\\zstoppiece\n"},
+        {9, "", "", "\n\\setdoubleBAR\\stoppiece\n"},
     };
     for (const FALL& f : faelle) {
         EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich(f.stil).N("d1", 4)),
                   Gruppe("}{4", "\\qu{!c}") + f.weiter + Gruppe("}{3", "\\qu{!d}"))
             << int{f.stil};
-        EXPECT_EQ(LiesDatei().find("\\zstoppiece") != std::string::npos, true) << int{f.stil};
+        EXPECT_NE(LiesDatei().find("\n\\setdoubleBAR\\stoppiece\n"), std::string::npos)
+            << int{f.stil};
         EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 4).Strich(f.stil)),
                   Gruppe("}{3", "\\qu{!c}") + f.amEnde)
             << int{f.stil};
-        EXPECT_EQ(LiesDatei().find("\n\\stoppiece\n") != std::string::npos, f.schlussstrich)
-            << int{f.stil};
+        EXPECT_NE(LiesDatei().find(f.schluss), std::string::npos) << int{f.stil};
     }
 }
 
@@ -226,12 +228,39 @@ TEST_F(MusikTest, OktavierteSchluesselZeigenIhreAchtUndStehenWieIhreLinien) {
               Gruppe("}{3", "\\Ibu0{!J}{!I}2\\qb0{!J}|\\Ibl1{!j}{!i}2\\qb1{!j}").substr(0, 60));
 }
 
+// Two systems that hold one instrument's staves (a piano from two tracks) become one braced
+// instrument; other neighbours stay apart.
+TEST_F(MusikTest, GleichNamigeSystemeWerdenEinInstrument) {
+    struct FALL {
+        const char* oben;
+        const char* unten;
+        int8_t tonartUnten;
+        const char* kopf;
+    };
+    const FALL faelle[] = {
+        {"Piano", "Piano", 0, "\\setname1{Piano}%\n\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Klavier rechts", "klavier LINKS", 0,
+         "\\mvsystemname{1}{1}{klavier LINKS}%\n\\mvsystemname{1}{2}{Klavier rechts}%\n"
+         "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Piano (RH)", "Piano (LH)", 0, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Violine 1", "Violine 2", 0, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"},
+        {"", "", 0, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"},
+        {"Piano", "Piano", 2, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"}, // keys differ
+    };
+    for (const FALL& f : faelle) {
+        while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
+        Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, f.oben},
+              {STIMMBAU(6, f.tonartUnten).N("c", 4).noten, 2, 1, 0, f.unten}});
+        EXPECT_NE(Erzeuge().find(f.kopf), std::string::npos) << f.oben << " / " << f.unten;
+    }
+}
+
 TEST_F(MusikTest, LangeBalkenGruppenHoherNotenHabenHaelseAbwaerts) {
     STIMMBAU stimme;
     // sixteen 64ths fill one beat, the longest run a beam takes
     for (int i = 0; i < 16; ++i) stimme.N("a3", 64);
     const std::string text = EinStimmig(stimme.Abstand(3, 4).Strich().N("a3", 4));
-    EXPECT_EQ(text.substr(0, 39), Gruppe("}{3", "\\Ibbbbl0{!v}{!v}{16}").substr(0, 39));
+    EXPECT_EQ(text.substr(0, 39), Gruppe("}{2", "\\Ibbbbl0{!v}{!v}{16}").substr(0, 39));
     EXPECT_EQ(text.find("\\Ibbbbu"), std::string::npos);
 }
 
@@ -336,26 +365,33 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
           {STIMMBAU().N("e1", 4).noten, 2, 1, 0, "Alt"},
           {STIMMBAU(6).N("c", 4).noten, 2, 2, 0, "Tenor"},
           {STIMMBAU().N("d1", 4).noten, 1, 1, 0, "Zweiter Sopran"}, // shares Sopran's staff
-          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Dritter Sopran"}, // a third: left out
+          {STIMMBAU().N("a1", 4).noten, 1, 1, 0, "Dritter Sopran"},
+          {STIMMBAU().N("c1", 4).noten, 1, 1, 0, "Vierter Sopran"},
+          {STIMMBAU().N("h1", 4).noten, 1, 1, 0, "Letzter Sopran"}, // a fifth: left out
           {STIMMBAU().N("a1", 4).noten, 7, 1, 0, "Ohne System"}});
     partitur.HoleStueck().layout.geschwindigkeitAusgeben = 1;
     const std::string text = Erzeuge();
-    EXPECT_NE(text.find("\\setname1{Tenor}%\n\\setstaffs1{2}%\n\\setname2{Sopran}%\n"
+    // the staffs of one system carry voices of their own, each with its name
+    EXPECT_NE(text.find("\\mvsystemname{1}{1}{Tenor}%\n\\mvsystemname{1}{2}{Alt}%\n"
+                        "\\setstaffs1{2}%\n\\setname2{Sopran}%\n"
                         "\\setstaffs2{1}%\n\\instrumentnumber{2}%\n"),
               std::string::npos);
     EXPECT_NE(text.find("\\setclef1{{6}{0}{0}{0}}%\n\\setclef2{{0}{0}{0}{0}}%\n"),
               std::string::npos);
-    // the two voices of one staff: the upper one with its stems up, the lower one down, written
-    // from the start of the group again
-    EXPECT_EQ(KoerperVon(text), "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
-                                    Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}"));
+    // the voices of one staff, each written from the start of the group again: the first and
+    // third with their stems up, the second and fourth down
+    EXPECT_EQ(KoerperVon(text),
+              "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
+                  Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}\\mvstimme "
+                                "\\qu{!h}\\mvstimme \\ql{!c}"));
     // the voice left out is named, so that its music does not vanish without a word
     ASSERT_EQ(meldungen.meldungen.size(), 1u);
     EXPECT_EQ(meldungen.meldungen[0].text,
-              "Satz 1: Diese Stimmen stehen auf einem schon mit zwei Stimmen belegten Notensystem "
-              "und werden nicht gedruckt:\nStimme 5 „Dritter Sopran“ (dort stehen Stimme 1 "
-              "„Sopran“ und Stimme 4 „Zweiter Sopran“)\nBitte jeder weiteren Stimme ein eigenes "
-              "System oder Untersystem geben.");
+              "Satz 1: Diese Stimmen stehen auf einem schon mit vier Stimmen belegten Notensystem "
+              "und werden nicht gedruckt:\nStimme 7 „Letzter Sopran“ (dort stehen Stimme 1 "
+              "„Sopran“, Stimme 4 „Zweiter Sopran“, Stimme 5 „Dritter Sopran“ und Stimme 6 "
+              "„Vierter Sopran“)\nBitte jeder weiteren Stimme ein eigenes System oder "
+              "Untersystem geben.");
     EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Warnung);
 }
 

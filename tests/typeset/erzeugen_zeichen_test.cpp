@@ -18,14 +18,14 @@ TEST_F(ZeichenTest, BalkenUeberAchtelnBisZumEndeIhresLaufs) {
                   Gruppe("3", "\\qu{!g}"));
     // high notes turn the stems down; the slope goes from the lowest notes
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c2", 16).N("d2", 16).N("e2", 16)),
-              Gruppe("3", "\\Ibbl0{!j}{!k}2\\qb0{!j}") + Gruppe("3", "\\qb0{!k}") +
+              Gruppe("2", "\\Ibbl0{!j}{!k}2\\qb0{!j}") + Gruppe("2", "\\qb0{!k}") +
                   Gruppe("3", "\\tbl0\\qb0{!l}"));
     // a fixed stem direction wins over the notes' height
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c2", 32).N("d2", 32).N("e2", 32), 1),
-              Gruppe("3", "\\Ibbbu0{!j}{!l}2\\qb0{!j}") + Gruppe("3", "\\qb0{!k}") +
+              Gruppe("2", "\\Ibbbu0{!j}{!l}2\\qb0{!j}") + Gruppe("2", "\\qb0{!k}") +
                   Gruppe("3", "\\tbu0\\qb0{!l}"));
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 64).N("d1", 64).N("e1", 64), 2),
-              Gruppe("3", "\\Ibbbbl0{!c}{!d}2\\qb0{!c}") + Gruppe("3", "\\qb0{!d}") +
+              Gruppe("2", "\\Ibbbbl0{!c}{!d}2\\qb0{!c}") + Gruppe("2", "\\qb0{!d}") +
                   Gruppe("3", "\\tbl0\\qb0{!e}"));
     // an inner note beyond the line from the first notes toward the furthest later one would
     // sit on the beam: the beam runs level over the run's highest note
@@ -40,7 +40,8 @@ TEST_F(ZeichenTest, WannKeinBalkenEntsteht) {
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 8).N("d1", 8)),
               Gruppe("3", "\\cu{!c}") + Gruppe("3", "\\cu{!d}"));
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 8).N("d1", 8).Strich()),
-              Gruppe("3", "\\Ibu0{!c}{!d}2\\qb0{!c}") + Gruppe("3", "\\tbu0\\qb0{!d}"));
+              Gruppe("3", "\\Ibu0{!c}{!d}2\\qb0{!c}") + Gruppe("3", "\\tbu0\\qb0{!d}") +
+                  "\\setdoubleBAR");
     // a rest ends the beam; the lone eighth after it gets none
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 8).N("d1", 8).P(8).N("e1", 8)),
               Gruppe("3", "\\Ibu0{!c}{!d}2\\qb0{!c}") + Gruppe("3", "\\tbu0\\qb0{!d}") +
@@ -48,7 +49,7 @@ TEST_F(ZeichenTest, WannKeinBalkenEntsteht) {
     // a change of value ends it, and the sixteenths start their own
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 8).N("d1", 8).N("e1", 16).N("f1", 16).N("g1", 16)),
               Gruppe("3", "\\Ibu0{!c}{!d}2\\qb0{!c}") + Gruppe("3", "\\tbu0\\qb0{!d}") +
-                  Gruppe("3", "\\Ibbu0{!e}{!g}2\\qb0{!e}") + Gruppe("3", "\\qb0{!f}") +
+                  Gruppe("2", "\\Ibbu0{!e}{!g}2\\qb0{!e}") + Gruppe("2", "\\qb0{!f}") +
                   Gruppe("3", "\\tbu0\\qb0{!g}"));
 }
 
@@ -258,11 +259,11 @@ TEST_F(ZeichenTest, TriolenzifferAmAnfangJederDreiergruppe) {
     STIMMBAU achtel;
     for (const char* ton : {"c1", "d1", "e1", "f1", "g1", "a1"}) achtel.N(ton, 12);
     achtel.N("c1", 4);
-    EXPECT_EQ(EinStimmig(achtel), Gruppe("3", "\\Ibu0{!c}{!h}6\\triolet  {!n}\\qb0{!c}") +
-                                      Gruppe("3", "\\qb0{!d}") + Gruppe("3", "\\qb0{!e}") +
-                                      Gruppe("3", "\\triolet  {!q}\\qb0{!f}") +
-                                      Gruppe("3", "\\qb0{!g}") + Gruppe("3", "\\tbu0\\qb0{!h}") +
-                                      Gruppe("3", "\\qu{!c}"));
+    EXPECT_EQ(EinStimmig(achtel), Gruppe("2.5", "\\Ibu0{!c}{!h}6\\triolet  {!n}\\qb0{!c}") +
+                                      Gruppe("2.5", "\\qb0{!d}") + Gruppe("2.5", "\\qb0{!e}") +
+                                      Gruppe("2.5", "\\triolet  {!q}\\qb0{!f}") +
+                                      Gruppe("2.5", "\\qb0{!g}") +
+                                      Gruppe("2.5", "\\tbu0\\qb0{!h}") + Gruppe("3", "\\qu{!c}"));
     // counted back from the end of the run: of five, only the third starts a group
     STIMMBAU fuenf;
     for (int i = 0; i < 5; ++i) fuenf.N("h1", 6);
@@ -271,8 +272,8 @@ TEST_F(ZeichenTest, TriolenzifferAmAnfangJederDreiergruppe) {
                                      Gruppe("3.5", "\\ql{!i}") + Gruppe("3", "\\ql{!i}"));
     // rests take part, lyrics do not count; short values sit further off
     EXPECT_EQ(EinStimmig(STIMMBAU().N("c1", 24).Text(1).P(24).N("e1", 24)),
-              "\n\\spacetextcount{\\spacetext{  }}{3}\\csong{ }\\triolet  {!o}\\ccu{!c}\\enotes" +
-                  Gruppe("3", "\\qs") + Gruppe("3", "\\ccu{!e}"));
+              "\n\\spacetextcount{\\spacetext{  }}{2}\\csong{ }\\triolet  {!o}\\ccu{!c}\\enotes" +
+                  Gruppe("2", "\\qs") + Gruppe("3", "\\ccu{!e}"));
 }
 
 } // namespace

@@ -383,6 +383,14 @@ void FuelleMaengelStueck(MVF& partitur) {
               20, {{Spruenge().noten, 1, 1, 0, "Horn"}});
     partitur.SetzeNotentext(6,
                             "a Wunderbarerweise o Himmelsleiter zu Ungeduldigkeit ja Sonnenblumen");
+    // four voices on the upper staff over a piano whose hands came as two systems named alike
+    NeuerSatz(partitur, "Vier Stimmen und ein Klavier", 20,
+              {{Sopranstimme().noten, 1, 1, 0, "Chor"},
+               {Altstimme().noten, 1, 1, 0, "Chor"},
+               {Einsatz().noten, 1, 1, 0, "Chor"},
+               {Durchgehend().noten, 1, 1, 0, "Chor"},
+               {Sopranstimme().noten, 2, 1, 0, "Piano RH"},
+               {Bassbegleitung().noten, 3, 1, 0, "Piano LH"}});
     // twelve staffs at 28.8pt would be taller than the page
     std::vector<STIMM_ANGABE> chor;
     for (uint8_t system = 1; system <= 3; ++system)

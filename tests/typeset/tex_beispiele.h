@@ -19,5 +19,6 @@ void FuelleKurzesStueck(MVF& partitur);
 // chords, LaTeX characters in every text, a long voice without bar lines, a singer over a
 // two-staff piano with a long name, both with lyrics, soprano and alto on one staff, notes
 // tied over bar lines, a meter change after its note, beams by beats, voices silent for a while,
-// and twelve staffs in a large size. The title holds umlauts for a search in the PDF.
+// four voices on one staff over a piano braced from two systems, and twelve staffs in a large
+// size. The title holds umlauts for a search in the PDF.
 void FuelleMaengelStueck(MVF& partitur);
