@@ -1,35 +1,25 @@
 #include "editors/graphik_geist.h"
 
+#include "editors/graphik_gruppe.h"
 #include "model/notenname.h"
 
 #include <numeric>
 
 namespace {
 
-// Order of the kinds that take a room at one time, as the voice keeps them.
-int Rang(uint8_t typ) {
-    switch (typ) {
-    case TYP_SCHLUESSEL:
-        return 0;
-    case TYP_VORZEICHEN:
-        return 1;
-    case TYP_TEMPO:
-        return 2;
-    case TYP_TAKT:
-        return 3;
-    default:
-        return 4;
-    }
-}
-
-// The room an entry of `typ` would take at `zeit`: behind the entries there that come first.
-int Platz(std::span<const NOTE> noten, const GRAPHIKEDIT& e, int64_t zeit, uint8_t typ) {
+// The room the chosen entry would take at `zeit`: behind the entries there that come first.
+int Platz(std::span<const NOTE> noten, const GRAPHIKEDIT& e, int64_t zeit, const SYMBOLWAHL& wahl) {
+    NOTE neu;
+    neu.typ(static_cast<uint8_t>(wahl.symbolArt + 7));
+    if (wahl.symbolArt == ART_TAKTSTRICH)
+        neu.taktstrich(static_cast<uint8_t>(wahl.taktstrichWahl % 10));
     int platz = 0;
     int64_t einsatz = 0;
     for (const NOTE& eintrag : noten) {
         einsatz += eintrag.Abstand384();
         if (einsatz > zeit) break;
-        if (einsatz == zeit && BrauchtRaum(eintrag, e) && Rang(eintrag.typ()) < Rang(typ)) ++platz;
+        if (einsatz == zeit && BrauchtRaum(eintrag, e) && RangInGruppe(eintrag) < RangInGruppe(neu))
+            ++platz;
     }
     return platz;
 }
@@ -92,8 +82,7 @@ std::optional<GEIST> Geist(const GEDIT_BILD& bild, int streifen, std::span<const
     const double x =
         wahl.symbolArt == ART_NOTE
             ? bild.spalten.Noten(klick.zeit) + g.C / 2
-            : bild.spalten.Raum(klick.zeit, Platz(noten, bild.einstellungen, klick.zeit,
-                                                  static_cast<uint8_t>(wahl.symbolArt + 7)));
+            : bild.spalten.Raum(klick.zeit, Platz(noten, bild.einstellungen, klick.zeit, wahl));
     const int B = g.StreifenUnten(streifen), Hs = g.StreifenOben(streifen) - B;
     const int x1 = static_cast<int>(x);
     const int y1 = static_cast<int>(Hs * zelle->position / 30 + B);
