@@ -786,9 +786,9 @@ bool ExportiereMusicXml(AUSGABE& ausgabe, std::vector<std::string>& geschrieben,
     const auto namen = MusicXmlDateinamen(ausgabe.name, static_cast<int>(saetze.size()));
     for (std::size_t i = 0; i < saetze.size(); ++i) {
         if (job) {
-            if (job->Abgebrochen()) return false;
             job->SetzeText(feldSatz, HoleTextfeldUtf8(partitur.HoleSatz(saetze[i])->titel));
             job->MeldeFortschritt(static_cast<int>(100 * i / saetze.size()));
+            if (job->Abgebrochen()) return false;
         }
         std::vector<uint8_t> stimmen;
         for (int16_t v = HoleErsteStimmenNummer(ausgabe, saetze[i]); v >= 0;

@@ -227,7 +227,7 @@ private:
 
     // A cancel stops the reader as an error would; the caller asks the job which it was.
     void Fortschritt() {
-        if (job->Abgebrochen()) r.Abbrechen("abgebrochen");
+        if (job->Abgebrochen()) return r.Abbrechen("abgebrochen");
         const int prozent = static_cast<int>(std::min<qint64>(
             99, static_cast<qint64>(r.Position()) * 100 / std::max<qint64>(1, groesse)));
         if (prozent != gemeldet) job->MeldeFortschritt(gemeldet = prozent);

@@ -1,10 +1,13 @@
 #include "model/ausgabe.h"
 #include "musicxml/export.h"
+#include "platform/bearbeit.h"
 #include "tests/musicxml/beispiel.h"
+#include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -93,6 +96,42 @@ TEST_F(MusicXmlExportTest, JederSatzEineDatei) {
     EXPECT_EQ(namen, (std::vector<std::string>{Pfad("lied-1.mxl"), Pfad("lied-2.mxl")}));
     for (const std::string& n : namen) EXPECT_TRUE(std::filesystem::is_regular_file(n));
     EXPECT_EQ(MusicXmlDateinamen("/a/b.musicxml", 1), std::vector<std::string>{"/a/b.musicxml"});
+}
+
+// As a job, each movement shows its title and the progress; a cancel stops before the next file.
+TEST_F(MusicXmlExportTest, AlsAuftragMitFortschrittUndAbbruch) {
+    MVF& p = NeuePartitur();
+    FuelleBeispiel(p);
+    p.NeuerSatz(nullptr, 255);
+    std::strcpy(p.HoleSatz(1)->titel, "Zweiter Satz");
+    p.NeueStimme(nullptr, 1, 0);
+    std::filesystem::create_directories(Ordner());
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen);
+        std::filesystem::remove(Pfad("lied-2.musicxml"));
+        auto ausgabe = std::make_unique<AUSGABE>();
+        ausgabe->partitur = &p;
+        ausgabe->name = Pfad("lied.musicxml");
+        MarkiereAlles(*ausgabe);
+        std::vector<std::string> namen;
+        Bearbeiten job(
+            bearbeitDialog, iconMidi,
+            [](Bearbeiten& j) {
+                std::vector<std::string> n;
+                return ExportiereMusicXml(j.Daten<AUSGABE>(), n, &j);
+            },
+            ausgabe.get());
+        FORTSCHRITTS_REKORDER fenster;
+        if (abbrechen)
+            fenster.beiFortschritt = [&job](int prozent) {
+                if (prozent > 0) job.Abbrechen();
+            };
+        EXPECT_EQ(BearbeiteOhneFenster(job, fenster, nullptr), !abbrechen);
+        EXPECT_EQ(fenster.fortschritte, (std::vector<int>{0, 50}));
+        EXPECT_EQ(fenster.saetze, (std::vector<std::string>{"Erster Satz", "Zweiter Satz"}));
+        EXPECT_TRUE(std::filesystem::is_regular_file(Pfad("lied-1.musicxml")));
+        EXPECT_EQ(std::filesystem::exists(Pfad("lied-2.musicxml")), !abbrechen);
+    }
 }
 
 TEST_F(MusicXmlExportTest, UnbeschreibbarerOrdnerMeldetFehler) {

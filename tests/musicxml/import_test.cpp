@@ -5,13 +5,17 @@
 #include "musicxml/container.h"
 #include "musicxml/export.h"
 #include "musicxml/import.h"
+#include "musicxml/import_leser.h"
+#include "platform/bearbeit.h"
 #include "tests/musicxml/beispiel.h"
+#include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -198,6 +202,37 @@ TEST_F(MusicXmlImportTest, KaputteUndFeindlicheDateien) {
     meldungen.meldungen.clear();
     Lade(Schreibe("extern.musicxml", extern_));
     EXPECT_EQ(std::string(ziel->HoleStueck().titel).find("GEHEIM"), std::string::npos);
+}
+
+// As a job, the reading reports its progress by the measures read; a cancel gives nothing.
+TEST_F(MusicXmlImportTest, AlsAuftragMitFortschrittUndAbbruch) {
+    MVF& p = NeuePartitur();
+    FuelleBeispiel(p);
+    const std::string xml = ErzeugeMusicXml(p, 0, StandardKanalEinst());
+    struct DATEN {
+        QByteArray xml;
+        std::optional<XMLSATZ> satz;
+    } daten{QByteArray::fromStdString(xml), std::nullopt};
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen);
+        Bearbeiten job(
+            bearbeitDialog, iconMidi,
+            [](Bearbeiten& j) {
+                std::string fehler;
+                j.Daten<DATEN>().satz = LiesMusicXml(j.Daten<DATEN>().xml, fehler, &j);
+                return !j.Abgebrochen();
+            },
+            &daten);
+        FORTSCHRITTS_REKORDER fenster;
+        if (abbrechen) fenster.beiFortschritt = [&job](int) { job.Abbrechen(); };
+        EXPECT_EQ(BearbeiteOhneFenster(job, fenster, nullptr), !abbrechen);
+        EXPECT_EQ(daten.satz.has_value(), !abbrechen);
+        ASSERT_FALSE(fenster.fortschritte.empty());
+        EXPECT_TRUE(std::is_sorted(fenster.fortschritte.begin(), fenster.fortschritte.end()));
+        EXPECT_LT(fenster.fortschritte.back(), 100);
+        if (abbrechen) EXPECT_EQ(fenster.fortschritte.size(), 1u);
+        if (!abbrechen) EXPECT_GT(fenster.fortschritte.size(), 3u);
+    }
 }
 
 TEST_F(MusicXmlImportTest, KennungNachInhalt) {
