@@ -4,6 +4,7 @@
 #include "model/mvf.h"
 #include "model/wortliste.h"
 #include "musicxml/container.h"
+#include "musicxml/versetzungen.h"
 #include "musicxml/xmlschreiber.h"
 #include "musicxml/zeitleiste.h"
 #include "platform/bearbeit.h"
@@ -63,6 +64,7 @@ struct EXPORTSTIMME {
     STIMMZEILE zeile;
     std::vector<VERBINDUNG> verbindungen;
     std::vector<STUECK> stuecke;
+    std::vector<std::vector<char>> versetzungZeigen; // per group and note
     std::size_t naechstesStueck = 0;
     std::size_t naechsteSteuerung = 0;
 };
@@ -86,6 +88,12 @@ std::string Dezimal(double wert) {
     const auto [ende, _] =
         std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 6);
     return {puffer, ende};
+}
+
+std::string_view VersetzungsName(int8_t versetzung) {
+    static constexpr std::string_view namen[] = {"flat-flat", "flat", "natural", "sharp",
+                                                 "double-sharp"};
+    return namen[std::clamp<int>(versetzung, -2, 2) + 2];
 }
 
 std::string Text(const char* cp850) {
@@ -250,8 +258,29 @@ private:
         grenzen = teile.empty() ? std::vector<int>{0, ganzeNote} : Taktgrenzen(Referenz(), ende);
         for (TEIL& t : teile)
             for (EXPORTSTIMME& e : t.stimmen) e.stuecke = Stuecke(e.zeile, grenzen);
+        for (TEIL& t : teile) Versetzungszeichen(t);
         BerechneRaender();
         auftakt = !teile.empty() && Auftakt();
+    }
+
+    // Voices on one staff share what the bar has shown; the part's first voice holds its keys.
+    void Versetzungszeichen(TEIL& teil) {
+        for (int system = 1; system <= teil.systeme; ++system) {
+            std::vector<NOTENSTELLE> stellen;
+            for (EXPORTSTIMME& e : teil.stimmen) {
+                if (e.notensystem != system) continue;
+                const auto& gruppen = e.zeile.gruppen;
+                e.versetzungZeigen.resize(gruppen.size());
+                for (std::size_t i = 0; i < gruppen.size(); ++i) {
+                    e.versetzungZeigen[i].assign(gruppen[i].noten.size(), 0);
+                    const bool gebunden = i > 0 && e.verbindungen[i - 1].bindeBogenWeiter;
+                    for (std::size_t j = 0; j < gruppen[i].noten.size(); ++j)
+                        stellen.push_back({gruppen[i].zeit, gebunden, &gruppen[i].noten[j],
+                                           &e.versetzungZeigen[i][j]});
+                }
+            }
+            BestimmeVersetzungszeichen(stellen, teil.stimmen.front().zeile, grenzen);
+        }
     }
 
     // The voice whose bar lines, meters and repeats the measures follow: the first that has
@@ -671,6 +700,9 @@ private:
         const std::string_view typ = TypName(GeschriebeneLaenge(st.wert.laenge));
         if (!typ.empty()) x.Element("type", typ);
         for (int p = 0; p < st.wert.punkte; ++p) x.Leer("dot");
+        if (n && st.erstes &&
+            e.versetzungZeigen[st.gruppe][static_cast<std::size_t>(n - g.noten.data())])
+            x.Element("accidental", VersetzungsName(n->versetzung()));
         if (IstTriole(st.wert.laenge)) {
             x.Anfang("time-modification");
             x.Element("actual-notes", "3");
