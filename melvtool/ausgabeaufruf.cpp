@@ -1,5 +1,10 @@
 #include "melvtool/ausgabeaufruf.h"
 
+#include "melvtool/werkzeugaufruf.h"
+#include "model/ausgabe.h"
+#include "model/mvf.h"
+#include "model/mvf_datei.h"
+
 #include <QFileInfo>
 
 std::optional<AUSGABEAUFRUF> LiesAusgabeAufruf(
@@ -29,4 +34,16 @@ std::string AusgabeZiel(const AUSGABEAUFRUF& aufruf, const std::string& endung) 
     QFileInfo info(QString::fromStdString(aufruf.datei));
     return (info.absolutePath() + "/" + info.completeBaseName() + QString::fromStdString(endung))
         .toStdString();
+}
+
+std::unique_ptr<AUSGABE> AusgabeDerPartitur(MVF& partitur, const AUSGABEAUFRUF& aufruf,
+                                            const std::string& endung) {
+    if (LiesPartitur(partitur, nullptr, aufruf.datei) != LESEERGEBNIS::Gelesen ||
+        !HatStimmen(partitur))
+        return nullptr;
+    auto ausgabe = std::make_unique<AUSGABE>();
+    ausgabe->partitur = &partitur;
+    ausgabe->name = AusgabeZiel(aufruf, endung);
+    MarkiereAlles(*ausgabe);
+    return ausgabe;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class MVF;
+struct AUSGABE;
 
 // The call of a command that reads one score and writes one output: the score, "-o ZIEL" and
 // options of the command's own, each with a value.
@@ -20,3 +24,9 @@ std::optional<AUSGABEAUFRUF> LiesAusgabeAufruf(
 
 // Where the output goes: what -o named, else beside the score, named like it with `endung`.
 std::string AusgabeZiel(const AUSGABEAUFRUF& aufruf, const std::string& endung);
+
+// The score the call names, read into `partitur`, with every movement and voice marked and the
+// output named as AusgabeZiel names it; nothing (the message shown) when the score cannot be
+// read or has no voice.
+std::unique_ptr<AUSGABE> AusgabeDerPartitur(MVF& partitur, const AUSGABEAUFRUF& aufruf,
+                                            const std::string& endung);

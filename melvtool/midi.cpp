@@ -1,13 +1,10 @@
 #include "melvtool/ausgabeaufruf.h"
 #include "melvtool/befehle.h"
-#include "melvtool/werkzeugaufruf.h"
 #include "midi/midi_exp.h"
 #include "model/ausgabe.h"
 #include "model/mvf.h"
-#include "model/mvf_datei.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -24,14 +21,9 @@ int Midi(const std::vector<std::string>& argumente) {
         return 2;
     }
     MVF partitur(nullptr, nullptr);
-    if (LiesPartitur(partitur, nullptr, aufruf->datei) != LESEERGEBNIS::Gelesen ||
-        !HatStimmen(partitur))
-        return 1;
-    auto ausgabe = std::make_unique<AUSGABE>();
-    ausgabe->partitur = &partitur;
-    ausgabe->name = AusgabeZiel(*aufruf, ".mid");
+    auto ausgabe = AusgabeDerPartitur(partitur, *aufruf, ".mid");
+    if (!ausgabe) return 1;
     ausgabe->ausgabeArt = typ;
-    MarkiereAlles(*ausgabe);
     if (!Midi_Export(ausgabe.get())) return 1;
     std::printf("%s\n", ausgabe->name.c_str());
     return 0;

@@ -3,11 +3,9 @@
 #include "melvtool/werkzeugaufruf.h"
 #include "model/ausgabe.h"
 #include "model/mvf.h"
-#include "model/mvf_datei.h"
 #include "musicxml/export.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -25,13 +23,8 @@ int MusicXml(const std::vector<std::string>& argumente) {
         return 2;
     }
     MVF partitur(nullptr, nullptr);
-    if (LiesPartitur(partitur, nullptr, aufruf->datei) != LESEERGEBNIS::Gelesen ||
-        !HatStimmen(partitur))
-        return 1;
-    auto ausgabe = std::make_unique<AUSGABE>();
-    ausgabe->partitur = &partitur;
-    ausgabe->name = AusgabeZiel(*aufruf, ".musicxml");
-    MarkiereAlles(*ausgabe);
+    auto ausgabe = AusgabeDerPartitur(partitur, *aufruf, ".musicxml");
+    if (!ausgabe) return 1;
     if (satz > 0) {
         if (satz > partitur.HoleStueck().satzAnzahl) {
             std::fprintf(stderr, "melvtool: die Partitur hat keinen Satz %d\n", satz);

@@ -176,7 +176,15 @@ std::optional<QByteArray> LiesMusicXmlDatei(const std::string& datei, std::strin
         f.close();
         return LiesMxl(datei, fehler);
     }
-    QByteArray daten = f.read(groessteMusicXml + 1);
+    // Read in pieces into room for the size found: a buffer of the whole limit would cost
+    // more than the reading, and a file that grows meanwhile still stops at the limit.
+    QByteArray daten;
+    daten.reserve(f.size() + 1);
+    while (daten.size() <= groessteMusicXml) {
+        const QByteArray stueck = f.read(1 << 20);
+        if (stueck.isEmpty()) break;
+        daten.append(stueck);
+    }
     if (daten.size() > groessteMusicXml) {
         fehler = "Die Datei ist größer als 64 MB; so große MusicXML-Dateien werden nicht "
                  "gelesen.";

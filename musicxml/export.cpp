@@ -4,14 +4,17 @@
 #include "model/mvf.h"
 #include "model/wortliste.h"
 #include "musicxml/container.h"
+#include "musicxml/versetzungen.h"
+#include "musicxml/xmlschreiber.h"
 #include "musicxml/zeitleiste.h"
+#include "platform/bearbeit.h"
 #include "platform/textfeld.h"
 #include "settings/inirecords.h"
 
 #include <QFileInfo>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <memory>
 
@@ -61,6 +64,7 @@ struct EXPORTSTIMME {
     STIMMZEILE zeile;
     std::vector<VERBINDUNG> verbindungen;
     std::vector<STUECK> stuecke;
+    std::vector<std::vector<char>> versetzungZeigen; // per group and note
     std::size_t naechstesStueck = 0;
     std::size_t naechsteSteuerung = 0;
 };
@@ -77,6 +81,20 @@ struct TEIL {
     int systeme = 1;
     std::vector<EXPORTSTIMME> stimmen;
 };
+
+// A tempo in quarters per minute, as few digits as it needs (six at most).
+std::string Dezimal(double wert) {
+    char puffer[32];
+    const auto [ende, _] =
+        std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::general, 6);
+    return {puffer, ende};
+}
+
+std::string_view VersetzungsName(int8_t versetzung) {
+    static constexpr std::string_view namen[] = {"flat-flat", "flat", "natural", "sharp",
+                                                 "double-sharp"};
+    return namen[std::clamp<int>(versetzung, -2, 2) + 2];
+}
 
 std::string Text(const char* cp850) {
     return AusCp850(cp850);
@@ -190,8 +208,7 @@ public:
         : partitur(partitur), satz(satz), s(*partitur.HoleSatz(satz)),
           kanaele(!s.stueckKanaele                         ? s.kanaele
                   : !partitur.HoleStueck().standardKanaele ? partitur.HoleStueck().kanaele
-                                                           : profilKanaele),
-          x(&xml) {
+                                                           : profilKanaele) {
         const auto* text = partitur.HoleNotentext(satz);
         woerter = BaueWortliste(text && *text ? (*text)->c_str() : nullptr);
         for (std::string& w : woerter) w = AusCp850(w);
@@ -202,20 +219,16 @@ public:
         std::size_t stuecke = 0;
         for (const TEIL& t : teile)
             for (const EXPORTSTIMME& e : t.stimmen) stuecke += e.stuecke.size();
-        xml.reserve(static_cast<qsizetype>(4096 + stuecke * 320));
-        x.setAutoFormatting(true);
-        x.setAutoFormattingIndent(2);
-        x.writeStartDocument();
-        x.writeDTD("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 "
-                   "Partwise//EN\" \"http://www.musicxml.org/dtds/partwise.dtd\">");
-        x.writeStartElement("score-partwise");
-        x.writeAttribute("version", "4.0");
+        x.Reserviere(4096 + stuecke * 320);
+        x.Kopf("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 "
+               "Partwise//EN\" \"http://www.musicxml.org/dtds/partwise.dtd\">");
+        x.Anfang("score-partwise");
+        x.Attribut("version", "4.0");
         Kopf();
         Teilliste();
         for (std::size_t t = 0; t < teile.size(); ++t) Teil(t);
-        x.writeEndElement();
-        x.writeEndDocument();
-        return std::string(xml.constData(), static_cast<std::size_t>(xml.size()));
+        x.Ende();
+        return x.Fertig();
     }
 
 private:
@@ -245,7 +258,29 @@ private:
         grenzen = teile.empty() ? std::vector<int>{0, ganzeNote} : Taktgrenzen(Referenz(), ende);
         for (TEIL& t : teile)
             for (EXPORTSTIMME& e : t.stimmen) e.stuecke = Stuecke(e.zeile, grenzen);
+        for (TEIL& t : teile) Versetzungszeichen(t);
         BerechneRaender();
+        auftakt = !teile.empty() && Auftakt();
+    }
+
+    // Voices on one staff share what the bar has shown; the part's first voice holds its keys.
+    void Versetzungszeichen(TEIL& teil) {
+        for (int system = 1; system <= teil.systeme; ++system) {
+            std::vector<NOTENSTELLE> stellen;
+            for (EXPORTSTIMME& e : teil.stimmen) {
+                if (e.notensystem != system) continue;
+                const auto& gruppen = e.zeile.gruppen;
+                e.versetzungZeigen.resize(gruppen.size());
+                for (std::size_t i = 0; i < gruppen.size(); ++i) {
+                    e.versetzungZeigen[i].assign(gruppen[i].noten.size(), 0);
+                    const bool gebunden = i > 0 && e.verbindungen[i - 1].bindeBogenWeiter;
+                    for (std::size_t j = 0; j < gruppen[i].noten.size(); ++j)
+                        stellen.push_back({gruppen[i].zeit, gebunden, &gruppen[i].noten[j],
+                                           &e.versetzungZeigen[i][j]});
+                }
+            }
+            BestimmeVersetzungszeichen(stellen, teil.stimmen.front().zeile, grenzen);
+        }
     }
 
     // The voice whose bar lines, meters and repeats the measures follow: the first that has
@@ -253,8 +288,7 @@ private:
     const STIMMZEILE& Referenz() const {
         for (const TEIL& t : teile)
             for (const EXPORTSTIMME& e : t.stimmen)
-                for (const STEUERUNG& st : e.zeile.steuerungen)
-                    if (st.eintrag.typ() == TYP_TAKTSTRICH) return e.zeile;
+                if (!e.zeile.nachArt[TYP_TAKTSTRICH - TYP_SCHLUESSEL].empty()) return e.zeile;
         return teile.front().stimmen.front().zeile;
     }
 
@@ -265,27 +299,25 @@ private:
     void Kopf() {
         const STUECK_TITEL titel = Titel();
         if (!titel.werk.empty()) {
-            x.writeStartElement("work");
-            x.writeTextElement("work-title", QString::fromStdString(titel.werk));
-            x.writeEndElement();
+            x.Anfang("work");
+            x.Element("work-title", titel.werk);
+            x.Ende();
         }
-        if (partitur.HoleStueck().satzAnzahl > 1)
-            x.writeTextElement("movement-number", QString::number(satz + 1));
-        if (!titel.satz.empty())
-            x.writeTextElement("movement-title", QString::fromStdString(titel.satz));
-        x.writeStartElement("identification");
+        if (partitur.HoleStueck().satzAnzahl > 1) x.Element("movement-number", satz + 1);
+        if (!titel.satz.empty()) x.Element("movement-title", titel.satz);
+        x.Anfang("identification");
         const std::string komponist =
             s.komponist[0] ? Text(s.komponist) : Text(partitur.HoleStueck().komponist);
         if (!komponist.empty()) {
-            x.writeStartElement("creator");
-            x.writeAttribute("type", "composer");
-            x.writeCharacters(QString::fromStdString(komponist));
-            x.writeEndElement();
+            x.Anfang("creator");
+            x.Attribut("type", "composer");
+            x.Zeichen(komponist);
+            x.Ende();
         }
-        x.writeStartElement("encoding");
-        x.writeTextElement("software", "Melvora");
-        x.writeEndElement();
-        x.writeEndElement();
+        x.Anfang("encoding");
+        x.Element("software", "Melvora");
+        x.Ende();
+        x.Ende();
     }
 
     struct STUECK_TITEL {
@@ -293,48 +325,52 @@ private:
     };
     STUECK_TITEL Titel() const { return {Text(partitur.HoleStueck().titel), Text(s.titel)}; }
 
-    static QString TeilId(std::size_t t) { return "P" + QString::number(t + 1); }
+    static std::string TeilId(std::size_t t) { return "P" + std::to_string(t + 1); }
 
     void Teilliste() {
-        x.writeStartElement("part-list");
+        x.Anfang("part-list");
         for (std::size_t t = 0; t < teile.size(); ++t) {
             const EXPORTSTIMME& erste = teile[t].stimmen.front();
             const STIMME& st = Stimme(erste);
-            const QString id = TeilId(t);
-            x.writeStartElement("score-part");
-            x.writeAttribute("id", id);
+            const std::string id = TeilId(t);
+            x.Anfang("score-part");
+            x.Attribut("id", id);
             const std::string name = Text(st.name);
-            x.writeTextElement("part-name", QString::fromStdString(name));
-            x.writeStartElement("score-instrument");
-            x.writeAttribute("id", id + "-I1");
-            x.writeTextElement("instrument-name", QString::fromStdString(name));
-            x.writeEndElement();
+            x.Element("part-name", name);
+            x.Anfang("score-instrument");
+            x.Attribut("id", id + "-I1");
+            x.Element("instrument-name", name);
+            x.Ende();
             const uint8_t kanal = st.midiKanal & 15;
-            x.writeStartElement("midi-instrument");
-            x.writeAttribute("id", id + "-I1");
-            x.writeTextElement("midi-channel", QString::number(kanal + 1));
-            x.writeTextElement("midi-program",
-                               QString::number((kanaele.kanal[kanal].instrument & 127) + 1));
-            x.writeEndElement();
-            x.writeEndElement();
+            x.Anfang("midi-instrument");
+            x.Attribut("id", id + "-I1");
+            x.Element("midi-channel", kanal + 1);
+            x.Element("midi-program", (kanaele.kanal[kanal].instrument & 127) + 1);
+            x.Ende();
+            x.Ende();
         }
-        x.writeEndElement();
+        x.Ende();
     }
 
     void Teil(std::size_t t) {
         TEIL& teil = teile[t];
-        x.writeStartElement("part");
-        x.writeAttribute("id", TeilId(t));
+        x.Anfang("part");
+        x.Attribut("id", TeilId(t));
         for (std::size_t m = 0; m + 1 < grenzen.size(); ++m) Takt(teil, t, m);
-        x.writeEndElement();
+        x.Ende();
     }
 
     // Bar line styles of the reference voice at a measure line.
     std::vector<uint8_t> StricheBei(int zeit) const {
+        const STIMMZEILE& z = Referenz();
+        const auto& stellen = z.nachArt[TYP_TAKTSTRICH - TYP_SCHLUESSEL];
+        auto i =
+            std::lower_bound(stellen.begin(), stellen.end(), zeit, [&z](std::size_t stelle, int t) {
+                return z.steuerungen[stelle].zeit < t;
+            });
         std::vector<uint8_t> striche;
-        for (const STEUERUNG& st : Referenz().steuerungen)
-            if (st.zeit == zeit && st.eintrag.typ() == TYP_TAKTSTRICH)
-                striche.push_back(st.eintrag.taktstrich());
+        for (; i != stellen.end() && z.steuerungen[*i].zeit == zeit; ++i)
+            striche.push_back(z.steuerungen[*i].eintrag.taktstrich());
         return striche;
     }
 
@@ -350,10 +386,9 @@ private:
 
     void Takt(TEIL& teil, std::size_t t, std::size_t m) {
         const int anfang = grenzen[m], ende = grenzen[m + 1];
-        const bool auftakt = Auftakt();
-        x.writeStartElement("measure");
-        x.writeAttribute("number", QString::number(auftakt ? m : m + 1));
-        if (auftakt && m == 0) x.writeAttribute("implicit", "yes");
+        x.Anfang("measure");
+        x.Attribut("number", static_cast<long long>(auftakt ? m : m + 1));
+        if (auftakt && m == 0) x.Attribut("implicit", "yes");
         LinkerStrich(raender[m]);
         mehrereSysteme = teil.systeme > 1;
         Attribute(teil, m);
@@ -364,7 +399,7 @@ private:
                          t == 0 && i == 0, anfang, ende);
         }
         RechterStrich(raender[m]);
-        x.writeEndElement();
+        x.Ende();
     }
 
     // Voltas: the first ending runs to the repeat that ends it, the second to the next
@@ -394,45 +429,37 @@ private:
 
     void LinkerStrich(const TAKTRAND& r) {
         if (!r.wiederholungVor && !r.voltaAnfang) return;
-        x.writeStartElement("barline");
-        x.writeAttribute("location", "left");
-        if (r.wiederholungVor) x.writeTextElement("bar-style", "heavy-light");
+        x.Anfang("barline");
+        x.Attribut("location", "left");
+        if (r.wiederholungVor) x.Element("bar-style", "heavy-light");
         if (r.voltaAnfang) Volta(r.voltaAnfang, "start");
         if (r.wiederholungVor) Wiederholung("forward");
-        x.writeEndElement();
+        x.Ende();
     }
 
     void RechterStrich(const TAKTRAND& r) {
         if (!r.wiederholungZurueck && !r.doppelt && !r.schluss && !r.voltaEnde) return;
-        x.writeStartElement("barline");
-        x.writeAttribute("location", "right");
-        x.writeTextElement("bar-style", r.wiederholungZurueck || r.schluss ? "light-heavy"
-                                        : r.doppelt                        ? "light-light"
-                                                                           : "regular");
+        x.Anfang("barline");
+        x.Attribut("location", "right");
+        x.Element("bar-style", r.wiederholungZurueck || r.schluss ? "light-heavy"
+                               : r.doppelt                        ? "light-light"
+                                                                  : "regular");
         if (r.voltaEnde) Volta(r.voltaEnde, r.voltaEnde == 1 ? "stop" : "discontinue");
         if (r.wiederholungZurueck) Wiederholung("backward");
-        x.writeEndElement();
+        x.Ende();
     }
 
     void Volta(int nummer, const char* art) {
-        x.writeStartElement("ending");
-        x.writeAttribute("number", QString::number(nummer));
-        x.writeAttribute("type", art);
-        if (std::string_view(art) == "start") x.writeCharacters(QString::number(nummer) + ".");
-        x.writeEndElement();
+        x.Anfang("ending");
+        x.Attribut("number", nummer);
+        x.Attribut("type", art);
+        if (std::string_view(art) == "start") x.Zeichen(std::to_string(nummer) + ".");
+        x.Ende();
     }
 
     void Wiederholung(const char* richtung) {
-        x.writeEmptyElement("repeat");
-        x.writeAttribute("direction", richtung);
-    }
-
-    // The entry of a kind in force at `zeit` in a voice, and whether it begins exactly there.
-    static const STEUERUNG* Letzte(const STIMMZEILE& z, uint8_t typ, int zeit) {
-        const STEUERUNG* gefunden = nullptr;
-        for (const STEUERUNG& st : z.steuerungen)
-            if (st.eintrag.typ() == typ && st.zeit <= zeit) gefunden = &st;
-        return gefunden;
+        x.Leer("repeat");
+        x.Attribut("direction", richtung);
     }
 
     // What a measure's attributes show: everything at the first measure; later a clef that
@@ -460,70 +487,68 @@ private:
                 }
         const int8_t intervall = Stimme(teil.stimmen.front()).intervall;
         if (!erster && !tonart && !takt && schluessel.empty()) return;
-        x.writeStartElement("attributes");
-        if (erster) x.writeTextElement("divisions", QString::number(divisionen));
+        x.Anfang("attributes");
+        if (erster) x.Element("divisions", divisionen);
         if (tonart) Tonart(tonart->eintrag);
         if (takt) Taktart(takt->eintrag);
-        if (erster && teil.systeme > 1) x.writeTextElement("staves", QString::number(teil.systeme));
+        if (erster && teil.systeme > 1) x.Element("staves", teil.systeme);
         for (const auto& [system, st] : schluessel)
             Schluessel(st->eintrag, teil.systeme > 1 ? system : 0);
         if (erster && intervall != 0) Transposition(intervall);
-        x.writeEndElement();
+        x.Ende();
     }
 
     void Tonart(const NOTE& n) {
-        x.writeStartElement("key");
-        x.writeTextElement("fifths", QString::number(std::clamp<int>(n.vorzeichen(), -7, 7)));
-        x.writeTextElement("mode", QString::fromUtf8(ModusName(n.modus())));
-        x.writeEndElement();
+        x.Anfang("key");
+        x.Element("fifths", std::clamp<int>(n.vorzeichen(), -7, 7));
+        x.Element("mode", ModusName(n.modus()));
+        x.Ende();
     }
 
     void Taktart(const NOTE& n) {
-        x.writeStartElement("time");
+        x.Anfang("time");
         const bool c = n.taktZaehler() == TAKT_C || n.taktNenner() == TAKT_C;
         const bool alla = n.taktZaehler() == TAKT_ALLA_BREVE || n.taktNenner() == TAKT_ALLA_BREVE;
         if (c || alla) {
-            x.writeAttribute("symbol", c ? "common" : "cut");
-            x.writeTextElement("beats", c ? "4" : "2");
-            x.writeTextElement("beat-type", c ? "4" : "2");
+            x.Attribut("symbol", c ? "common" : "cut");
+            x.Element("beats", c ? "4" : "2");
+            x.Element("beat-type", c ? "4" : "2");
         } else {
-            x.writeTextElement("beats", QString::number(std::max<int>(1, n.taktZaehler())));
-            x.writeTextElement("beat-type", QString::number(std::max<int>(1, n.taktNenner())));
+            x.Element("beats", std::max<int>(1, n.taktZaehler()));
+            x.Element("beat-type", std::max<int>(1, n.taktNenner()));
         }
-        x.writeEndElement();
+        x.Ende();
     }
 
     void Schluessel(const NOTE& n, int system) {
         const SCHLUESSELZEICHEN z = Schluesselzeichen(n.schluessel());
-        x.writeStartElement("clef");
-        if (system > 0) x.writeAttribute("number", QString::number(system));
-        x.writeTextElement("sign", QString(QChar(z.zeichen)));
-        x.writeTextElement("line", QString::number(z.linie));
-        if (n.oktavVerschiebung() != 0)
-            x.writeTextElement("clef-octave-change", QString::number(n.oktavVerschiebung()));
-        x.writeEndElement();
+        x.Anfang("clef");
+        if (system > 0) x.Attribut("number", system);
+        x.Element("sign", std::string(1, z.zeichen));
+        x.Element("line", z.linie);
+        if (n.oktavVerschiebung() != 0) x.Element("clef-octave-change", n.oktavVerschiebung());
+        x.Ende();
     }
 
     // The written notes sound `intervall` semitones higher.
     void Transposition(int intervall) {
         static constexpr int stufen[13] = {0, 1, 1, 2, 2, 3, 3, 4, 5, 5, 6, 6, 7};
         const int betrag = std::min(std::abs(intervall), 12);
-        x.writeStartElement("transpose");
-        x.writeTextElement("diatonic",
-                           QString::number(intervall < 0 ? -stufen[betrag] : stufen[betrag]));
-        x.writeTextElement("chromatic", QString::number(intervall));
-        x.writeEndElement();
+        x.Anfang("transpose");
+        x.Element("diatonic", intervall < 0 ? -stufen[betrag] : stufen[betrag]);
+        x.Element("chromatic", intervall);
+        x.Ende();
     }
 
     void Dauerelement(const char* name, int dauer, const EXPORTSTIMME* e) {
         if (dauer <= 0) return;
-        x.writeStartElement(name);
-        x.writeTextElement("duration", QString::number(dauer));
+        x.Anfang(name);
+        x.Element("duration", dauer);
         if (e) {
-            x.writeTextElement("voice", QString::number(e->stimmeImTeil));
-            if (mehrereSysteme) x.writeTextElement("staff", QString::number(e->notensystem));
+            x.Element("voice", e->stimmeImTeil);
+            if (mehrereSysteme) x.Element("staff", e->notensystem);
         }
-        x.writeEndElement();
+        x.Ende();
     }
 
     void StimmeImTakt(EXPORTSTIMME& e, bool ersteImSystem, bool mitTempo, int anfang, int ende) {
@@ -542,9 +567,9 @@ private:
                 } else if (s.eintrag.typ() == TYP_SCHLUESSEL && s.zeit > anfang) {
                     Dauerelement("forward", s.zeit - position, &e);
                     position = std::max(position, s.zeit);
-                    x.writeStartElement("attributes");
+                    x.Anfang("attributes");
                     Schluessel(s.eintrag, mehrereSysteme ? e.notensystem : 0);
-                    x.writeEndElement();
+                    x.Ende();
                 }
             }
         };
@@ -575,58 +600,58 @@ private:
     }
 
     void GanzeTaktpause(const EXPORTSTIMME& e, int dauer) {
-        x.writeStartElement("note");
-        x.writeEmptyElement("rest");
-        x.writeAttribute("measure", "yes");
-        x.writeTextElement("duration", QString::number(dauer));
-        x.writeTextElement("voice", QString::number(e.stimmeImTeil));
-        if (mehrereSysteme) x.writeTextElement("staff", QString::number(e.notensystem));
-        x.writeEndElement();
+        x.Anfang("note");
+        x.Leer("rest");
+        x.Attribut("measure", "yes");
+        x.Element("duration", dauer);
+        x.Element("voice", e.stimmeImTeil);
+        if (mehrereSysteme) x.Element("staff", e.notensystem);
+        x.Ende();
     }
 
     void Tempo(const NOTE& n, const EXPORTSTIMME& e) {
         const uint8_t laenge = n.tempoLaenge() ? n.tempoLaenge() : 4;
-        x.writeStartElement("direction");
-        x.writeAttribute("placement", "above");
-        x.writeStartElement("direction-type");
-        x.writeStartElement("metronome");
+        x.Anfang("direction");
+        x.Attribut("placement", "above");
+        x.Anfang("direction-type");
+        x.Anfang("metronome");
         const std::string_view typ = TypName(laenge);
-        x.writeTextElement("beat-unit", QString::fromUtf8(typ.empty() ? "quarter" : typ));
-        x.writeTextElement("per-minute", QString::number(n.geschwindigkeit()));
-        x.writeEndElement();
-        x.writeEndElement();
+        x.Element("beat-unit", typ.empty() ? "quarter" : typ);
+        x.Element("per-minute", n.geschwindigkeit());
+        x.Ende();
+        x.Ende();
         RichtungsOrt(e);
-        x.writeEmptyElement("sound");
-        x.writeAttribute("tempo", QString::number(n.geschwindigkeit() * 4.0 / laenge, 'g', 6));
-        x.writeEndElement();
+        x.Leer("sound");
+        x.Attribut("tempo", Dezimal(n.geschwindigkeit() * 4.0 / laenge));
+        x.Ende();
     }
 
     void RichtungsOrt(const EXPORTSTIMME& e) {
-        x.writeTextElement("voice", QString::number(e.stimmeImTeil));
-        if (mehrereSysteme) x.writeTextElement("staff", QString::number(e.notensystem));
+        x.Element("voice", e.stimmeImTeil);
+        if (mehrereSysteme) x.Element("staff", e.notensystem);
     }
 
     void Dynamik(uint8_t d, const EXPORTSTIMME& e) {
-        x.writeStartElement("direction");
-        x.writeAttribute("placement", "below");
-        x.writeStartElement("direction-type");
-        x.writeStartElement("dynamics");
-        x.writeEmptyElement(QString::fromUtf8(DynamikName(d)));
-        x.writeEndElement();
-        x.writeEndElement();
+        x.Anfang("direction");
+        x.Attribut("placement", "below");
+        x.Anfang("direction-type");
+        x.Anfang("dynamics");
+        x.Leer(DynamikName(d));
+        x.Ende();
+        x.Ende();
         RichtungsOrt(e);
-        x.writeEndElement();
+        x.Ende();
     }
 
     void Keil(const char* art, const EXPORTSTIMME& e) {
-        x.writeStartElement("direction");
-        x.writeAttribute("placement", "below");
-        x.writeStartElement("direction-type");
-        x.writeEmptyElement("wedge");
-        x.writeAttribute("type", art);
-        x.writeEndElement();
+        x.Anfang("direction");
+        x.Attribut("placement", "below");
+        x.Anfang("direction-type");
+        x.Leer("wedge");
+        x.Attribut("type", art);
+        x.Ende();
         RichtungsOrt(e);
-        x.writeEndElement();
+        x.Ende();
     }
 
     void KeilEnde(const EXPORTSTIMME& e) {
@@ -657,39 +682,42 @@ private:
         const bool bindeVon =
             n && (!st.erstes || (st.gruppe > 0 && e.verbindungen[st.gruppe - 1].bindeBogenWeiter));
         const bool bindeZu = n && (!st.letztes || v.bindeBogenWeiter);
-        x.writeStartElement("note");
-        if (akkord) x.writeEmptyElement("chord");
+        x.Anfang("note");
+        if (akkord) x.Leer("chord");
         if (n) {
-            x.writeStartElement("pitch");
-            x.writeTextElement("step", QString(QChar(Stufe(n->typ()))));
-            if (n->versetzung() != 0) x.writeTextElement("alter", QString::number(n->versetzung()));
-            x.writeTextElement("octave", QString::number(std::clamp(n->oktave() - 3, 0, 9)));
-            x.writeEndElement();
+            x.Anfang("pitch");
+            x.Element("step", std::string(1, Stufe(n->typ())));
+            if (n->versetzung() != 0) x.Element("alter", n->versetzung());
+            x.Element("octave", std::clamp(n->oktave() - 3, 0, 9));
+            x.Ende();
         } else {
-            x.writeEmptyElement("rest");
+            x.Leer("rest");
         }
-        x.writeTextElement("duration", QString::number(st.dauer));
+        x.Element("duration", st.dauer);
         if (bindeVon) Bindung("tie", "stop");
         if (bindeZu) Bindung("tie", "start");
-        x.writeTextElement("voice", QString::number(e.stimmeImTeil));
+        x.Element("voice", e.stimmeImTeil);
         const std::string_view typ = TypName(GeschriebeneLaenge(st.wert.laenge));
-        if (!typ.empty()) x.writeTextElement("type", QString::fromUtf8(typ));
-        for (int p = 0; p < st.wert.punkte; ++p) x.writeEmptyElement("dot");
+        if (!typ.empty()) x.Element("type", typ);
+        for (int p = 0; p < st.wert.punkte; ++p) x.Leer("dot");
+        if (n && st.erstes &&
+            e.versetzungZeigen[st.gruppe][static_cast<std::size_t>(n - g.noten.data())])
+            x.Element("accidental", VersetzungsName(n->versetzung()));
         if (IstTriole(st.wert.laenge)) {
-            x.writeStartElement("time-modification");
-            x.writeTextElement("actual-notes", "3");
-            x.writeTextElement("normal-notes", "2");
-            x.writeEndElement();
+            x.Anfang("time-modification");
+            x.Element("actual-notes", "3");
+            x.Element("normal-notes", "2");
+            x.Ende();
         }
-        if (mehrereSysteme) x.writeTextElement("staff", QString::number(e.notensystem));
+        if (mehrereSysteme) x.Element("staff", e.notensystem);
         Notationen(st, g, v, bindeVon, bindeZu, akkord);
         if (!akkord && st.erstes) Silben(e, g);
-        x.writeEndElement();
+        x.Ende();
     }
 
     void Bindung(const char* element, const char* art) {
-        x.writeEmptyElement(element);
-        x.writeAttribute("type", art);
+        x.Leer(element);
+        x.Attribut("type", art);
     }
 
     void Notationen(const STUECK& st, const ZEITGRUPPE& g, const VERBINDUNG& v, bool bindeVon,
@@ -700,7 +728,7 @@ private:
             st.erstes && !g.pause && !akkord ? Ornamentzeichen(g.ornament) : std::nullopt;
         const bool tuplet = !akkord && (st.tupletAnfang || st.tupletEnde);
         if (!bindeVon && !bindeZu && !bogenAnfang && !bogenEnde && !ornament && !tuplet) return;
-        x.writeStartElement("notations");
+        x.Anfang("notations");
         if (bindeVon) Bindung("tied", "stop");
         if (bindeZu) Bindung("tied", "start");
         if (bogenEnde) Bogen("stop");
@@ -708,17 +736,17 @@ private:
         if (st.tupletAnfang && !akkord) Bindung("tuplet", "start");
         if (st.tupletEnde && !akkord) Bindung("tuplet", "stop");
         if (ornament) {
-            if (!ornament->gruppe.empty()) x.writeStartElement(QString::fromUtf8(ornament->gruppe));
-            x.writeEmptyElement(QString::fromUtf8(ornament->element));
-            if (!ornament->gruppe.empty()) x.writeEndElement();
+            if (!ornament->gruppe.empty()) x.Anfang(ornament->gruppe);
+            x.Leer(ornament->element);
+            if (!ornament->gruppe.empty()) x.Ende();
         }
-        x.writeEndElement();
+        x.Ende();
     }
 
     void Bogen(const char* art) {
-        x.writeEmptyElement("slur");
-        x.writeAttribute("type", art);
-        x.writeAttribute("number", "1");
+        x.Leer("slur");
+        x.Attribut("type", art);
+        x.Attribut("number", "1");
     }
 
     // A word ending in "-" is continued by the next syllable of its verse.
@@ -738,11 +766,11 @@ private:
             const char* silbisch =
                 verbunden ? (weiter ? "middle" : "end") : (weiter ? "begin" : "single");
             verbunden = weiter;
-            x.writeStartElement("lyric");
-            x.writeAttribute("number", QString::number(nummer));
-            x.writeTextElement("syllabic", silbisch);
-            x.writeTextElement("text", QString::fromStdString(text));
-            x.writeEndElement();
+            x.Anfang("lyric");
+            x.Attribut("number", nummer);
+            x.Element("syllabic", silbisch);
+            x.Element("text", text);
+            x.Ende();
         }
     }
 
@@ -750,14 +778,14 @@ private:
     uint8_t satz;
     const SATZ& s;
     const KANAL_EINST& kanaele;
-    QByteArray xml; // written as UTF-8 straight away: a large score makes megabytes
-    QXmlStreamWriter x;
+    XMLSCHREIBER x;
     std::vector<std::string> woerter;
     std::vector<TEIL> teile;
     std::vector<int> grenzen;
     int ende = 0;
     std::vector<TAKTRAND> raender;
     bool mehrereSysteme = false;
+    bool auftakt = false;
     std::map<const EXPORTSTIMME*, bool> keilOffen;
     std::map<std::pair<const EXPORTSTIMME*, int>, bool> silbeVerbunden;
 };
@@ -780,7 +808,7 @@ std::vector<std::string> MusicXmlDateinamen(const std::string& ziel, int anzahl)
     return namen;
 }
 
-bool ExportiereMusicXml(AUSGABE& ausgabe, std::vector<std::string>& geschrieben) {
+bool ExportiereMusicXml(AUSGABE& ausgabe, std::vector<std::string>& geschrieben, Bearbeiten* job) {
     const MVF& partitur = *ausgabe.partitur;
     KANAL_EINST profil = StandardKanalEinst();
     HoleIniKanaele(ausgabe.fenster, profil);
@@ -789,6 +817,11 @@ bool ExportiereMusicXml(AUSGABE& ausgabe, std::vector<std::string>& geschrieben)
         saetze.push_back(static_cast<uint8_t>(s));
     const auto namen = MusicXmlDateinamen(ausgabe.name, static_cast<int>(saetze.size()));
     for (std::size_t i = 0; i < saetze.size(); ++i) {
+        if (job) {
+            job->SetzeText(feldSatz, HoleTextfeldUtf8(partitur.HoleSatz(saetze[i])->titel));
+            job->MeldeFortschritt(static_cast<int>(100 * i / saetze.size()));
+            if (job->Abgebrochen()) return false;
+        }
         std::vector<uint8_t> stimmen;
         for (int16_t v = HoleErsteStimmenNummer(ausgabe, saetze[i]); v >= 0;
              v = HoleNaechsteStimmenNummer(ausgabe, saetze[i], v))

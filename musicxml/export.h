@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class Bearbeiten;
 class MVF;
 struct AUSGABE;
 
@@ -21,5 +22,7 @@ std::vector<std::string> MusicXmlDateinamen(const std::string& ziel, int anzahl)
 
 // Every marked movement with its marked voices into its file (named after `ausgabe.name`):
 // compressed (.mxl) when the name ends so. The names written go to `geschrieben`. False, with
-// the message shown, when a file could not be written; the files before it stay.
-bool ExportiereMusicXml(AUSGABE& ausgabe, std::vector<std::string>& geschrieben);
+// the message shown, when a file could not be written; the files before it stay. With a job,
+// each movement shows its name and progress, and a cancel stops before the next file (false).
+bool ExportiereMusicXml(AUSGABE& ausgabe, std::vector<std::string>& geschrieben,
+                        Bearbeiten* job = nullptr);

@@ -2,12 +2,31 @@
 
 #include "model/ausgabe.h"
 #include "model/exportdatei.h"
+#include "model/mvf.h"
 #include "musicxml/export.h"
+#include "platform/bearbeit.h"
+#include "platform/textfeld.h"
 #include "tools/werkzeug.h"
 
 #include <string>
 
-// The export takes moments even for the largest scores, so it runs without a progress dialog.
+namespace {
+
+bool MusicXmlThread(Bearbeiten& job) {
+    AUSGABE& ausgabe = job.Daten<AUSGABE>();
+    const STUECK& stueck = ausgabe.partitur->HoleStueck();
+    job.SetzeText(feldTitel, HoleTextfeldUtf8(stueck.titel));
+    job.SetzeText(feldKomponist, HoleTextfeldUtf8(stueck.komponist));
+    std::vector<std::string> geschrieben;
+    const bool fertig = ExportiereMusicXml(ausgabe, geschrieben, &job);
+    job.MeldeFortschritt(100);
+    return fertig;
+}
+
+} // namespace
+
+// Modal, as the MIDI export: the job reads the score without a lock, so nothing may change or
+// close it meanwhile; the dialog shows the movement and offers to cancel.
 bool MusicXmlExportieren(FENSTER fenster, MVF& partitur, bool ausDemBaum) {
     std::unique_ptr<AUSGABE> ausgabe = AusgabeAuswahl(fenster, partitur, ausDemBaum);
     if (!ausgabe) return false;
@@ -15,6 +34,6 @@ bool MusicXmlExportieren(FENSTER fenster, MVF& partitur, bool ausDemBaum) {
     const auto gewaehlt = FrageExportDatei(fenster, gemerkt, "*.musicxml", ".musicxml");
     if (!gewaehlt) return false;
     ausgabe->name = *gewaehlt;
-    std::vector<std::string> geschrieben;
-    return ExportiereMusicXml(*ausgabe, geschrieben);
+    Bearbeiten job(bearbeitDialog, iconMidi, MusicXmlThread, ausgabe.get());
+    return job.bearbeite(fenster);
 }

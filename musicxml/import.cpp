@@ -4,6 +4,7 @@
 #include "musicxml/container.h"
 #include "musicxml/import_aufbau.h"
 #include "musicxml/import_leser.h"
+#include "platform/bearbeit.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
@@ -32,7 +33,9 @@ void MeldeAusgelassenes(FENSTER fenster, const std::set<std::string>& ausgelasse
 }
 
 // A file that cannot be read at all is NichtGeoeffnet, one that is no MusicXML FalscheKennung.
-std::optional<XMLSATZ> Pruefe(FENSTER fenster, const std::string& datei, LESEERGEBNIS& ergebnis) {
+// A cancelled job gives nothing and says nothing more.
+std::optional<XMLSATZ> Pruefe(FENSTER fenster, const std::string& datei, LESEERGEBNIS& ergebnis,
+                              Bearbeiten* job = nullptr) {
     std::string fehler;
     const auto xml = LiesMusicXmlDatei(datei, fehler);
     if (!xml) {
@@ -40,13 +43,29 @@ std::optional<XMLSATZ> Pruefe(FENSTER fenster, const std::string& datei, LESEERG
         ergebnis = LESEERGEBNIS::NichtGeoeffnet;
         return std::nullopt;
     }
-    auto satz = LiesMusicXml(*xml, fehler);
+    auto satz = LiesMusicXml(*xml, fehler, job);
+    if (job && job->Abgebrochen()) return std::nullopt;
     if (!satz) {
         MeldungText(fenster, fehler + " Es wurde nichts übernommen.", MELDUNGSART::Fehler,
                     KNOEPFE::Ok);
         ergebnis = LESEERGEBNIS::FalscheKennung;
     }
     return satz;
+}
+
+struct PRUEFAUFTRAG {
+    FENSTER fenster;
+    const std::string& datei;
+    std::optional<XMLSATZ> satz;
+};
+
+bool PruefThread(Bearbeiten& job) {
+    PRUEFAUFTRAG& a = job.Daten<PRUEFAUFTRAG>();
+    job.SetzeText(feldTitel, QFileInfo(QString::fromStdString(a.datei)).fileName().toStdString());
+    LESEERGEBNIS ergebnis;
+    a.satz = Pruefe(a.fenster, a.datei, ergebnis, &job);
+    job.MeldeFortschritt(100);
+    return !job.Abgebrochen();
 }
 
 } // namespace
@@ -56,8 +75,10 @@ bool IstMusicXmlKennung(std::string_view anfang) {
 }
 
 std::optional<XMLSATZ> PruefeMusicXml(FENSTER fenster, const std::string& datei) {
-    LESEERGEBNIS ergebnis;
-    return Pruefe(fenster, datei, ergebnis);
+    PRUEFAUFTRAG auftrag{fenster, datei, std::nullopt};
+    Bearbeiten job(bearbeitDialog, iconMidi, PruefThread, &auftrag);
+    if (!job.bearbeite(fenster)) return std::nullopt;
+    return std::move(auftrag.satz);
 }
 
 void UebernimmMusicXml(MVF& partitur, FENSTER fenster, XMLSATZ& satz, const std::string& datei) {

@@ -20,6 +20,7 @@ bool IstMusicXmlKennung(std::string_view anfang);
 LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& datei);
 
 // The two halves of Lade_MusicXML, so that the window reads and checks the file while the old
-// score is still there: nothing, with the message shown, when the file cannot be used.
+// score is still there: nothing, with the message shown, when the file cannot be used. The
+// reading runs as a job with its progress dialog; a cancel gives nothing.
 std::optional<XMLSATZ> PruefeMusicXml(FENSTER fenster, const std::string& datei);
 void UebernimmMusicXml(MVF& partitur, FENSTER fenster, XMLSATZ& satz, const std::string& datei);

@@ -68,6 +68,7 @@ public:
         }
         partitur.HaengeGelesenenSatzAn(s);
         satz = static_cast<uint8_t>(partitur.HoleStueck().satzAnzahl - 1);
+        VerteileTeile();
         for (std::size_t t = 0; t < x.teile.size(); ++t) Teil(t);
         if (woerter.size() > 0) {
             std::string text;
@@ -83,8 +84,6 @@ private:
             teil.stimmen.begin(), teil.stimmen.end(),
             [](const XMLSTIMME& a, const XMLSTIMME& b) { return a.system < b.system; });
         SetzeMarken(teil);
-        if (t >= static_cast<std::size_t>(maxInstrumente))
-            x.ausgelassen.insert("mehr als sechs Instrumente (sie teilen sich Notensysteme)");
         if (teil.transposition < -12 || teil.transposition > 12)
             x.ausgelassen.insert("Transpositionen über eine Oktave hinaus");
         for (std::size_t v = 0; v < teil.stimmen.size(); ++v) {
@@ -99,14 +98,47 @@ private:
             SetzeTextfeld(st.name, NachCp850(name));
             st.intervall = static_cast<int8_t>(std::clamp(teil.transposition, -12, 12));
             st.midiKanal = static_cast<uint8_t>(teil.kanal);
-            st.system = static_cast<uint8_t>(t % maxInstrumente + 1);
-            if (xs.system > maxSystemeProInstrument)
-                x.ausgelassen.insert("mehr als vier Notenzeilen eines Instruments");
-            st.untersystem = static_cast<uint8_t>(std::min(xs.system, maxSystemeProInstrument));
+            st.system = plaetze[t].system;
+            const int zeile = plaetze[t].ersteZeile + xs.system;
+            if (zeile > maxSystemeProInstrument)
+                x.ausgelassen.insert("mehr Notenzeilen, als ein Instrument fasst (die letzten "
+                                     "teilen sich eine)");
+            st.untersystem = static_cast<uint8_t>(std::min(zeile, maxSystemeProInstrument));
             st.satzDynamik = 1;
             st.dynamikEinst = partitur.HoleSatz(satz)->dynamikEinst;
             partitur.HaengeGeleseneStimmeAn(satz, st, Eintraege(teil, xs));
         }
+    }
+
+    static int Zeilen(const XMLTEIL& teil) {
+        int zeilen = teil.systeme;
+        for (const XMLSTIMME& s : teil.stimmen) zeilen = std::max(zeilen, s.system);
+        return zeilen;
+    }
+
+    // Each part has staff systems of its own while there are six parts or fewer. Beyond that
+    // the parts are shared out evenly over the six, in order, and neighbours in one system
+    // each keep staves of their own as long as its four staves reach.
+    void VerteileTeile() {
+        const std::size_t n = x.teile.size(), k = std::min<std::size_t>(n, maxInstrumente);
+        std::size_t system = 0, imSystem = 0;
+        int belegt = 0;
+        for (const XMLTEIL& teil : x.teile) {
+            const std::size_t anteil = n / k + (system < n % k ? 1 : 0);
+            const int zeilen = Zeilen(teil);
+            if (imSystem > 0 && system + 1 < k &&
+                (imSystem >= anteil || belegt + zeilen > maxSystemeProInstrument)) {
+                ++system;
+                imSystem = 0;
+                belegt = 0;
+            }
+            plaetze.push_back({static_cast<uint8_t>(system + 1), belegt});
+            ++imSystem;
+            belegt += zeilen;
+        }
+        if (n > static_cast<std::size_t>(maxInstrumente))
+            x.ausgelassen.insert("mehr als sechs Instrumente (benachbarte teilen sich ein "
+                                 "Notensystem, jedes mit eigenen Notenzeilen)");
     }
 
     // A dynamics mark or wedge goes to the first note of its voice from its time on.
@@ -274,6 +306,11 @@ private:
     XMLSATZ& x;
     uint8_t satz = 0;
     std::vector<std::string> woerter;
+    struct PLATZ {
+        uint8_t system;
+        int ersteZeile; // staves of the system before the part's first
+    };
+    std::vector<PLATZ> plaetze;
 };
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "musicxml/import_leser.h"
 
-#include <QRegularExpression>
-#include <QXmlStreamReader>
+#include "musicxml/kodierung.h"
+#include "musicxml/xmlleser.h"
+#include "platform/bearbeit.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -22,41 +24,60 @@ struct TEILZUSTAND {
     int taktLaenge = ganzeNote;
 };
 
-int Zahl(const QString& text, int standard = 0) {
-    bool ok = false;
-    const double wert = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(wert) || std::abs(wert) > 1e9) return standard;
-    return static_cast<int>(std::lround(wert));
+std::string Getrimmt(std::string_view text) {
+    const auto anfang = text.find_first_not_of(" \t\r\n");
+    if (anfang == std::string_view::npos) return {};
+    return std::string(text.substr(anfang, text.find_last_not_of(" \t\r\n") - anfang + 1));
+}
+
+// A decimal number of the document, as XML Schema writes it; nothing for anything else.
+std::optional<double> Dezimalzahl(std::string_view text) {
+    std::string zahl = Getrimmt(text);
+    if (!zahl.empty() && zahl[0] == '+') zahl.erase(0, 1);
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    if (zahl.empty() || fehler != std::errc() || ende != zahl.data() + zahl.size() ||
+        !std::isfinite(wert))
+        return std::nullopt;
+    return wert;
+}
+
+int Zahl(std::string_view text, int standard = 0) {
+    const auto wert = Dezimalzahl(text);
+    if (!wert || std::abs(*wert) > 1e9) return standard;
+    return static_cast<int>(std::lround(*wert));
 }
 
 class LESER {
 public:
-    explicit LESER(const QByteArray& daten) : r(daten) {}
+    LESER(const QByteArray& utf8, Bearbeiten* job)
+        : r({utf8.constData(), static_cast<std::size_t>(utf8.size())}), groesse(utf8.size()),
+          job(job) {}
 
     std::optional<XMLSATZ> Lies(std::string& fehler) {
-        if (!r.readNextStartElement() ||
-            (r.name() != u"score-partwise" && r.name() != u"score-timewise")) {
-            fehler = r.hasError() ? Fehlertext() : "Die Datei ist kein MusicXML.";
+        if (!r.NaechstesElement() ||
+            (r.Name() != "score-partwise" && r.Name() != "score-timewise")) {
+            fehler = r.HatFehler() ? Fehlertext() : "Die Datei ist kein MusicXML.";
             return std::nullopt;
         }
-        const bool zeitweise = r.name() == u"score-timewise";
-        while (r.readNextStartElement()) {
-            if (r.name() == u"work")
+        const bool zeitweise = r.Name() == "score-timewise";
+        while (r.NaechstesElement()) {
+            if (r.Name() == "work")
                 Werk();
-            else if (r.name() == u"movement-title")
+            else if (r.Name() == "movement-title")
                 satz.satz = Text();
-            else if (r.name() == u"identification")
+            else if (r.Name() == "identification")
                 Identifikation();
-            else if (r.name() == u"part-list")
+            else if (r.Name() == "part-list")
                 Teilliste();
-            else if (r.name() == u"part" && !zeitweise)
+            else if (r.Name() == "part" && !zeitweise)
                 TeilweiserTeil();
-            else if (r.name() == u"measure" && zeitweise)
+            else if (r.Name() == "measure" && zeitweise)
                 ZeitweiserTakt();
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
-        if (r.hasError()) {
+        if (r.HatFehler()) {
             fehler = Fehlertext();
             return std::nullopt;
         }
@@ -65,43 +86,42 @@ public:
 
 private:
     std::string Fehlertext() const {
-        return "Die MusicXML-Datei ist beschädigt (Zeile " + std::to_string(r.lineNumber()) +
-               ", Spalte " + std::to_string(r.columnNumber()) + "): " +
-               (r.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                    ? std::string("sie endet mitten im Dokument.")
-                    : std::string("sie ist kein gültiges XML."));
+        const auto [zeile, spalte] = r.Fehlerstelle();
+        return "Die MusicXML-Datei ist beschädigt (Zeile " + std::to_string(zeile) + ", Spalte " +
+               std::to_string(spalte) + "): " +
+               (r.VorzeitigesEnde() ? r.Fehlergrund()
+                                    : "sie ist kein gültiges XML (" + r.Fehlergrund() + ")") +
+               ".";
     }
 
-    std::string Text() {
-        return r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().toStdString();
-    }
+    std::string Text() { return Getrimmt(r.Text()); }
 
     void Werk() {
-        while (r.readNextStartElement())
-            if (r.name() == u"work-title")
+        while (r.NaechstesElement())
+            if (r.Name() == "work-title")
                 satz.werk = Text();
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
     }
 
     void Identifikation() {
-        while (r.readNextStartElement())
-            if (r.name() == u"creator" && r.attributes().value("type") == u"composer")
+        while (r.NaechstesElement())
+            if (r.Name() == "creator" && r.Attribut("type") == "composer")
                 satz.komponist = Text();
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
     }
 
-    XMLTEIL* Teil(const QString& id) {
+    XMLTEIL* Teil(std::string_view id) {
         const auto gefunden = index.find(id);
         if (gefunden != index.end()) return &satz.teile[gefunden->second];
         if (satz.teile.size() >= groessteTeile) {
             satz.ausgelassen.insert("Stimmen über die 255. hinaus");
             return nullptr;
         }
-        index[id] = satz.teile.size();
+        index.emplace(std::string(id), satz.teile.size());
         satz.teile.push_back({});
-        satz.teile.back().id = id.toStdString();
+        satz.teile.back().id = id;
         zustaende.push_back({});
         return &satz.teile.back();
     }
@@ -111,60 +131,61 @@ private:
     }
 
     void Teilliste() {
-        while (r.readNextStartElement()) {
-            if (r.name() != u"score-part") {
-                r.skipCurrentElement();
+        while (r.NaechstesElement()) {
+            if (r.Name() != "score-part") {
+                r.Ueberspringe();
                 continue;
             }
-            XMLTEIL* teil = Teil(r.attributes().value("id").toString());
-            while (r.readNextStartElement()) {
+            XMLTEIL* teil = Teil(std::string(r.Attribut("id")));
+            while (r.NaechstesElement()) {
                 if (!teil)
-                    r.skipCurrentElement();
-                else if (r.name() == u"part-name")
+                    r.Ueberspringe();
+                else if (r.Name() == "part-name")
                     teil->name = Text();
-                else if (r.name() == u"midi-instrument")
+                else if (r.Name() == "midi-instrument")
                     MidiInstrument(*teil);
                 else
-                    r.skipCurrentElement();
+                    r.Ueberspringe();
             }
         }
     }
 
     void MidiInstrument(XMLTEIL& teil) {
-        while (r.readNextStartElement()) {
-            if (r.name() == u"midi-channel" && teil.kanal < 0)
-                teil.kanal = std::clamp(Zahl(r.readElementText(), 1), 1, 16) - 1;
-            else if (r.name() == u"midi-program" && teil.programm < 0)
-                teil.programm = std::clamp(Zahl(r.readElementText(), 1), 1, 128) - 1;
+        while (r.NaechstesElement()) {
+            if (r.Name() == "midi-channel" && teil.kanal < 0)
+                teil.kanal = std::clamp(Zahl(r.Text(), 1), 1, 16) - 1;
+            else if (r.Name() == "midi-program" && teil.programm < 0)
+                teil.programm = std::clamp(Zahl(r.Text(), 1), 1, 128) - 1;
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
     }
 
     void TeilweiserTeil() {
-        XMLTEIL* teil = Teil(r.attributes().value("id").toString());
-        while (r.readNextStartElement())
-            if (teil && r.name() == u"measure")
+        XMLTEIL* teil = Teil(std::string(r.Attribut("id")));
+        while (r.NaechstesElement())
+            if (teil && r.Name() == "measure")
                 Takt(*teil);
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
     }
 
     void ZeitweiserTakt() {
-        while (r.readNextStartElement())
-            if (r.name() == u"part") {
-                if (XMLTEIL* teil = Teil(r.attributes().value("id").toString()))
+        while (r.NaechstesElement())
+            if (r.Name() == "part") {
+                if (XMLTEIL* teil = Teil(std::string(r.Attribut("id"))))
                     Takt(*teil);
                 else
-                    r.skipCurrentElement();
+                    r.Ueberspringe();
             } else {
-                r.skipCurrentElement();
+                r.Ueberspringe();
             }
     }
 
     // The measures of all parts share their times: the first part that reaches a measure
     // fixes its length.
     void Takt(XMLTEIL& teil) {
+        if (job) Fortschritt();
         TEILZUSTAND& z = Zustand(teil);
         const std::size_t nummer = z.naechsterTakt++;
         const int anfang = nummer == 0                          ? 0
@@ -172,27 +193,27 @@ private:
                                                                 : z.position;
         z.position = z.letzterAnfang = z.hoechste = anfang;
         std::vector<std::pair<bool, XMLSTRICH>> striche; // left?, what
-        while (r.readNextStartElement()) {
-            if (r.name() == u"note")
+        while (r.NaechstesElement()) {
+            if (r.Name() == "note")
                 Note(teil, z);
-            else if (r.name() == u"backup")
+            else if (r.Name() == "backup")
                 z.position = std::max(anfang, z.position - Dauer(z));
-            else if (r.name() == u"forward")
+            else if (r.Name() == "forward")
                 Vor(z);
-            else if (r.name() == u"attributes")
+            else if (r.Name() == "attributes")
                 Attribute(teil, z);
-            else if (r.name() == u"direction")
+            else if (r.Name() == "direction")
                 Richtung(teil, z);
-            else if (r.name() == u"sound")
+            else if (r.Name() == "sound")
                 Klang(z.position);
-            else if (r.name() == u"barline")
+            else if (r.Name() == "barline")
                 striche.push_back(Taktstrich());
-            else if (r.name() == u"harmony")
+            else if (r.Name() == "harmony")
                 Auslassen("Akkordsymbole");
-            else if (r.name() == u"figured-bass")
+            else if (r.Name() == "figured-bass")
                 Auslassen("Generalbassziffern");
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         int ende = z.hoechste > anfang ? z.hoechste : anfang + z.taktLaenge;
         if (nummer < satz.taktEnden.size())
@@ -202,6 +223,14 @@ private:
         z.position = ende;
         for (const auto& [links, strich] : striche)
             Verbinde(satz.striche[links ? anfang : ende], strich);
+    }
+
+    // A cancel stops the reader as an error would; the caller asks the job which it was.
+    void Fortschritt() {
+        if (job->Abgebrochen()) return r.Abbrechen("abgebrochen");
+        const int prozent = static_cast<int>(std::min<qint64>(
+            99, static_cast<qint64>(r.Position()) * 100 / std::max<qint64>(1, groesse)));
+        if (prozent != gemeldet) job->MeldeFortschritt(gemeldet = prozent);
     }
 
     static void Verbinde(XMLSTRICH& a, const XMLSTRICH& b) {
@@ -214,7 +243,7 @@ private:
 
     void Auslassen(const std::string& was) {
         satz.ausgelassen.insert(was);
-        r.skipCurrentElement();
+        r.Ueberspringe();
     }
 
     static int Umrechnen(long long dauer, const TEILZUSTAND& z) {
@@ -224,11 +253,11 @@ private:
 
     int Dauer(const TEILZUSTAND& z) {
         int dauer = 0;
-        while (r.readNextStartElement())
-            if (r.name() == u"duration")
-                dauer = Umrechnen(std::max(0, Zahl(r.readElementText())), z);
+        while (r.NaechstesElement())
+            if (r.Name() == "duration")
+                dauer = Umrechnen(std::max(0, Zahl(r.Text())), z);
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         return dauer;
     }
 
@@ -238,21 +267,21 @@ private:
     }
 
     void Attribute(XMLTEIL& teil, TEILZUSTAND& z) {
-        while (r.readNextStartElement()) {
-            if (r.name() == u"divisions")
-                z.divisionen = std::clamp(Zahl(r.readElementText(), 1), 1, groessteDivisionen);
-            else if (r.name() == u"key")
+        while (r.NaechstesElement()) {
+            if (r.Name() == "divisions")
+                z.divisionen = std::clamp(Zahl(r.Text(), 1), 1, groessteDivisionen);
+            else if (r.Name() == "key")
                 Tonart(teil, z);
-            else if (r.name() == u"time")
+            else if (r.Name() == "time")
                 Taktart(teil, z);
-            else if (r.name() == u"staves")
-                teil.systeme = std::clamp(Zahl(r.readElementText(), 1), 1, maxSysteme);
-            else if (r.name() == u"clef")
+            else if (r.Name() == "staves")
+                teil.systeme = std::clamp(Zahl(r.Text(), 1), 1, maxSysteme);
+            else if (r.Name() == "clef")
                 Schluessel(teil, z);
-            else if (r.name() == u"transpose")
+            else if (r.Name() == "transpose")
                 Transposition(teil);
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
     }
     static constexpr int maxSysteme = 16;
@@ -260,13 +289,13 @@ private:
     void Tonart(XMLTEIL& teil, const TEILZUSTAND& z) {
         std::optional<int> quinten;
         uint8_t modus = 0;
-        while (r.readNextStartElement()) {
-            if (r.name() == u"fifths")
-                quinten = std::clamp(Zahl(r.readElementText()), -7, 7);
-            else if (r.name() == u"mode")
-                modus = ModusAus(r.readElementText().trimmed().toStdString()).value_or(0);
+        while (r.NaechstesElement()) {
+            if (r.Name() == "fifths")
+                quinten = std::clamp(Zahl(r.Text()), -7, 7);
+            else if (r.Name() == "mode")
+                modus = ModusAus(Getrimmt(r.Text())).value_or(0);
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         if (quinten)
             teil.steuerungen.push_back(
@@ -274,16 +303,19 @@ private:
     }
 
     void Taktart(XMLTEIL& teil, TEILZUSTAND& z) {
-        const QString symbol = r.attributes().value("symbol").toString();
+        const std::string symbol(r.Attribut("symbol"));
         int zaehler = 0, nenner = 0;
-        while (r.readNextStartElement()) {
-            if (r.name() == u"beats") {
-                for (const QString& teilzahl : r.readElementText().split('+'))
-                    zaehler += Zahl(teilzahl);
-            } else if (r.name() == u"beat-type") {
-                nenner = Zahl(r.readElementText());
+        while (r.NaechstesElement()) {
+            if (r.Name() == "beats") {
+                const std::string summe = r.Text();
+                for (std::size_t a = 0, plus; a <= summe.size(); a = plus + 1) {
+                    plus = std::min(summe.find('+', a), summe.size());
+                    zaehler += Zahl(std::string_view(summe).substr(a, plus - a));
+                }
+            } else if (r.Name() == "beat-type") {
+                nenner = Zahl(r.Text());
             } else {
-                r.skipCurrentElement();
+                r.Ueberspringe();
             }
         }
         if (zaehler <= 0 || nenner <= 0) return;
@@ -301,22 +333,22 @@ private:
     void Merke(const std::string& was) { satz.ausgelassen.insert(was); }
 
     void Schluessel(XMLTEIL& teil, const TEILZUSTAND& z) {
-        const int system = std::max(1, Zahl(r.attributes().value("number").toString(), 1));
-        QString zeichen;
+        const int system = std::max(1, Zahl(std::string(r.Attribut("number")), 1));
+        std::string zeichen;
         int linie = 0, oktave = 0;
-        while (r.readNextStartElement()) {
-            if (r.name() == u"sign")
-                zeichen = r.readElementText().trimmed();
-            else if (r.name() == u"line")
-                linie = Zahl(r.readElementText());
-            else if (r.name() == u"clef-octave-change")
-                oktave = std::clamp(Zahl(r.readElementText()), -2, 2);
+        while (r.NaechstesElement()) {
+            if (r.Name() == "sign")
+                zeichen = Getrimmt(r.Text());
+            else if (r.Name() == "line")
+                linie = Zahl(r.Text());
+            else if (r.Name() == "clef-octave-change")
+                oktave = std::clamp(Zahl(r.Text()), -2, 2);
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         if (linie == 0) linie = zeichen == "F" ? 4 : zeichen == "C" ? 3 : 2;
         std::optional<uint8_t> s;
-        if (zeichen.size() == 1) s = SchluesselAus(zeichen[0].toLatin1(), linie);
+        if (zeichen.size() == 1) s = SchluesselAus(zeichen[0], linie);
         if (!s) {
             if (zeichen != "percussion" && zeichen != "none")
                 Merke("Schlüssel, die Melvora nicht kennt (als Violinschlüssel)");
@@ -328,13 +360,13 @@ private:
 
     void Transposition(XMLTEIL& teil) {
         int chromatisch = 0, oktave = 0;
-        while (r.readNextStartElement()) {
-            if (r.name() == u"chromatic")
-                chromatisch = Zahl(r.readElementText());
-            else if (r.name() == u"octave-change")
-                oktave = Zahl(r.readElementText());
+        while (r.NaechstesElement()) {
+            if (r.Name() == "chromatic")
+                chromatisch = Zahl(r.Text());
+            else if (r.Name() == "octave-change")
+                oktave = Zahl(r.Text());
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         teil.transposition = std::clamp(chromatisch + 12 * oktave, -1000, 1000);
     }
@@ -351,47 +383,47 @@ private:
         bool vorschlag = false, stichnote = false, akkord = false;
         int dauer = 0, punkte = 0, tatsaechlich = 0, normal = 0, system = 1;
         std::string stimme = "1";
-        QString typ;
-        while (r.readNextStartElement()) {
-            const auto name = r.name();
-            if (name == u"grace") {
+        std::string typ;
+        while (r.NaechstesElement()) {
+            const auto name = r.Name();
+            if (name == "grace") {
                 vorschlag = true;
-                r.skipCurrentElement();
-            } else if (name == u"cue") {
+                r.Ueberspringe();
+            } else if (name == "cue") {
                 stichnote = true;
-                r.skipCurrentElement();
-            } else if (name == u"chord") {
+                r.Ueberspringe();
+            } else if (name == "chord") {
                 akkord = true;
-                r.skipCurrentElement();
-            } else if (name == u"pitch")
+                r.Ueberspringe();
+            } else if (name == "pitch")
                 Tonhoehe(n, "step", "alter", "octave");
-            else if (name == u"unpitched")
+            else if (name == "unpitched")
                 Tonhoehe(n, "display-step", "", "display-octave");
-            else if (name == u"rest") {
+            else if (name == "rest") {
                 n.pause = true;
-                r.skipCurrentElement();
-            } else if (name == u"duration")
-                dauer = Umrechnen(std::max(0, Zahl(r.readElementText())), z);
-            else if (name == u"tie") {
-                Bindung(n, r.attributes().value("type"));
-                r.skipCurrentElement();
-            } else if (name == u"voice")
-                stimme = r.readElementText().trimmed().toStdString();
-            else if (name == u"type")
-                typ = r.readElementText().trimmed();
-            else if (name == u"dot") {
+                r.Ueberspringe();
+            } else if (name == "duration")
+                dauer = Umrechnen(std::max(0, Zahl(r.Text())), z);
+            else if (name == "tie") {
+                Bindung(n, r.Attribut("type"));
+                r.Ueberspringe();
+            } else if (name == "voice")
+                stimme = Getrimmt(r.Text());
+            else if (name == "type")
+                typ = Getrimmt(r.Text());
+            else if (name == "dot") {
                 ++punkte;
-                r.skipCurrentElement();
-            } else if (name == u"time-modification")
+                r.Ueberspringe();
+            } else if (name == "time-modification")
                 Tuole(tatsaechlich, normal);
-            else if (name == u"staff")
-                system = std::clamp(Zahl(r.readElementText(), 1), 1, maxSysteme);
-            else if (name == u"notations")
+            else if (name == "staff")
+                system = std::clamp(Zahl(r.Text(), 1), 1, maxSysteme);
+            else if (name == "notations")
                 Notationen(n);
-            else if (name == u"lyric")
+            else if (name == "lyric")
                 Silbe(n);
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         if (vorschlag) {
             satz.ausgelassen.insert("Vorschlagsnoten");
@@ -417,9 +449,9 @@ private:
         s.noten.push_back(std::move(n));
     }
 
-    std::optional<NOTENWERT> GeschriebenerWert(const QString& typ, int punkte, int tatsaechlich,
+    std::optional<NOTENWERT> GeschriebenerWert(const std::string& typ, int punkte, int tatsaechlich,
                                                int normal, int dauer) {
-        auto laenge = LaengeAusTyp(typ.toStdString());
+        auto laenge = LaengeAusTyp(typ);
         if (!laenge || punkte > 2) return std::nullopt;
         int l = *laenge;
         if (tatsaechlich == 3 && normal == 2) {
@@ -432,78 +464,76 @@ private:
     }
 
     void Tuole(int& tatsaechlich, int& normal) {
-        while (r.readNextStartElement())
-            if (r.name() == u"actual-notes")
-                tatsaechlich = Zahl(r.readElementText());
-            else if (r.name() == u"normal-notes")
-                normal = Zahl(r.readElementText());
+        while (r.NaechstesElement())
+            if (r.Name() == "actual-notes")
+                tatsaechlich = Zahl(r.Text());
+            else if (r.Name() == "normal-notes")
+                normal = Zahl(r.Text());
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
     }
 
     void Tonhoehe(XMLNOTE& n, const char* stufe, const char* alter, const char* oktave) {
-        while (r.readNextStartElement()) {
-            if (r.name() == QLatin1String(stufe)) {
-                n.typ = TypAusStufe(r.readElementText().trimmed().toStdString()).value_or(0);
-            } else if (*alter && r.name() == QLatin1String(alter)) {
-                const QString text = r.readElementText();
-                bool ok = false;
-                const double wert = text.trimmed().toDouble(&ok);
-                if (ok && wert != std::round(wert))
+        while (r.NaechstesElement()) {
+            if (r.Name() == stufe) {
+                n.typ = TypAusStufe(Getrimmt(r.Text())).value_or(0);
+            } else if (*alter && r.Name() == alter) {
+                const std::string text = r.Text();
+                const auto wert = Dezimalzahl(text);
+                if (wert && *wert != std::round(*wert))
                     satz.ausgelassen.insert("Vierteltöne (auf Halbtöne gerundet)");
                 n.versetzung = static_cast<int8_t>(std::clamp(Zahl(text), -2, 2));
-            } else if (r.name() == QLatin1String(oktave)) {
-                n.oktave =
-                    static_cast<uint8_t>(std::clamp(Zahl(r.readElementText(), 4) + 3, 0, 15));
+            } else if (r.Name() == oktave) {
+                n.oktave = static_cast<uint8_t>(std::clamp(Zahl(r.Text(), 4) + 3, 0, 15));
             } else {
-                r.skipCurrentElement();
+                r.Ueberspringe();
             }
         }
     }
 
-    static void Bindung(XMLNOTE& n, QStringView art) {
-        if (art == u"start") n.bindeAnfang = true;
-        if (art == u"stop") n.bindeEnde = true;
+    static void Bindung(XMLNOTE& n, std::string_view art) {
+        if (art == "start") n.bindeAnfang = true;
+        if (art == "stop") n.bindeEnde = true;
     }
 
     void Notationen(XMLNOTE& n) {
-        while (r.readNextStartElement()) {
-            const auto name = r.name();
-            if (name == u"tied") {
-                Bindung(n, r.attributes().value("type"));
-                r.skipCurrentElement();
-            } else if (name == u"slur") {
-                const auto art = r.attributes().value("type");
-                if (art == u"start") n.bogenAnfang = true;
-                if (art == u"stop") n.bogenEnde = true;
-                r.skipCurrentElement();
-            } else if (name == u"ornaments" || name == u"articulations" || name == u"technical") {
-                while (r.readNextStartElement()) Zeichen(n, r.name().toString());
-            } else if (name == u"dynamics") {
-                while (r.readNextStartElement()) {
-                    if (auto d = DynamikAus(r.name().toString().toStdString()))
+        while (r.NaechstesElement()) {
+            const auto name = r.Name();
+            if (name == "tied") {
+                Bindung(n, r.Attribut("type"));
+                r.Ueberspringe();
+            } else if (name == "slur") {
+                const auto art = r.Attribut("type");
+                if (art == "start") n.bogenAnfang = true;
+                if (art == "stop") n.bogenEnde = true;
+                r.Ueberspringe();
+            } else if (name == "ornaments" || name == "articulations" || name == "technical") {
+                while (r.NaechstesElement()) Zeichen(n, std::string(r.Name()));
+            } else if (name == "dynamics") {
+                while (r.NaechstesElement()) {
+                    if (auto d = DynamikAus(std::string(r.Name())))
                         n.dynamik = *d;
                     else
                         satz.ausgelassen.insert("Dynamikzeichen außer ppp bis fff");
-                    r.skipCurrentElement();
+                    r.Ueberspringe();
                 }
-            } else if (name == u"fermata" || name == u"arpeggiate") {
-                Zeichen(n, name.toString());
-            } else if (name == u"tuplet") {
-                r.skipCurrentElement();
+            } else if (name == "fermata" || name == "arpeggiate") {
+                Zeichen(n, std::string(name));
+            } else if (name == "tuplet") {
+                r.Ueberspringe();
             } else {
-                satz.ausgelassen.insert("Notationszeichen (" + name.toString().toStdString() + ")");
-                r.skipCurrentElement();
+                satz.ausgelassen.insert("Notationszeichen (" + std::string(name) + ")");
+                r.Ueberspringe();
             }
         }
     }
 
-    void Zeichen(XMLNOTE& n, const QString& name) {
-        r.skipCurrentElement();
+    void Zeichen(XMLNOTE& n, const std::string& name) {
+        r.Ueberspringe();
         if (name == "accidental-mark" || name == "wavy-line") return;
-        const auto ornament = OrnamentAus(name.toStdString());
+        const auto ornament = OrnamentAus(name);
         if (!ornament)
-            satz.ausgelassen.insert("Zeichen (" + name.toStdString() + ")");
+            satz.ausgelassen.insert("Zeichen (" + name + ")");
         else if (n.ornament == 0)
             n.ornament = *ornament;
         else
@@ -511,18 +541,18 @@ private:
     }
 
     void Silbe(XMLNOTE& n) {
-        const int strophe = std::max(1, Zahl(r.attributes().value("number").toString(), 1));
+        const int strophe = std::max(1, Zahl(std::string(r.Attribut("number")), 1));
         std::string text, silbisch = "single";
-        while (r.readNextStartElement()) {
-            if (r.name() == u"text")
-                text += r.readElementText().toStdString();
-            else if (r.name() == u"elision") {
+        while (r.NaechstesElement()) {
+            if (r.Name() == "text")
+                text += r.Text();
+            else if (r.Name() == "elision") {
                 text += " ";
-                r.skipCurrentElement();
-            } else if (r.name() == u"syllabic")
-                silbisch = r.readElementText().trimmed().toStdString();
+                r.Ueberspringe();
+            } else if (r.Name() == "syllabic")
+                silbisch = Getrimmt(r.Text());
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         if (text.empty()) return;
         if (strophe > 3) {
@@ -537,19 +567,19 @@ private:
         std::vector<uint8_t> dynamik;
         std::string stimme;
         int system = 1, versatz = 0;
-        while (r.readNextStartElement()) {
-            if (r.name() == u"direction-type")
+        while (r.NaechstesElement()) {
+            if (r.Name() == "direction-type")
                 RichtungsArt(dynamik);
-            else if (r.name() == u"voice")
-                stimme = r.readElementText().trimmed().toStdString();
-            else if (r.name() == u"staff")
-                system = std::clamp(Zahl(r.readElementText(), 1), 1, maxSysteme);
-            else if (r.name() == u"offset")
-                versatz = Umrechnen(Zahl(r.readElementText()), z);
-            else if (r.name() == u"sound")
+            else if (r.Name() == "voice")
+                stimme = Getrimmt(r.Text());
+            else if (r.Name() == "staff")
+                system = std::clamp(Zahl(r.Text(), 1), 1, maxSysteme);
+            else if (r.Name() == "offset")
+                versatz = Umrechnen(Zahl(r.Text()), z);
+            else if (r.Name() == "sound")
                 Klang(z.position);
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         const int zeit = std::max(0, z.position + versatz);
         if (metronom) {
@@ -560,31 +590,31 @@ private:
     }
 
     void RichtungsArt(std::vector<uint8_t>& dynamik) {
-        while (r.readNextStartElement()) {
-            const auto name = r.name();
-            if (name == u"dynamics") {
-                while (r.readNextStartElement()) {
-                    if (auto d = DynamikAus(r.name().toString().toStdString()))
+        while (r.NaechstesElement()) {
+            const auto name = r.Name();
+            if (name == "dynamics") {
+                while (r.NaechstesElement()) {
+                    if (auto d = DynamikAus(std::string(r.Name())))
                         dynamik.push_back(*d);
                     else
                         satz.ausgelassen.insert("Dynamikzeichen außer ppp bis fff");
-                    r.skipCurrentElement();
+                    r.Ueberspringe();
                 }
-            } else if (name == u"wedge") {
-                const auto art = r.attributes().value("type");
-                if (art == u"crescendo") dynamik.push_back(6);
-                if (art == u"diminuendo") dynamik.push_back(4);
-                r.skipCurrentElement();
-            } else if (name == u"metronome") {
+            } else if (name == "wedge") {
+                const auto art = r.Attribut("type");
+                if (art == "crescendo") dynamik.push_back(6);
+                if (art == "diminuendo") dynamik.push_back(4);
+                r.Ueberspringe();
+            } else if (name == "metronome") {
                 Metronom();
-            } else if (name == u"words") {
+            } else if (name == "words") {
                 Auslassen("Textanweisungen");
-            } else if (name == u"octave-shift") {
+            } else if (name == "octave-shift") {
                 Auslassen("Oktavierungszeichen (die Töne klingen richtig)");
-            } else if (name == u"pedal") {
+            } else if (name == "pedal") {
                 Auslassen("Pedalzeichen");
             } else {
-                r.skipCurrentElement();
+                r.Ueberspringe();
             }
         }
     }
@@ -592,16 +622,16 @@ private:
     void Metronom() {
         uint8_t laenge = 4;
         int punkte = 0, proMinute = 0;
-        while (r.readNextStartElement()) {
-            if (r.name() == u"beat-unit")
-                laenge = LaengeAusTyp(r.readElementText().trimmed().toStdString()).value_or(4);
-            else if (r.name() == u"beat-unit-dot") {
+        while (r.NaechstesElement()) {
+            if (r.Name() == "beat-unit")
+                laenge = LaengeAusTyp(Getrimmt(r.Text())).value_or(4);
+            else if (r.Name() == "beat-unit-dot") {
                 ++punkte;
-                r.skipCurrentElement();
-            } else if (r.name() == u"per-minute")
-                proMinute = Zahl(r.readElementText());
+                r.Ueberspringe();
+            } else if (r.Name() == "per-minute")
+                proMinute = Zahl(r.Text());
             else
-                r.skipCurrentElement();
+                r.Ueberspringe();
         }
         if (proMinute <= 0) return;
         if (punkte > 0) {
@@ -614,49 +644,53 @@ private:
     }
 
     void Klang(int zeit) {
-        const QString tempo = r.attributes().value("tempo").toString();
-        r.skipCurrentElement();
-        if (tempo.isEmpty() || metronom || satz.tempi.count(zeit)) return;
+        const std::string tempo(r.Attribut("tempo"));
+        r.Ueberspringe();
+        if (tempo.empty() || metronom || satz.tempi.count(zeit)) return;
         const int proMinute = Zahl(tempo);
         if (proMinute > 0)
             satz.tempi[zeit] = NeuesTempo(4, static_cast<uint16_t>(std::min(proMinute, 65535)));
     }
 
     std::pair<bool, XMLSTRICH> Taktstrich() {
-        const bool links = r.attributes().value("location") == u"left";
+        const bool links = r.Attribut("location") == "left";
         XMLSTRICH s;
-        while (r.readNextStartElement()) {
-            if (r.name() == u"bar-style") {
-                const QString stil = r.readElementText().trimmed();
+        while (r.NaechstesElement()) {
+            if (r.Name() == "bar-style") {
+                const std::string stil = Getrimmt(r.Text());
                 s.doppelt = stil == "light-light";
                 s.schluss = stil == "light-heavy";
-            } else if (r.name() == u"repeat") {
-                const auto richtung = r.attributes().value("direction");
-                s.wiederholungVor = richtung == u"forward";
-                s.wiederholungZurueck = richtung == u"backward";
-                r.skipCurrentElement();
-            } else if (r.name() == u"ending") {
-                const QString nummer = r.attributes().value("number").toString();
-                if (r.attributes().value("type") == u"start")
-                    s.volta =
-                        Zahl(nummer.split(QRegularExpression("[ ,]")).value(0), 1) >= 2 ? 2 : 1;
-                r.skipCurrentElement();
+            } else if (r.Name() == "repeat") {
+                const auto richtung = r.Attribut("direction");
+                s.wiederholungVor = richtung == "forward";
+                s.wiederholungZurueck = richtung == "backward";
+                r.Ueberspringe();
+            } else if (r.Name() == "ending") {
+                const std::string_view nummer = r.Attribut("number");
+                if (r.Attribut("type") == "start")
+                    s.volta = Zahl(nummer.substr(0, nummer.find_first_of(" ,")), 1) >= 2 ? 2 : 1;
+                r.Ueberspringe();
             } else {
-                r.skipCurrentElement();
+                r.Ueberspringe();
             }
         }
         return {links, s};
     }
 
-    QXmlStreamReader r;
+    XMLLESER r;
+    const qint64 groesse;
+    Bearbeiten* const job;
+    int gemeldet = -1;
     XMLSATZ satz;
-    std::map<QString, std::size_t> index;
+    std::map<std::string, std::size_t, std::less<>> index;
     std::vector<TEILZUSTAND> zustaende;
     std::optional<NOTE> metronom;
 };
 
 } // namespace
 
-std::optional<XMLSATZ> LiesMusicXml(const QByteArray& xml, std::string& fehler) {
-    return LESER(xml).Lies(fehler);
+std::optional<XMLSATZ> LiesMusicXml(const QByteArray& xml, std::string& fehler, Bearbeiten* job) {
+    const auto utf8 = AlsUtf8(xml, fehler);
+    if (!utf8) return std::nullopt;
+    return LESER(*utf8, job).Lies(fehler);
 }

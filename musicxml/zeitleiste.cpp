@@ -82,11 +82,23 @@ STIMMZEILE BaueStimmzeile(const std::vector<NOTE>& noten, const std::vector<std:
             SetzeNote(z, zeit, n);
         else if (n.typ() == TYP_LIEDTEXT)
             SetzeWoerter(z, n, woerter);
-        else if (n.typ() <= TYP_TEMPO)
+        else if (n.typ() >= TYP_SCHLUESSEL && n.typ() <= TYP_TEMPO) {
+            z.nachArt[n.typ() - TYP_SCHLUESSEL].push_back(z.steuerungen.size());
             z.steuerungen.push_back({zeit, n});
+        }
     }
     for (const ZEITGRUPPE& g : z.gruppen) z.ende = std::max(z.ende, g.zeit + Dauer768(g.wert));
     return z;
+}
+
+const STEUERUNG* Letzte(const STIMMZEILE& z, uint8_t typ, int zeit) {
+    if (typ < TYP_SCHLUESSEL || typ > TYP_TEMPO) return nullptr;
+    const auto& stellen = z.nachArt[typ - TYP_SCHLUESSEL];
+    const auto danach =
+        std::upper_bound(stellen.begin(), stellen.end(), zeit, [&z](int t, std::size_t stelle) {
+            return t < z.steuerungen[stelle].zeit;
+        });
+    return danach == stellen.begin() ? nullptr : &z.steuerungen[*std::prev(danach)];
 }
 
 int TaktLaenge(const NOTE& takt) {

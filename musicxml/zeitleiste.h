@@ -3,6 +3,7 @@
 #include "model/note.h"
 #include "musicxml/tabellen.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,8 +38,13 @@ struct STEUERUNG {
 struct STIMMZEILE {
     std::vector<ZEITGRUPPE> gruppen;
     std::vector<STEUERUNG> steuerungen;
+    // for each kind from TYP_SCHLUESSEL to TYP_TEMPO, where its entries stand in `steuerungen`
+    std::array<std::vector<std::size_t>, TYP_TEMPO - TYP_SCHLUESSEL + 1> nachArt;
     int ende = 0; // where the last note or rest ends
 };
+
+// The entry of a kind (clef … tempo) in force at `zeit`: the last one at or before it.
+const STEUERUNG* Letzte(const STIMMZEILE& z, uint8_t typ, int zeit);
 
 // `woerter` is the movement's word list (element 0 a blank) in UTF-8. A rest that starts
 // together with a note gives way to it; a note that starts with a rest replaces it.

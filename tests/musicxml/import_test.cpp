@@ -5,13 +5,17 @@
 #include "musicxml/container.h"
 #include "musicxml/export.h"
 #include "musicxml/import.h"
+#include "musicxml/import_leser.h"
+#include "platform/bearbeit.h"
 #include "tests/musicxml/beispiel.h"
+#include "tests/support/fortschritts_rekorder.h"
 #include "tests/support/partitur_test.h"
 
 #include <gtest/gtest.h>
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -198,6 +202,70 @@ TEST_F(MusicXmlImportTest, KaputteUndFeindlicheDateien) {
     meldungen.meldungen.clear();
     Lade(Schreibe("extern.musicxml", extern_));
     EXPECT_EQ(std::string(ziel->HoleStueck().titel).find("GEHEIM"), std::string::npos);
+}
+
+// Eight parts share the six staff systems: neighbours go together, each part on staves of its
+// own (the piano's two included), and the warning names it once.
+TEST_F(MusicXmlImportTest, MehrAlsSechsInstrumente) {
+    auto note = [](int stimme, int zeile) {
+        return "<note><pitch><step>C</step><octave>4</octave></pitch><duration>4</duration>"
+               "<voice>" +
+               std::to_string(stimme) + "</voice><type>whole</type><staff>" +
+               std::to_string(zeile) + "</staff></note>";
+    };
+    std::string teile, liste;
+    for (int t = 1; t <= 8; ++t) {
+        const std::string id = "P" + std::to_string(t);
+        liste += "<score-part id=\"" + id + "\"><part-name>T" + std::to_string(t) +
+                 "</part-name></score-part>";
+        teile += "<part id=\"" + id + "\"><measure number=\"1\"><attributes><divisions>1" +
+                 "</divisions>" + (t == 3 ? "<staves>2</staves>" : "") + "</attributes>" +
+                 note(1, 1) +
+                 (t == 3 ? "<backup><duration>4</duration></backup>" + note(2, 2) : "") +
+                 "</measure></part>";
+    }
+    const std::string xml =
+        "<score-partwise><part-list>" + liste + "</part-list>" + teile + "</score-partwise>";
+    ASSERT_EQ(Lade(Schreibe("acht.musicxml", xml)), LESEERGEBNIS::Gelesen);
+    std::vector<std::pair<int, int>> plaetze;
+    for (uint8_t v = 0; v < ziel->HoleStimmenAnzahl(0); ++v)
+        plaetze.push_back({ziel->HoleStimme(0, v)->system, ziel->HoleStimme(0, v)->untersystem});
+    EXPECT_EQ(plaetze,
+              (std::vector<std::pair<int, int>>{
+                  {1, 1}, {1, 2}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    EXPECT_NE(meldungen.meldungen[0].text.find("mehr als sechs Instrumente"), std::string::npos);
+}
+
+// As a job, the reading reports its progress by the measures read; a cancel gives nothing.
+TEST_F(MusicXmlImportTest, AlsAuftragMitFortschrittUndAbbruch) {
+    MVF& p = NeuePartitur();
+    FuelleBeispiel(p);
+    const std::string xml = ErzeugeMusicXml(p, 0, StandardKanalEinst());
+    struct DATEN {
+        QByteArray xml;
+        std::optional<XMLSATZ> satz;
+    } daten{QByteArray::fromStdString(xml), std::nullopt};
+    for (const bool abbrechen : {false, true}) {
+        SCOPED_TRACE(abbrechen);
+        Bearbeiten job(
+            bearbeitDialog, iconMidi,
+            [](Bearbeiten& j) {
+                std::string fehler;
+                j.Daten<DATEN>().satz = LiesMusicXml(j.Daten<DATEN>().xml, fehler, &j);
+                return !j.Abgebrochen();
+            },
+            &daten);
+        FORTSCHRITTS_REKORDER fenster;
+        if (abbrechen) fenster.beiFortschritt = [&job](int) { job.Abbrechen(); };
+        EXPECT_EQ(BearbeiteOhneFenster(job, fenster, nullptr), !abbrechen);
+        EXPECT_EQ(daten.satz.has_value(), !abbrechen);
+        ASSERT_FALSE(fenster.fortschritte.empty());
+        EXPECT_TRUE(std::is_sorted(fenster.fortschritte.begin(), fenster.fortschritte.end()));
+        EXPECT_LT(fenster.fortschritte.back(), 100);
+        if (abbrechen) EXPECT_EQ(fenster.fortschritte.size(), 1u);
+        if (!abbrechen) EXPECT_GT(fenster.fortschritte.size(), 3u);
+    }
 }
 
 TEST_F(MusicXmlImportTest, KennungNachInhalt) {
