@@ -237,6 +237,7 @@ std::vector<AKKORD> Akkorde(std::vector<EINZELNOTE> noten) {
             marke = n.note.dynamik();
     }
     std::vector<AKKORD> akkorde;
+    akkorde.reserve(noten.size());
     for (const EINZELNOTE& n : noten) {
         if (akkorde.empty() || akkorde.back().zeit != n.zeit || akkorde.back().dauer != n.dauer)
             akkorde.push_back({n.zeit, n.dauer, {}});
@@ -308,6 +309,7 @@ std::vector<AKKORD> LiesAkkorde(const std::vector<std::vector<NOTE>>& kanaele) {
     std::vector<EINZELNOTE> alle;
     for (const std::vector<NOTE>& noten : kanaele) {
         std::vector<EINZELNOTE> einzeln;
+        einzeln.reserve(noten.size());
         int64_t zeit = 0;
         for (const NOTE& eintrag : noten) {
             zeit += eintrag.Abstand384();
