@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
@@ -41,6 +42,9 @@ GRAPHIKBEDIENUNG::GRAPHIKBEDIENUNG(GRAPHIKEDITOR& editor, MVF& partitur, const S
     toolbar->show();
     ZeigeZeiger();
     cursor = CursorBei(Noten(editor.Anzeige().ersteStimme), editor.Anzeige().ersteStimme, 0);
+    // beside the hints of the last click, which the mouse's next move must not wipe out
+    ort = new QLabel(&editor);
+    editor.statusBar()->addPermanentWidget(ort);
 }
 
 GRAPHIKBEDIENUNG::~GRAPHIKBEDIENUNG() = default;
@@ -109,7 +113,7 @@ void GRAPHIKBEDIENUNG::Bewegt(int x, int y) {
     geist = neu;
     if (stelle) {
         const std::string text = GeistText(Noten(stelle->stimme), stelle->klick, wahl);
-        editor.statusBar()->showMessage(QString::fromStdString(text));
+        ort->setText(QString::fromStdString(text));
     }
     flaeche->update();
 }

@@ -16,6 +16,7 @@ class GRAPHIKEDITOR;
 class MVF;
 class NOTE;
 class QKeyEvent;
+class QLabel;
 class QPainter;
 class TOOLBAR;
 
@@ -61,6 +62,7 @@ private:
     TOOLBAR* toolbar;
     GEDIT_CURSOR cursor;
     std::optional<std::pair<int, GRAPHIKKLICK>> geist; // strip and place under the mouse
+    QLabel* ort = nullptr;                             // time and pitch under the mouse
     // the voice before and after the last click
     struct RUECKGAENGIG {
         bool moeglich = false;

@@ -1,5 +1,7 @@
 #include "editors/g_edit_ansicht.h"
 #include "editors/g_edit_zeichnen.h"
+#include "editors/graphik_geist.h"
+#include "editors/toolbar_wahl.h"
 #include "tests/editors/textedit_beispiel.h"
 #include "tests/support/partitur_test.h"
 
@@ -204,6 +206,51 @@ TEST_F(GEditTest, StimmenBleibenUebereinander) {
     } klicks[] = {{79, std::nullopt}, {80, 0},    {150, 0},   {170, 0},  {240, 96},
                   {285, 96},          {320, 144}, {359, 144}, {360, 192}};
     for (const auto& k : klicks) EXPECT_EQ(spalten.ZeitBei(k.x), k.zeit) << k.x;
+}
+
+TEST_F(GEditTest, GeistZeigtWohinDerKlickGeht) {
+    Stimme({Mit(NeueVorzeichen(1), 0, 1), Mit(NeueNote(TYP_C, 4, 7), 0, 1)});
+    const GEOMETRIE g(e, anzeige, W, Hw);
+    const SPALTEN spalten = SpaltenDesSatzes(g, e, anzeige);
+    const GEDIT_BILD bild{e, anzeige, g, spalten, wortliste};
+    const std::span<const NOTE> noten(Partitur().HoleNoten(0, 0), Partitur().HoleNotenAnzahl(0, 0));
+    SYMBOLWAHL wahl;
+    SetzeAnfangsWahl(wahl);
+    struct FALL {
+        const char* name;
+        uint16_t art, notenWert;
+        int64_t zeit;
+        int position;
+        SYMBOLDATEI datei;
+        int x1, y1; // -1: no ghost
+        std::string text;
+    };
+    // rooms at 0: clef, tempo, the sharp; the notes' cell of 0 at 200, of 1/8 at 240
+    const FALL faelle[] = {
+        {"Note im Notenfeld", ART_NOTE, 2, 0, 11, SYMBOLDATEI::HNoten, 200 + 20, 110,
+         "bei 0: fis1"},
+        {"hoch: Hals abwaerts", ART_NOTE, 2, 48, 16, SYMBOLDATEI::RNoten, 240 + 20, 60,
+         "bei 1/8: d2"},
+        {"Pause", ART_NOTE, 9, 48, 16, SYMBOLDATEI::Pausen, 260, 105, "bei 1/8"},
+        {"Schluessel vor allem anderen", ART_SCHLUESSEL, 0, 0, 0, SYMBOLDATEI::Schluessel, 80, 80,
+         "bei 0"},
+        {"Taktstrich hinter den Raeumen", ART_TAKTSTRICH, 0, 0, 0, SYMBOLDATEI::Taktstrich, 200,
+         110, "bei 0"},
+        {"Taktart in Ziffern: kein Bild", ART_TAKT, 0, 384 + 96, 0, SYMBOLDATEI::Taktart, -1, -1,
+         "bei 1 1/4"},
+    };
+    for (const FALL& f : faelle) {
+        wahl.symbolArt = f.art;
+        wahl.notenWert = f.notenWert;
+        const GRAPHIKKLICK klick{f.zeit, f.position, false};
+        const auto geist = Geist(bild, 0, noten, klick, wahl);
+        EXPECT_EQ(GeistText(noten, klick, wahl), f.text) << f.name;
+        ASSERT_EQ(geist.has_value(), f.x1 >= 0) << f.name;
+        if (!geist) continue;
+        EXPECT_EQ(geist->datei, f.datei) << f.name;
+        EXPECT_EQ(geist->box.x1, f.x1) << f.name;
+        EXPECT_EQ(geist->box.y1, f.y1) << f.name;
+    }
 }
 
 TEST_F(GEditTest, VorDemRandUndHinterDemFensterNichtsGezeichnet) {
