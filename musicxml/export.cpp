@@ -248,7 +248,16 @@ private:
             e.verbindungen = Verbindungen(e.zeile.gruppen);
             ende = std::max(ende, e.zeile.ende);
             teil.systeme = std::max(teil.systeme, e.notensystem);
+            auto andere = std::move(e.zeile.andereLaengen);
             teil.stimmen.push_back(std::move(e));
+            for (auto& linie : andere) {
+                EXPORTSTIMME neben;
+                neben.nummer = v;
+                neben.notensystem = teil.stimmen.back().notensystem;
+                neben.zeile.gruppen = std::move(linie);
+                neben.verbindungen = Verbindungen(neben.zeile.gruppen);
+                teil.stimmen.push_back(std::move(neben));
+            }
         }
         for (auto& [_, teil] : nachSystem) {
             for (std::size_t i = 0; i < teil.stimmen.size(); ++i)

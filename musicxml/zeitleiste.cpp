@@ -70,6 +70,46 @@ void SetzeWoerter(STIMMZEILE& z, const NOTE& n, const std::vector<std::string>& 
     }
 }
 
+// A note goes to the first line where it joins a group of its time and value or follows the
+// last group; a new line when there is none.
+void SetzeAndereLaenge(std::vector<std::vector<ZEITGRUPPE>>& linien, int zeit, NOTE n) {
+    n.dynamik(DYNAMIK_KEINE); // dynamics and ornaments are the chord's, shown once
+    n.ornament(0);
+    const NOTENWERT wert{n.laenge(), n.punktierung()};
+    for (auto& linie : linien) {
+        ZEITGRUPPE& letzte = linie.back();
+        if (letzte.zeit == zeit && letzte.wert == wert) {
+            letzte.noten.push_back(n);
+            return;
+        }
+        if (letzte.zeit < zeit) {
+            linie.push_back(NeueGruppe(zeit, n));
+            return;
+        }
+    }
+    linien.push_back({NeueGruppe(zeit, n)});
+}
+
+// The shortest value of a chord stays in it; the others move to lines of their own.
+void TrenneAndereLaengen(STIMMZEILE& z) {
+    for (ZEITGRUPPE& g : z.gruppen) {
+        if (g.pause || g.noten.size() < 2) continue;
+        const auto kuerzeste =
+            std::min_element(g.noten.begin(), g.noten.end(), [](const NOTE& a, const NOTE& b) {
+                return Dauer768({a.laenge(), a.punktierung()}) <
+                       Dauer768({b.laenge(), b.punktierung()});
+            });
+        g.wert = {kuerzeste->laenge(), kuerzeste->punktierung()};
+        std::vector<NOTE> bleiben;
+        for (const NOTE& n : g.noten)
+            if (NOTENWERT{n.laenge(), n.punktierung()} == g.wert)
+                bleiben.push_back(n);
+            else
+                SetzeAndereLaenge(z.andereLaengen, g.zeit, n);
+        g.noten = std::move(bleiben);
+    }
+}
+
 } // namespace
 
 STIMMZEILE BaueStimmzeile(const std::vector<NOTE>& noten, const std::vector<std::string>& woerter) {
@@ -88,6 +128,9 @@ STIMMZEILE BaueStimmzeile(const std::vector<NOTE>& noten, const std::vector<std:
         }
     }
     for (const ZEITGRUPPE& g : z.gruppen) z.ende = std::max(z.ende, g.zeit + Dauer768(g.wert));
+    TrenneAndereLaengen(z);
+    for (const auto& linie : z.andereLaengen)
+        for (const ZEITGRUPPE& g : linie) z.ende = std::max(z.ende, g.zeit + Dauer768(g.wert));
     return z;
 }
 

@@ -40,6 +40,9 @@ struct STIMMZEILE {
     std::vector<STEUERUNG> steuerungen;
     // for each kind from TYP_SCHLUESSEL to TYP_TEMPO, where its entries stand in `steuerungen`
     std::array<std::vector<std::size_t>, TYP_TEMPO - TYP_SCHLUESSEL + 1> nachArt;
+    // Notes of a chord that last other than its shortest: MusicXML gives all notes of a chord
+    // one duration, so these are written as voices of their own, one group per time and value.
+    std::vector<std::vector<ZEITGRUPPE>> andereLaengen;
     int ende = 0; // where the last note or rest ends
 };
 

@@ -204,6 +204,26 @@ TEST_F(MusicXmlImportTest, KaputteUndFeindlicheDateien) {
     EXPECT_EQ(std::string(ziel->HoleStueck().titel).find("GEHEIM"), std::string::npos);
 }
 
+// A chord whose notes last differently: MusicXML has one duration per chord, so the longer notes
+// travel as a voice of their own and come back as one, each note with its own length.
+TEST_F(MusicXmlImportTest, AkkordMitVerschiedenenLaengen) {
+    MVF& p = NeuePartitur();
+    p.NeuerSatz(nullptr, 255);
+    p.NeueStimme(nullptr, 0, 255);
+    p.SetzeNoten(0, 0, Noten("s k0 t m2/4 c1/2 e1/4 g1/2. g1/4:1/4 |0:1/4 a1/4"));
+    const std::string xml = ErzeugeMusicXml(p, 0, StandardKanalEinst());
+    if (SchemaVorhanden()) EXPECT_EQ(SchemaFehler(xml), "");
+    ASSERT_EQ(Lade(Schreibe("akkord.musicxml", xml)), LESEERGEBNIS::Gelesen);
+    std::vector<std::string> alle;
+    for (uint8_t v = 0; v < ziel->HoleStimmenAnzahl(0); ++v)
+        for (const std::string& n : Gelesen(*ziel, 0, v)) alle.push_back(n);
+    std::sort(alle.begin(), alle.end());
+    // times in 384ths; the dotted half over the bar line comes back as tied half and quarter
+    EXPECT_EQ(alle, (std::vector<std::string>{"0 c1/2 b1 d5 o0", "0 e1/4 b1 d5 o0",
+                                              "0 g1/2 b0 d5 o0", "192 a1/4 b1 d5 o0",
+                                              "192 g1/4 b2 d5 o0", "96 g1/4 b1 d5 o0"}));
+}
+
 // Eight parts share the six staff systems: neighbours go together, each part on staves of its
 // own (the piano's two included), and the warning names it once.
 TEST_F(MusicXmlImportTest, MehrAlsSechsInstrumente) {
