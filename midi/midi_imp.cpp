@@ -188,6 +188,7 @@ void MIDI_IMPORT::BeginneSatz() {
     satz.dynamikEinst = stueck.dynamikEinst;
     std::fill(std::begin(programmGesetzt), std::end(programmGesetzt), false);
     fertig.clear();
+    q.anschlaege = q.nebenRaster = 0;
     const MIDIIMPORT& o = q.optionen;
     rahmen = {{NeuerSchluessel(0), NeueVorzeichen(o.standardVorzeichen, o.standardModus),
                NeuesTempo(o.standardTempoLaenge, o.standardGeschwindigkeit),
@@ -367,6 +368,7 @@ std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
         ende = std::max(ende, Ende(akkorde.back()));
     }
     ende = TaktEnde(rahmen, ende);
+    rahmen.gespielt = q.Gespielt();
     const SATZRAHMEN schlagzeugRahmen = OhneTonart(rahmen);
     std::vector<IMPORTTEIL> neu;
     std::size_t stimmen = 0;

@@ -387,15 +387,17 @@ std::vector<AKKORD> Schlagzeugstimme(const std::vector<AKKORD>& akkorde, const S
 namespace {
 
 // A note let go shortly before the next one (a quarter of their distance or less), inside one
-// bar, is held up to it when one value covers that: a player reads the rest as noise.
+// bar, is held up to it when one value covers that: a player reads the rest as noise. Played in
+// by hand, detached notes leave gaps up to half their distance, which no player writes either.
 std::vector<AKKORD> OhneKleineLuecken(std::vector<AKKORD> akkorde,
                                       const std::vector<TAKTABSCHNITT>& abschnitte,
-                                      const std::vector<NOTENWERT384>& werte) {
+                                      const std::vector<NOTENWERT384>& werte, bool gespielt) {
+    const int64_t anteil = gespielt ? 2 : 4;
     for (std::size_t i = 0; i + 1 < akkorde.size(); ++i) {
         AKKORD& a = akkorde[i];
         const int64_t abstand = akkorde[i + 1].zeit - a.zeit;
         const int64_t luecke = abstand - a.dauer;
-        if (luecke <= 0 || 4 * luecke > abstand ||
+        if (luecke <= 0 || anteil * luecke > abstand ||
             TaktBei(abschnitte, a.zeit).ende < a.zeit + abstand)
             continue;
         if (std::any_of(werte.begin(), werte.end(),
@@ -411,7 +413,7 @@ std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& inhalt, const std::vector<AKK
                                  NOTE schluessel, int64_t ende, const MIDIIMPORT& optionen,
                                  uint64_t& budget, bool& erschoepft) {
     const std::vector<AKKORD> akkorde =
-        OhneKleineLuecken(gespielt, Abschnitte(inhalt), ErlaubteWerte(optionen));
+        OhneKleineLuecken(gespielt, Abschnitte(inhalt), ErlaubteWerte(optionen), inhalt.gespielt);
     STIMMSCHREIBER schreiber(inhalt, optionen, budget);
     int64_t jetzt = 0;
     for (const AKKORD& a : akkorde) {

@@ -22,6 +22,7 @@ struct AKKORD {
 struct SATZRAHMEN {
     std::vector<NOTE> anfang;                      // clef, key, tempo and meter at the start
     std::vector<std::pair<int64_t, NOTE>> wechsel; // later keys, tempi and meters, by onset
+    bool gespielt = false;                         // played in by hand, not on a grid
 };
 
 // The notes of channels' entries as the quantiser wrote them (one list a channel), read back
@@ -45,7 +46,8 @@ std::vector<AKKORD> Schlagzeugstimme(const std::vector<AKKORD>& akkorde, const S
 
 // One voice as a player reads it: `schluessel`, the movement's start entries and changes, each
 // chord split at the bar lines into tied notes of the allowed values (a note let go shortly
-// before the next one in its bar held up to it when one value does), rests in the meter's beats
+// before the next one in its bar held up to it when one value does; in music played in, a
+// detached note whose gap is no longer than the note), rests in the meter's beats
 // in every gap up to `ende` (a silent bar one whole rest), and the bar lines. Every entry takes
 // one from `budget`; when it runs out the voice ends there and `erschoepft` is set.
 std::vector<NOTE> SchreibeStimme(const SATZRAHMEN& rahmen, const std::vector<AKKORD>& akkorde,

@@ -208,10 +208,12 @@ int64_t AufsRaster(const QUANTISIERUNG& q, int64_t ticks) {
     return (n * ganze + g - 1) / g;
 }
 
-int64_t AnschlagAufsRaster(KANALSTIMME& stimme, const QUANTISIERUNG& q, int64_t ticks) {
+int64_t AnschlagAufsRaster(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t ticks) {
     if (stimme.letzterAnschlag < 0 || 10 * (ticks - stimme.letzterAnschlag) > q.q)
         stimme.letzterAnschlagRaster = AufsRaster(q, ticks);
     stimme.letzterAnschlag = ticks;
+    ++q.anschlaege;
+    if (stimme.letzterAnschlagRaster != ticks) ++q.nebenRaster;
     return stimme.letzterAnschlagRaster;
 }
 

@@ -17,6 +17,9 @@ struct QUANTISIERUNG {
     MIDIIMPORT optionen{};
     uint64_t eintragsBudget = 8'000'000;
     bool erschoepft = false; // the budget ran out; entries beyond it were not written
+    // notes struck, and how many of them off the grid: mostly off it, the music was played in
+    uint64_t anschlaege = 0, nebenRaster = 0;
+    bool Gespielt() const { return 2 * nebenRaster > anschlaege; }
 };
 
 struct KLINGENDE_NOTE {
@@ -54,7 +57,7 @@ int64_t AufsRaster(const QUANTISIERUNG& q, int64_t ticks);
 // AufsRaster for a note struck in `stimme`: notes struck within a tenth of a quarter of the one
 // before are one chord played unevenly and keep its grid point, even when the grid's middle
 // falls between them.
-int64_t AnschlagAufsRaster(KANALSTIMME& stimme, const QUANTISIERUNG& q, int64_t ticks);
+int64_t AnschlagAufsRaster(KANALSTIMME& stimme, QUANTISIERUNG& q, int64_t ticks);
 
 // Where an entry at time `t` goes: the distance from the voice's last entry, snapped to the
 // allowed grids. Notes held longer than a whole note are cut first, and gaps longer than 255
