@@ -35,7 +35,9 @@ TEST_F(TexTest, ErzeugtDieDateiMitDenEinstellungenDesStuecks) {
     const std::string anfang = "\\documentclass[a4paper,12pt]{report}\n";
     EXPECT_EQ(text.substr(0, anfang.size()), anfang);
     EXPECT_NE(text.find("\\centerline{\\Large\\bf Fr\x81hlingslied}"), std::string::npos);
-    EXPECT_NE(text.find("\\setname1{Ba\xE1}%\n\\setsize1{0.60}%\n\\setstaffs1{2}%\n"),
+    // soprano and bass share a system: each staff shows its own name
+    EXPECT_NE(text.find("\\mvsystemname{1}{1}{Ba\xE1}%\n\\mvsystemname{1}{2}{Sopran}%\n"
+                        "\\setsize1{0.60}%\n\\setstaffs1{2}%\n"),
               std::string::npos);
     EXPECT_NE(text.find("\\elemskip=2.5mm%\n"), std::string::npos);
     EXPECT_NE(text.find("\\pause|\\fermatadown {!c}\\qu{!^c}\\enotes"), std::string::npos);
