@@ -4,10 +4,10 @@
 #include "editors/ui/graphik_zeiger.h"
 #include "editors/ui/graphikedit.h"
 #include "editors/ui/toolbar.h"
+#include "editors/ui/verlauf_befehle.h"
 #include "model/mvf.h"
 #include "platform/ui/qt_fenster.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -31,9 +31,7 @@ GRAPHIKBEDIENUNG::GRAPHIKBEDIENUNG(GRAPHIKEDITOR& editor, MVF& partitur, const S
     flaeche->installEventFilter(this);
 
     QMenu* bearbeiten = editor.menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    QAction* zurueck = bearbeiten->addAction(QStringLiteral("&Rückgängig"));
-    zurueck->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(zurueck, &QAction::triggered, this, &GRAPHIKBEDIENUNG::Rueckgaengig);
+    FuegeVerlaufBefehleHinzu(&editor, bearbeiten, [&partitur] { return &partitur; });
     toolbar->show();
     ZeigeZeiger();
 }
@@ -65,8 +63,7 @@ void GRAPHIKBEDIENUNG::Klick(int x, int y, Qt::MouseButton taste) {
         QApplication::beep();
         return;
     }
-    rueckgaengig = {true, stelle->stimme, std::vector<NOTE>(noten.begin(), noten.end()),
-                    ergebnis.noten};
+    partitur.MerkeStimme(satz, stelle->stimme);
     partitur.SetzeNoten(satz, stelle->stimme, std::move(ergebnis.noten));
     partitur.SetzeVeraendert();
     if (ergebnis.art == KLICKART::Eingefuegt && FolgtEinfuegung(geometrie, x))
@@ -74,24 +71,6 @@ void GRAPHIKBEDIENUNG::Klick(int x, int y, Qt::MouseButton taste) {
     editor.Aktualisiere();
     if (ergebnis.art == KLICKART::Eingefuegt && wahl.symbolArt == ART_NOTE && wahl.einfuegen)
         toolbar->Befehl(befehlNachNote);
-}
-
-bool GRAPHIKBEDIENUNG::Rueckgaengig() {
-    const uint8_t satz = editor.HoleSatz();
-    const auto& r = rueckgaengig;
-    const bool unveraendert =
-        r.moeglich && r.stimme < partitur.HoleStimmenAnzahl(satz) &&
-        std::equal(r.nachher.begin(), r.nachher.end(), partitur.HoleNoten(satz, r.stimme),
-                   partitur.HoleNoten(satz, r.stimme) + partitur.HoleNotenAnzahl(satz, r.stimme));
-    if (!unveraendert) {
-        QApplication::beep();
-        return false;
-    }
-    partitur.SetzeNoten(satz, r.stimme, r.vorher);
-    partitur.SetzeVeraendert();
-    rueckgaengig.moeglich = false;
-    editor.Aktualisiere();
-    return true;
 }
 
 bool GRAPHIKBEDIENUNG::Taste(const QKeyEvent& taste) {

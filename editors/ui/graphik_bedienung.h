@@ -15,8 +15,8 @@ class QKeyEvent;
 class TOOLBAR;
 
 // What the graphic editor does with the mouse and the keyboard: clicks place, change and
-// remove symbols as the toolbar chooses, keys scroll or go to the toolbar, Ctrl+Z takes the
-// last click back. It owns the choice record and the toolbar.
+// remove symbols as the toolbar chooses, keys scroll or go to the toolbar; "Bearbeiten" takes
+// changes back and does them again. It owns the choice record and the toolbar.
 class GRAPHIKBEDIENUNG : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +27,6 @@ public:
     const SYMBOLWAHL& Wahl() const { return wahl; }
     // The editor closes: the toolbar goes first.
     void Schliesse();
-    // Takes the last click back; false (and a beep) when there is nothing to take back or the
-    // voice has changed since.
-    bool Rueckgaengig();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -44,11 +41,4 @@ private:
     SYMBOLE symbole;
     SYMBOLWAHL wahl;
     TOOLBAR* toolbar;
-    // the voice before and after the last click
-    struct RUECKGAENGIG {
-        bool moeglich = false;
-        uint8_t stimme = 0;
-        std::vector<NOTE> vorher;
-        std::vector<NOTE> nachher;
-    } rueckgaengig;
 };
