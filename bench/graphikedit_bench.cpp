@@ -91,11 +91,12 @@ void GraphikNeuZeichnen(benchmark::State& state) {
     a.posGanze = 150;
     QImage bild(1280, 800, QImage::Format_ARGB32_Premultiplied);
     const GEOMETRIE g(e, a, bild.width(), bild.height());
-    const GEDIT_BILD zeichnung{e, a, g, b.wortliste};
     for (auto _ : state) {
+        // the places of the window are worked out anew on every repaint
+        const SPALTEN spalten = SpaltenDesSatzes(g, e, a);
         QPainter maler(&bild);
         QT_ZEICHNER zeichner(maler, bild.height(), *b.bilder);
-        ZeichneStreifen(zeichner, zeichnung, 0, bild.height());
+        ZeichneStreifen(zeichner, GEDIT_BILD{e, a, g, spalten, b.wortliste}, 0, bild.height());
     }
 }
 BENCHMARK(GraphikNeuZeichnen)

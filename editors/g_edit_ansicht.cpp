@@ -1,5 +1,7 @@
 #include "editors/g_edit_ansicht.h"
 
+#include "editors/g_edit_spalten.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -199,4 +201,31 @@ void ScrolleHorizontalNach(const GRAPHIKEDIT& e, ANZEIGEN& a, int s) {
     int64_t rest = static_cast<int64_t>((ganze - static_cast<int64_t>(ganze)) * 384);
     rest -= rest % Rasterschritt(e);
     SetzeStartzeit(a, static_cast<int64_t>(ganze) * 384 + rest);
+}
+
+namespace {
+
+bool ZeigtZelle(const GRAPHIKEDIT& e, const ANZEIGEN& a, int W, int Hw, int64_t ziel) {
+    if (ziel < Startzeit(a)) return false;
+    const GEOMETRIE g(e, a, W, Hw);
+    return SpaltenDesSatzes(g, e, a).Noten(ziel) + g.C <= W;
+}
+
+} // namespace
+
+bool ZeigeZeit(const GRAPHIKEDIT& e, ANZEIGEN& a, int W, int Hw, int64_t ziel) {
+    if (ZeigtZelle(e, a, W, Hw, ziel)) return false;
+    const int64_t schritt = 384 / std::max<int>(e.raster, 1);
+    const int64_t frueh = ziel / schritt * schritt;
+    if (ziel < Startzeit(a)) {
+        SetzeStartzeit(a, frueh);
+        return true;
+    }
+    // Near the right edge as the grid alone would put it; rooms may need a few steps more.
+    const double vorlauf = std::max(e.horizontal - 4, 0) * GEOMETRIE(e, a, W, Hw).U;
+    const auto rechtsNah = static_cast<int64_t>(std::max(ziel - vorlauf, 0.0));
+    SetzeStartzeit(a, std::max(Startzeit(a), rechtsNah / schritt * schritt));
+    while (!ZeigtZelle(e, a, W, Hw, ziel) && Startzeit(a) + schritt <= frueh)
+        SetzeStartzeit(a, Startzeit(a) + schritt);
+    return true;
 }

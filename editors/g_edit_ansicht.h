@@ -60,3 +60,6 @@ void ScrolleHorizontal(const GRAPHIKEDIT& e, ANZEIGEN& a, HORIZONTAL_SCHRITT sch
 void ScrolleHorizontalNach(const GRAPHIKEDIT& e, ANZEIGEN& a, int s);
 // Sets the position S (1/384 whole notes), normalised: not below 0, remainder 0 … 383.
 void SetzeStartzeit(ANZEIGEN& a, int64_t S);
+// Moves the window of W × Hw pixels as little as it must, in grid steps, so that the notes' cell
+// at time `ziel` is inside it; true when it moved.
+bool ZeigeZeit(const GRAPHIKEDIT& e, ANZEIGEN& a, int W, int Hw, int64_t ziel);

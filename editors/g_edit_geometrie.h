@@ -49,8 +49,6 @@ struct GEOMETRIE {
     // pixel column, and the staff position whose centre is nearest to a pixel row of strip k.
     double ZeitBei(int x) const;
     int PositionBei(int k, int y) const;
-    // Whether an onset lies at or beyond the right edge.
-    bool Rechts(int64_t T) const { return T - S >= U * (horizontal - 2); }
 };
 
 // Clef numbers 0 … 6: treble, soprano, mezzo-soprano, alto, tenor, baritone, bass.

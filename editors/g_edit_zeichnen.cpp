@@ -81,8 +81,8 @@ bool BindungOffenNach(bool offen, const NOTE& n) {
 class STREIFEN {
 public:
     STREIFEN(GRAPHIK_ZEICHNER& z, const GEDIT_BILD& bild, int k)
-        : z(z), e(bild.einstellungen), g(bild.geometrie), wortliste(bild.wortliste),
-          B(g.StreifenUnten(k)), T(g.StreifenOben(k)), Hs(T - B) {}
+        : z(z), e(bild.einstellungen), g(bild.geometrie), spalten(bild.spalten),
+          wortliste(bild.wortliste), B(g.StreifenUnten(k)), T(g.StreifenOben(k)), Hs(T - B) {}
 
     void Zeichne(const MVF& partitur, uint8_t satz, uint8_t stimme);
 
@@ -112,6 +112,7 @@ private:
     GRAPHIK_ZEICHNER& z;
     const GRAPHIKEDIT& e;
     const GEOMETRIE& g;
+    const SPALTEN& spalten;
     const std::vector<std::string>& wortliste;
     const int B, T, Hs;
     int schluessel = 0;
@@ -122,11 +123,13 @@ private:
 void STREIFEN::Hintergrund() {
     const int W = static_cast<int>(g.W);
     z.Rechteck(0, B, W, T, FARBE::Weiss);
-    for (int u = 2; u < g.horizontal; ++u) {
-        const bool haupt = !e.triolen || (u - 2) % 3 == 0;
+    // a line at the start of every grid time's column, its rooms included
+    for (int u = 0;; ++u) {
+        const int x = static_cast<int>(spalten.Raum(g.S + static_cast<int64_t>(u * g.U), 0));
+        if (x >= W) break;
+        const bool haupt = !e.triolen || u % 3 == 0;
         const FARBE farbe = e.autoAbstaende ? (haupt ? FARBE::Cyan : FARBE::Braun)
                                             : (haupt ? FARBE::Gruen : FARBE::Dunkelgruen);
-        const int x = static_cast<int>(u * g.C);
         z.Linie(x, B, x, T, farbe, e.autoAbstaende != 0);
     }
     for (int p = 10; p <= 18; p += 2)
@@ -230,8 +233,8 @@ void STREIFEN::Takt(const NOTE& n, double X) {
     // The digits fill the two spaces above and below the middle line.
     const int groesse = Hs * 4 / 30;
     const int x = static_cast<int>(X);
-    z.Text(x, B + Hs * 16 / 30, std::to_string(n.taktZaehler()), FARBE::Rosa, groesse);
-    z.Text(x, B + Hs * 12 / 30, std::to_string(n.taktNenner()), FARBE::Rosa, groesse);
+    z.Text(x, B + Hs * 16 / 30, std::to_string(n.taktZaehler()), FARBE::Schwarz, groesse);
+    z.Text(x, B + Hs * 12 / 30, std::to_string(n.taktNenner()), FARBE::Schwarz, groesse);
 }
 
 void STREIFEN::Tempo(const NOTE& n, double X) {
@@ -239,7 +242,7 @@ void STREIFEN::Tempo(const NOTE& n, double X) {
     const int zelle = NotenZelle(n.tempoLaenge(), triole);
     if (!triole) Symbol(SYMBOLDATEI::HNoten, zelle, Box(X, g.C / 2, Y(25), 5));
     z.Text(static_cast<int>(X + g.C / 3), B + Hs * 25 / 30,
-           "= " + std::to_string(n.geschwindigkeit()), FARBE::Dunkelrosa);
+           "= " + std::to_string(n.geschwindigkeit()), FARBE::Schwarz);
 }
 
 void STREIFEN::Liedtext(const NOTE& n, double X) {
@@ -273,11 +276,15 @@ void STREIFEN::Zeichne(const MVF& partitur, uint8_t satz, uint8_t stimme) {
     if (e.filterVorzeichen) Vorzeichen(anfang.vorzeichen, g.W / g.horizontal);
     tonart = Tonarttabelle(anfang.vorzeichen);
     int64_t zeit = anfang.zeit;
+    int platz = 0; // the next room at this time
     for (uint32_t i = anfang.eintrag; i < anzahl; ++i) {
         const NOTE& n = noten[i];
-        if (i > anfang.eintrag) zeit += n.Abstand384();
-        if (g.Rechts(zeit)) break;
-        const double X = g.X(zeit);
+        if (i > anfang.eintrag && n.Abstand384() != 0) {
+            zeit += n.Abstand384();
+            platz = 0;
+        }
+        const double X = BrauchtRaum(n, e) ? spalten.Raum(zeit, platz++) : spalten.Noten(zeit);
+        if (X >= g.W) break;
         switch (n.typ()) {
         case TYP_PAUSE:
             if (e.filterNoten) Pause(n, X);

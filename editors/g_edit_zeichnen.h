@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editors/g_edit_geometrie.h"
+#include "editors/g_edit_spalten.h"
 #include "editors/g_edit_symbole.h"
 #include "model/note.h"
 
@@ -17,8 +18,6 @@ enum class FARBE : uint8_t {
     Cyan,
     Braun,
     Hellgrau,
-    Rosa,
-    Dunkelrosa,
     Blau,
 };
 
@@ -45,6 +44,7 @@ struct GEDIT_BILD {
     const GRAPHIKEDIT& einstellungen;
     const ANZEIGEN& anzeige;
     const GEOMETRIE& geometrie;
+    const SPALTEN& spalten;
     const std::vector<std::string>& wortliste; // element 0 is a blank
 };
 

@@ -45,9 +45,15 @@ void SetzeNotenZeichen(NOTE& note, const SYMBOLWAHL& wahl) {
     if (wahl.mitOrnament) note.ornament(static_cast<uint8_t>(wahl.ornamentWahl));
 }
 
-// A note or rest of the chosen value; a rest holds nothing but its length and dots.
+// A note or rest of the chosen value. A rest carries no slur, dynamic or ornament, and says so
+// as the text editor writes "none", so that it never reads as a slur's start or as ppp.
 NOTE NotenWert(const SYMBOLWAHL& wahl, const KLICKORT& ort) {
-    if (IstPausenWert(wahl.notenWert)) return NeuePause(Laenge(wahl.notenWert));
+    if (IstPausenWert(wahl.notenWert)) {
+        NOTE pause = NeuePause(Laenge(wahl.notenWert));
+        pause.bindung(BINDUNG_KEINE);
+        pause.dynamik(DYNAMIK_KEINE);
+        return pause;
+    }
     return NeueNote(ort.typ, Laenge(wahl.notenWert), ort.oktave, ort.tonart[ort.typ]);
 }
 

@@ -13,7 +13,24 @@ bool IstEndung(const NOTE& eintrag) {
            (eintrag.taktstrich() == 7 || eintrag.taktstrich() == 8);
 }
 
-int Rang(const NOTE& eintrag) {
+// Kinds of which a time point holds only one.
+bool Einmalig(const NOTE& eintrag) {
+    switch (eintrag.typ()) {
+    case TYP_SCHLUESSEL:
+    case TYP_VORZEICHEN:
+    case TYP_TAKT:
+    case TYP_TEMPO:
+        return true;
+    case TYP_TAKTSTRICH:
+        return !IstEndung(eintrag);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+int RangInGruppe(const NOTE& eintrag) {
     switch (eintrag.typ()) {
     case TYP_SCHLUESSEL:
         return 0;
@@ -31,23 +48,6 @@ int Rang(const NOTE& eintrag) {
         return eintrag.IstNoteOderPause() ? 6 : 8;
     }
 }
-
-// Kinds of which a time point holds only one.
-bool Einmalig(const NOTE& eintrag) {
-    switch (eintrag.typ()) {
-    case TYP_SCHLUESSEL:
-    case TYP_VORZEICHEN:
-    case TYP_TAKT:
-    case TYP_TEMPO:
-        return true;
-    case TYP_TAKTSTRICH:
-        return !IstEndung(eintrag);
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 GRUPPE GruppeUm(const std::vector<NOTE>& noten, size_t index) {
     GRUPPE gruppe{index, index + 1};
@@ -71,8 +71,9 @@ size_t SortiereGruppe(std::vector<NOTE>& noten, size_t index) {
     noten[gruppe.anfang].abstandNenner(1);
     std::vector<std::pair<NOTE, bool>> teil;
     for (size_t k = gruppe.anfang; k < gruppe.ende; ++k) teil.emplace_back(noten[k], k == index);
-    std::stable_sort(teil.begin(), teil.end(),
-                     [](const auto& a, const auto& b) { return Rang(a.first) < Rang(b.first); });
+    std::stable_sort(teil.begin(), teil.end(), [](const auto& a, const auto& b) {
+        return RangInGruppe(a.first) < RangInGruppe(b.first);
+    });
     size_t neu = index;
     for (size_t k = 0; k < teil.size(); ++k) {
         noten[gruppe.anfang + k] = teil[k].first;

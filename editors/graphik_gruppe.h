@@ -14,6 +14,10 @@ struct GRUPPE {
     size_t ende = 0; // behind the last member
 };
 
+// Where an entry goes among the entries of its time: clef, key signature, tempo, meter, bar
+// line, ending, note or rest, lyric reference.
+int RangInGruppe(const NOTE& eintrag);
+
 // The group that holds entry `index`.
 GRUPPE GruppeUm(const std::vector<NOTE>& noten, size_t index);
 

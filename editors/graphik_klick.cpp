@@ -13,6 +13,8 @@ namespace {
 
 // Clef, key and tempo open every voice and stay where they are.
 constexpr size_t geschuetzteEintraege = 3;
+// The user's single bar line: the computation keeps it and starts a bar there.
+constexpr uint16_t taktstrichEinfach = 1;
 // The longest distance an entry's fields hold: 255 whole notes.
 constexpr int64_t laengsterAbstand = 255 * 384;
 
@@ -24,7 +26,7 @@ struct WEG {
     int8_t vorzeichen = 0;
 };
 
-WEG Gehe(const std::vector<NOTE>& noten, int64_t zeit) {
+WEG Gehe(std::span<const NOTE> noten, int64_t zeit) {
     WEG weg;
     int64_t einsatz = 0;
     for (const NOTE& eintrag : noten) {
@@ -39,6 +41,20 @@ WEG Gehe(const std::vector<NOTE>& noten, int64_t zeit) {
     weg.amKlick = {static_cast<size_t>(erster - weg.einsatz.begin()),
                    static_cast<size_t>(hinter - weg.einsatz.begin())};
     return weg;
+}
+
+int64_t Einsatz(const std::vector<NOTE>& noten, size_t index) {
+    int64_t einsatz = 0;
+    for (size_t i = 0; i <= index && i < noten.size(); ++i) einsatz += noten[i].Abstand384();
+    return einsatz;
+}
+
+// The computation removes lines of its own styles that stand anywhere but at a bar end, so a
+// clicked one would vanish at once.
+bool WirdFesterTaktstrich(const SYMBOLWAHL& wahl, const GRAPHIKEDIT& einstellungen) {
+    return wahl.symbolArt == ART_TAKTSTRICH && einstellungen.autoTaktstriche &&
+           (wahl.taktstrichWahl == taktstrichBerechnet ||
+            wahl.taktstrichWahl == taktstrichHalbtakt);
 }
 
 bool IstSchluesselOderTonart(const NOTE& eintrag) {
@@ -152,7 +168,12 @@ KLICKERGEBNIS FuegeEin(std::vector<NOTE> noten, const WEG& weg, const SYMBOLWAHL
     size_t stelle = std::max(weg.amKlick.anfang, std::min(geschuetzteEintraege, noten.size()));
     while (stelle < noten.size() && weg.einsatz[stelle] < klick.zeit) ++stelle;
     const int64_t vorher = stelle > 0 ? weg.einsatz[stelle - 1] : 0;
-    if (vorher > klick.zeit || klick.zeit - vorher > laengsterAbstand) return ergebnis;
+    if (vorher > klick.zeit) return ergebnis;
+    if (klick.zeit - vorher > laengsterAbstand) {
+        ergebnis.hinweis = "So weit hinter dem vorigen Eintrag kann nichts stehen (höchstens 255 "
+                           "Ganze).";
+        return ergebnis;
+    }
     NOTE neu = NeuerEintrag(wahl, ort);
     SetzeAbstandGenau(neu, static_cast<int>(klick.zeit - vorher));
     const int64_t rest = stelle < noten.size() ? weg.einsatz[stelle] - klick.zeit : 0;
@@ -165,8 +186,9 @@ KLICKERGEBNIS FuegeEin(std::vector<NOTE> noten, const WEG& weg, const SYMBOLWAHL
     // it, so it must already stand behind the note it was placed on.
     size_t index = SortiereGruppe(noten, stelle);
     folge.Abstaende(noten);
-    ergebnis.eingefuegterAbstand = noten[GruppeUm(noten, index).anfang].Abstand384();
     index = SortiereGruppe(noten, index);
+    ergebnis.eingefuegt = noten[index];
+    ergebnis.eingefuegtBei = Einsatz(noten, index);
     EntferneDoppelte(noten, index, index);
     folge.Taktstriche(noten);
     folge.Liedtext(noten);
@@ -181,6 +203,15 @@ KLICKERGEBNIS GraphikKlick(std::span<const NOTE> noten, const SYMBOLWAHL& wahl,
                            const GRAPHIKKLICK& klick, const GRAPHIKEDIT& einstellungen,
                            const std::vector<std::string>& wortliste) {
     if (klick.zeit < 0) return {};
+    if (!klick.entfernen && WirdFesterTaktstrich(wahl, einstellungen)) {
+        SYMBOLWAHL fest = wahl;
+        fest.taktstrichWahl = taktstrichEinfach;
+        KLICKERGEBNIS ergebnis = GraphikKlick(noten, fest, klick, einstellungen, wortliste);
+        if (ergebnis.art != KLICKART::Nichts)
+            ergebnis.hinweis = "Einfacher Taktstrich gesetzt: die berechneten Taktstriche setzt "
+                               "„Automatische Taktstriche“ selbst.";
+        return ergebnis;
+    }
     std::vector<NOTE> stimme(noten.begin(), noten.end());
     const WEG weg = Gehe(stimme, klick.zeit);
     const FOLGE folge(einstellungen, wortliste);
@@ -198,7 +229,12 @@ KLICKERGEBNIS GraphikKlick(std::span<const NOTE> noten, const SYMBOLWAHL& wahl,
     return FuegeEin(std::move(stimme), ohnePausen, wahl, klick, ort, folge);
 }
 
-std::optional<KLICKSTELLE> KlickStelle(const GEOMETRIE& geometrie, const GRAPHIKEDIT& einstellungen,
+KLICKORT OrtDesKlicks(std::span<const NOTE> noten, const GRAPHIKKLICK& klick) {
+    const WEG weg = Gehe(noten, klick.zeit);
+    return KlickOrt(klick.position, weg.schluessel, weg.vorzeichen);
+}
+
+std::optional<KLICKSTELLE> KlickStelle(const GEOMETRIE& geometrie, const SPALTEN& spalten,
                                        const ANZEIGEN& anzeige, int stimmenAnzahl, int x, int y,
                                        bool entfernen) {
     if (geometrie.C <= 0 || geometrie.H <= 0) return std::nullopt;
@@ -206,19 +242,13 @@ std::optional<KLICKSTELLE> KlickStelle(const GEOMETRIE& geometrie, const GRAPHIK
     if (streifen < 0) return std::nullopt;
     const int stimme = anzeige.ersteStimme + streifen;
     if (stimme < 0 || stimme >= stimmenAnzahl) return std::nullopt;
-    const double zelle = x / geometrie.C;
-    if (zelle < 2) return std::nullopt;
-    const int64_t schritt =
-        static_cast<int64_t>(zelle - 2) * 384 / std::max<int>(einstellungen.raster, 1);
+    const auto zeit = spalten.ZeitBei(x);
+    if (!zeit) return std::nullopt;
     const double hoehe = y - geometrie.StreifenUnten(streifen);
     KLICKSTELLE stelle;
     stelle.stimme = static_cast<uint8_t>(stimme);
-    stelle.klick.zeit = geometrie.S + (einstellungen.triolen ? schritt / 3 : schritt);
+    stelle.klick.zeit = *zeit;
     stelle.klick.position = static_cast<int>((60 * hoehe / geometrie.H - 1) / 2);
     stelle.klick.entfernen = entfernen;
     return stelle;
-}
-
-bool FolgtEinfuegung(const GEOMETRIE& geometrie, int x) {
-    return static_cast<int>(x / geometrie.C) > geometrie.horizontal - 5 && x >= 0.75 * geometrie.W;
 }

@@ -3,6 +3,7 @@
 #include "model/mvf.h"
 #include "platform/meldung.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -10,6 +11,17 @@ constexpr EDITORART alleArten[] = {EDITORART::Text, EDITORART::Graphik, EDITORAR
 // Inserting and deleting concern the editors that show one voice; the lyrics editor works
 // on the movement's texts only and is left alone.
 constexpr EDITORART stimmenEditoren[] = {EDITORART::Text, EDITORART::Graphik};
+
+// F11 lies next to F12: a graphic editor full of work is not closed for another editor
+// without the user saying so.
+bool GraphikSchliessen(FENSTER fenster, EDITORART art) {
+    const char* name = art == EDITORART::Text ? "Texteditor" : "Liedtexteditor";
+    const std::string frage = std::string("Der graphische Noteneditor ist offen. Soll er "
+                                          "geschlossen und der ") +
+                              name + " geöffnet werden? Seine Änderungen bleiben erhalten.";
+    return MeldungText(fenster, frage, MELDUNGSART::Frage, KNOEPFE::JaNein) == ANTWORT::Ja;
+}
+
 } // namespace
 
 void EDITORBUCH::Registriere(EDITORART art, EDITOR_ANSCHLUSS* anschluss) {
@@ -57,6 +69,9 @@ void EDITORBUCH::Oeffne(FENSTER fenster, MVF& partitur, EDITORART art, const BAU
         }
         Schliesse(art);
     }
+    if (art != EDITORART::Graphik && IstOffen(EDITORART::Graphik) &&
+        !GraphikSchliessen(fenster, art))
+        return;
     for (EDITORART andere : alleArten)
         if (andere != art) Schliesse(andere);
     parameter.satz = record.satz;

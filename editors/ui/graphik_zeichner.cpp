@@ -24,10 +24,6 @@ QColor Farbe(FARBE farbe) {
         return QColor(140, 90, 30);
     case FARBE::Hellgrau:
         return QColor(215, 215, 215);
-    case FARBE::Rosa:
-        return QColor(230, 60, 170);
-    case FARBE::Dunkelrosa:
-        return QColor(150, 20, 100);
     case FARBE::Blau:
         return QColor(0, 0, 220);
     }

@@ -20,6 +20,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <cstring>
 
@@ -118,17 +119,23 @@ GEOMETRIE GRAPHIKFLAECHE::Geometrie() const {
     return GEOMETRIE(einstellungen, anzeige, width(), height());
 }
 
+SPALTEN GRAPHIKFLAECHE::Spalten() const {
+    return SpaltenDesSatzes(Geometrie(), einstellungen, anzeige);
+}
+
 void GRAPHIKFLAECHE::Male(QPainter& maler, int y1, int y2) {
     const GEOMETRIE g = Geometrie();
+    const SPALTEN spalten = SpaltenDesSatzes(g, einstellungen, anzeige);
     maler.fillRect(0, height() - y2, width(), y2 - y1, Qt::white);
     QT_ZEICHNER zeichner(maler, height(), bilder);
-    ZeichneStreifen(zeichner, GEDIT_BILD{einstellungen, anzeige, g, wortliste}, y1, y2);
+    ZeichneStreifen(zeichner, GEDIT_BILD{einstellungen, anzeige, g, spalten, wortliste}, y1, y2);
 }
 
 void GRAPHIKFLAECHE::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(this);
     const QRect r = ereignis->rect();
     Male(maler, height() - 1 - r.bottom(), height() - r.top());
+    if (darueber) darueber(maler);
 }
 
 void GRAPHIKFLAECHE::mousePressEvent(QMouseEvent* ereignis) {
@@ -177,6 +184,7 @@ GRAPHIKEDITOR::GRAPHIKEDITOR(MVF& partitur, uint8_t satz, uint8_t stimme, const 
     connect(horizontal, &QScrollBar::sliderReleased, this, [this] { RichteHorizontalEin(); });
 
     BaueMenue();
+    statusBar();
     SetzeFensterTitel();
     SetzeErsteStimme(einstellungen, anzeige, partitur.HoleStimmenAnzahl(satz), stimme);
     RichteVertikalEin();
@@ -213,8 +221,9 @@ void GRAPHIKEDITOR::BaueMenue() {
             eintraege[befehl] = eintrag;
         }
     }
-    eintraege.at(HorizontalWenigGroesser)->setShortcut(QKeySequence(Qt::Key_Plus));
-    eintraege.at(HorizontalWenigKleiner)->setShortcut(QKeySequence(Qt::Key_Minus));
+    // + and − themselves raise and lower the current note
+    eintraege.at(HorizontalWenigGroesser)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    eintraege.at(HorizontalWenigKleiner)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     for (int befehl : {HorizontalWenigGroesser, HorizontalWenigKleiner})
         addAction(eintraege.at(befehl));
     AktualisiereMenue();
@@ -343,9 +352,18 @@ void GRAPHIKEDITOR::Aktualisiere() {
     flaeche->update();
 }
 
-void GRAPHIKEDITOR::ScrolleRechts(int64_t zeit) {
-    SetzeStartzeit(anzeige, Startzeit(anzeige) + zeit);
+void GRAPHIKEDITOR::ZeigeZeit(int64_t zeit) {
+    if (!::ZeigeZeit(einstellungen, anzeige, flaeche->width(), flaeche->height(), zeit)) return;
     RichteHorizontalEin();
+    flaeche->update();
+}
+
+void GRAPHIKEDITOR::ZeigeStreifen(uint8_t stimme) {
+    const int oben = anzeige.ersteStimme, sichtbar = std::max<int>(einstellungen.vertikal, 1);
+    if (stimme >= oben && stimme < oben + sichtbar) return;
+    SetzeErsteStimme(einstellungen, anzeige, partitur.HoleStimmenAnzahl(anzeige.satzNummer),
+                     stimme < oben ? stimme : stimme - sichtbar + 1);
+    RichteVertikalEin();
     flaeche->update();
 }
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,8 +28,12 @@ public:
                    QWidget* eltern);
 
     GEOMETRIE Geometrie() const;
+    SPALTEN Spalten() const;
+    SYMBOLBILDER& Bilder() { return bilder; }
     // Paints the strips meeting the rows y1 ≤ y < y2 (editor coordinates) onto any device.
     void Male(QPainter& maler, int y1, int y2);
+    // Paints over the strips after them (cursor, ghost), with y counted downwards as usual.
+    void SetzeDarueber(std::function<void(QPainter&)> maler) { darueber = std::move(maler); }
 
 signals:
     void MausGedrueckt(int x, int y, Qt::MouseButton taste, Qt::KeyboardModifiers tasten);
@@ -46,6 +51,7 @@ private:
     const ANZEIGEN& anzeige;
     const std::vector<std::string>& wortliste;
     SYMBOLBILDER bilder;
+    std::function<void(QPainter&)> darueber;
 };
 
 // The graphic note editor "GraphikKlasse": all voices of one movement as staff strips on a
@@ -63,8 +69,10 @@ public:
     void FuehreBefehlAus(int befehl);
     // The voice's entries changed: repaint.
     void Aktualisiere();
-    // Moves the view right by `zeit` (1/384 of a whole note), to follow an inserted entry.
-    void ScrolleRechts(int64_t zeit);
+    // Moves the view as little as needed to show the notes' cell at `zeit` (1/384 whole note).
+    void ZeigeZeit(int64_t zeit);
+    // Moves the view vertically as little as needed to show a voice's strip.
+    void ZeigeStreifen(uint8_t stimme);
 
     uint8_t HoleSatz() const { return anzeige.satzNummer; }
     const GRAPHIKEDIT& Einstellungen() const { return einstellungen; }

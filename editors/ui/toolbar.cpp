@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +57,9 @@ TOOLBAR::TOOLBAR(SYMBOLWAHL& wahl, const SYMBOLE& symbole, QWidget* editor)
     arten = new QStackedWidget(this);
     for (uint16_t art = ART_NOTE; art <= ART_LIEDTEXT; ++art) arten->addWidget(BaueArtSeite(art));
     spalte->addWidget(arten);
+    // so narrow a window shows its title cut short: room for the title, icon and button
+    const QFontMetrics schrift(font());
+    spalte->addStrut(schrift.horizontalAdvance(windowTitle()) + 6 * schrift.height());
     FuelleWortlisten();
     SetzeAnfangsWahl(wahl);
     Zeige();

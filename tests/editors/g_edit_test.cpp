@@ -1,5 +1,7 @@
 #include "editors/g_edit_ansicht.h"
 #include "editors/g_edit_zeichnen.h"
+#include "editors/graphik_geist.h"
+#include "editors/toolbar_wahl.h"
 #include "tests/editors/textedit_beispiel.h"
 #include "tests/support/partitur_test.h"
 
@@ -86,7 +88,8 @@ protected:
     ZEICHEN_REKORDER Zeichne() {
         ZEICHEN_REKORDER z;
         const GEOMETRIE g(e, anzeige, W, Hw);
-        const GEDIT_BILD bild{e, anzeige, g, wortliste};
+        const SPALTEN spalten = SpaltenDesSatzes(g, e, anzeige);
+        const GEDIT_BILD bild{e, anzeige, g, spalten, wortliste};
         ZeichneStreifen(z, bild, 0, Hw);
         return z;
     }
@@ -106,13 +109,15 @@ TEST_F(GEditTest, EinsatzzeitWirdZumRasterplatz) {
         int pixel;
     };
     const FALL faelle[] = {
-        {8, 0, 15, 0, 0, 1, 4, 160},  // a quarter: left edge of cell 4
-        {8, 1, 15, 0, 0, 1, 12, 160}, // a triplet eighth: two cells after the margin
-        {4, 0, 15, 0, 0, 1, 4, 120},  // one grid step after the margin
-        {16, 0, 25, 0, 0, 1, 16, 72}, // W/25 = 24 per cell, margin 48
+        // behind the rooms of the opening clef and tempo at 0 (C major needs none)
+        {8, 0, 15, 0, 0, 1, 4, 160 + 80},  // a quarter: left edge of cell 4
+        {8, 1, 15, 0, 0, 1, 12, 160 + 80}, // a triplet eighth: two cells after the margin
+        {4, 0, 15, 0, 0, 1, 4, 120 + 80},  // one grid step after the margin
+        {16, 0, 25, 0, 0, 1, 16, 72 + 48}, // W/25 = 24 per cell, margin 48
+        // the opening entries lie left of the window: nothing moves
         {8, 0, 15, 1, 96, 3, 2, 160}, // scrolled by 1 1/4: 3/2 lies two cells into the grid
         {8, 0, 15, 0, 48, 1, 4, 120}, // scrolled by an eighth
-        {2, 0, 3, 0, 0, 0, 1, 400},   // the smallest grid: only the margin and one cell
+        {2, 0, 3, 1, 0, 1, 1, 400},   // the smallest grid: only the margin and one cell
     };
     for (const FALL& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.raster << (f.triolen ? "T" : "") << " h"
@@ -127,11 +132,133 @@ TEST_F(GEditTest, EinsatzzeitWirdZumRasterplatz) {
     }
 }
 
+TEST_F(GEditTest, EintraegeEinerZeitNebeneinanderVorIhrenNoten) {
+    // C = 40, margin 80. Where each picture starts: the first of a kind drawn in the strip.
+    struct ORT {
+        SYMBOLDATEI datei;
+        size_t welches; // counted from 0, the margin's clef and key included
+        int x;          // -1: none
+    };
+    struct FALL {
+        const char* name;
+        std::vector<NOTE> noten; // after the opening clef, C major and tempo at 0
+        std::vector<ORT> orte;
+        int zaehlerX; // the meter's numerator, -1: none
+    };
+    NOTE kreuze = NeueVorzeichen(2);
+    const FALL faelle[] = {
+        {"Anfang: Schluessel, Tempo, Tonart, Takt, dann die Note",
+         {Mit(kreuze, 0, 1), Mit(NeuerTakt(3, 4), 0, 1), Mit(NeueNote(TYP_C, 4, 7), 0, 1)},
+         {{SYMBOLDATEI::Schluessel, 1, 80},
+          {SYMBOLDATEI::HNoten, 0, 120}, // the tempo's note
+          {SYMBOLDATEI::Vorzeichen, 0, 160},
+          {SYMBOLDATEI::HNoten, 1, 240 + 20}},
+         200},
+        {"Taktwechsel vor seiner Note",
+         {Mit(NeueNote(TYP_C, 4, 7), 0, 1), Mit(NeuerTakt(3, 4), 1, 4), Mit(NeuePause(4), 0, 1)},
+         {{SYMBOLDATEI::Pausen, 0, 160 + 80 + 40 + 20}}, // behind the meter's room
+         160 + 80},
+        {"Taktstrich und Schluessel nacheinander",
+         {Mit(NeuePause(4), 0, 1), Mit(NeuerTaktstrich(1), 1, 4), Mit(NeuerSchluessel(6), 0, 1),
+          Mit(NeuePause(2), 0, 1)},
+         {{SYMBOLDATEI::Pausen, 0, 160 + 20},
+          {SYMBOLDATEI::Taktstrich, 0, 240},
+          {SYMBOLDATEI::Schluessel, 2, 280},
+          {SYMBOLDATEI::Pausen, 1, 320 + 20},
+          {SYMBOLDATEI::Pausen, 2, -1}},
+         -1},
+    };
+    for (const FALL& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stimme(f.noten);
+        const ZEICHEN_REKORDER z = Zeichne();
+        for (const ORT& o : f.orte) {
+            const auto bilder = z.Von(o.datei);
+            const int x = o.welches < bilder.size() ? bilder[o.welches].box.x1 : -1;
+            EXPECT_EQ(x, o.x) << static_cast<int>(o.datei) << " " << o.welches;
+        }
+        const auto zaehler = std::find_if(z.texte.begin(), z.texte.end(),
+                                          [](const TEXTAUFRUF& t) { return t.text == "3"; });
+        EXPECT_EQ(zaehler == z.texte.end() ? -1 : zaehler->x, f.zaehlerX);
+        if (zaehler != z.texte.end()) EXPECT_EQ(zaehler->farbe, FARBE::Schwarz);
+    }
+}
+
+TEST_F(GEditTest, StimmenBleibenUebereinander) {
+    // voice 1 changes its meter at 1/4, voice 2 does not: both notes at 1/4 stand in one column
+    e.vertikal = 2;
+    Stimme({Mit(NeueNote(TYP_G, 4, 7), 0, 1), Mit(NeuerTakt(3, 4), 1, 4),
+            Mit(NeueNote(TYP_G, 4, 7), 0, 1)},
+           0);
+    Stimme({Mit(NeueNote(TYP_G, 4, 7), 0, 1), Mit(NeueNote(TYP_G, 4, 7), 1, 4)}, 1);
+    const auto noten = Zeichne().Von(SYMBOLDATEI::HNoten);
+    std::vector<int> xe;
+    for (const auto& n : noten)
+        if (n.zelle == 2) xe.push_back(n.box.x1);
+    // two tempo notes (cell 2 too, the quarter) at 120, two voices' notes at 0 and at 1/4
+    EXPECT_EQ(xe, (std::vector<int>{120, 180, 300, 120, 180, 300}));
+    // and a click falls on the same times in both
+    const GEOMETRIE g(e, anzeige, W, Hw);
+    const SPALTEN spalten = SpaltenDesSatzes(g, e, anzeige);
+    struct {
+        double x;
+        std::optional<int64_t> zeit;
+    } klicks[] = {{79, std::nullopt}, {80, 0},    {150, 0},   {170, 0},  {240, 96},
+                  {285, 96},          {320, 144}, {359, 144}, {360, 192}};
+    for (const auto& k : klicks) EXPECT_EQ(spalten.ZeitBei(k.x), k.zeit) << k.x;
+}
+
+TEST_F(GEditTest, GeistZeigtWohinDerKlickGeht) {
+    Stimme({Mit(NeueVorzeichen(1), 0, 1), Mit(NeueNote(TYP_C, 4, 7), 0, 1)});
+    const GEOMETRIE g(e, anzeige, W, Hw);
+    const SPALTEN spalten = SpaltenDesSatzes(g, e, anzeige);
+    const GEDIT_BILD bild{e, anzeige, g, spalten, wortliste};
+    const std::span<const NOTE> noten(Partitur().HoleNoten(0, 0), Partitur().HoleNotenAnzahl(0, 0));
+    SYMBOLWAHL wahl;
+    SetzeAnfangsWahl(wahl);
+    struct FALL {
+        const char* name;
+        uint16_t art, notenWert;
+        int64_t zeit;
+        int position;
+        SYMBOLDATEI datei;
+        int x1, y1; // -1: no ghost
+        std::string text;
+    };
+    // rooms at 0: clef, tempo, the sharp; the notes' cell of 0 at 200, of 1/8 at 240
+    const FALL faelle[] = {
+        {"Note im Notenfeld", ART_NOTE, 2, 0, 11, SYMBOLDATEI::HNoten, 200 + 20, 110,
+         "bei 0: fis1"},
+        {"hoch: Hals abwaerts", ART_NOTE, 2, 48, 16, SYMBOLDATEI::RNoten, 240 + 20, 60,
+         "bei 1/8: d2"},
+        {"Pause", ART_NOTE, 9, 48, 16, SYMBOLDATEI::Pausen, 260, 105, "bei 1/8"},
+        {"Schluessel vor allem anderen", ART_SCHLUESSEL, 0, 0, 0, SYMBOLDATEI::Schluessel, 80, 80,
+         "bei 0"},
+        {"Taktstrich hinter den Raeumen", ART_TAKTSTRICH, 0, 0, 0, SYMBOLDATEI::Taktstrich, 200,
+         110, "bei 0"},
+        {"Taktart in Ziffern: kein Bild", ART_TAKT, 0, 384 + 96, 0, SYMBOLDATEI::Taktart, -1, -1,
+         "bei 1 1/4"},
+    };
+    for (const FALL& f : faelle) {
+        wahl.symbolArt = f.art;
+        wahl.notenWert = f.notenWert;
+        const GRAPHIKKLICK klick{f.zeit, f.position, false};
+        const auto geist = Geist(bild, 0, noten, klick, wahl);
+        EXPECT_EQ(GeistText(noten, klick, wahl), f.text) << f.name;
+        ASSERT_EQ(geist.has_value(), f.x1 >= 0) << f.name;
+        if (!geist) continue;
+        EXPECT_EQ(geist->datei, f.datei) << f.name;
+        EXPECT_EQ(geist->box.x1, f.x1) << f.name;
+        EXPECT_EQ(geist->box.y1, f.y1) << f.name;
+    }
+}
+
 TEST_F(GEditTest, VorDemRandUndHinterDemFensterNichtsGezeichnet) {
     anzeige.posGanze = 1;
-    // At 1/2 (before the edge), 1 (on it), 2 5/8 (last cell), 2 6/8 (beyond the right edge).
+    // At 1/2 (before the edge), 1 (on it, in a room of its own), 2 3/8 (last cell behind that
+    // room), 2 4/8 (beyond the right edge).
     Stimme({Mit(NeuerTaktstrich(1), 1, 2), Mit(NeuerTaktstrich(2), 1, 2),
-            Mit(NeuerTaktstrich(3), 12, 8), Mit(NeuerTaktstrich(4), 1, 8)});
+            Mit(NeuerTaktstrich(3), 11, 8), Mit(NeuerTaktstrich(4), 1, 8)});
     const auto striche = Zeichne().Von(SYMBOLDATEI::Taktstrich);
     ASSERT_EQ(striche.size(), 2u);
     EXPECT_EQ(striche[0].zelle, 2);
@@ -235,7 +362,7 @@ TEST_F(GEditTest, VorzeichenNachTonart) {
         ASSERT_EQ(einzeln.size(), 1u);
         EXPECT_EQ(einzeln[0].zelle, f.zelle);
         EXPECT_EQ(einzeln[0].box.y1, f.position * 10);
-        EXPECT_EQ(einzeln[0].box.x1, 160);
+        EXPECT_EQ(einzeln[0].box.x1, 160 + 3 * 40); // behind the rooms of clef, tempo and key
     }
 }
 
@@ -246,7 +373,7 @@ TEST_F(GEditTest, DreiBeVorzeichnungImViolinschluessel) {
     const int C = W / 15;
     for (int u = 0; u < 3; ++u) {
         EXPECT_EQ(b[u].zelle, 1);
-        EXPECT_EQ(b[u].box.x1, 160 + u * C / 4);
+        EXPECT_EQ(b[u].box.x1, 160 + 2 * C + u * C / 4); // its room behind clef and tempo
         EXPECT_NEAR(b[u].box.x2 - b[u].box.x1, 0.9 * C, 1);
     }
     EXPECT_EQ(b[0].box.y1, 140);
@@ -335,16 +462,17 @@ TEST_F(GEditTest, LiedtextTempoUndTaktartAlsText) {
     EXPECT_EQ(z.texte[3].text, "8");
     EXPECT_EQ(z.texte[3].y, 120);
     EXPECT_EQ(z.texte[4].text, "= 72");
-    EXPECT_EQ(z.texte[4].x, 160 + 13);
+    // rooms: clef and tempo at 0, then meter and tempo at 1/4
+    EXPECT_EQ(z.texte[4].x, 160 + 80 + 40 + 13);
     EXPECT_EQ(z.texte[4].y, 250);
     EXPECT_EQ(z.texte[5].text, "Lied     ");
-    EXPECT_EQ(z.texte[5].x, 160 + 20 - 45);
+    EXPECT_EQ(z.texte[5].x, 160 + 160 + 20 - 45);
     EXPECT_EQ(z.texte[5].y, 220);
     EXPECT_EQ(z.texte[5].farbe, FARBE::Blau);
     const auto tempo = z.Von(SYMBOLDATEI::HNoten);
     ASSERT_EQ(tempo.size(), 2u);
     EXPECT_EQ(tempo[1].zelle, 3);
-    EXPECT_EQ(tempo[1].box, (ZIELBOX{160, 250, 180, 300}));
+    EXPECT_EQ(tempo[1].box, (ZIELBOX{280, 250, 300, 300}));
     wortliste = {" "};
     EXPECT_EQ(Zeichne().texte.size(), 5u); // no lyric text: nothing for the reference
 }
@@ -388,8 +516,10 @@ TEST_F(GEditTest, GitterUndLeereStreifen) {
     e.autoAbstaende = 0;
     Stimme({});
     const ZEICHEN_REKORDER z = Zeichne();
-    // Three strips, one voice: the two below it are only filled white.
-    EXPECT_EQ(z.gitter.size(), 13u);
+    // Three strips, one voice: the two below it are only filled white. The line of time 0
+    // stands before the rooms of the opening clef and tempo.
+    EXPECT_EQ(z.gitter.size(), 11u);
+    EXPECT_EQ(z.gitter[1].x, 80 + 80 + 40);
     EXPECT_EQ(z.gitter[0].x, 80);
     EXPECT_EQ(z.gitter[0].farbe, FARBE::Gruen);
     EXPECT_EQ(z.gitter[1].farbe, FARBE::Dunkelgruen);

@@ -1,5 +1,6 @@
 #include "editors/graphik_klick.h"
 
+#include "editors/t_edit_zeile.h"
 #include "editors/toolbar_wahl.h"
 #include "tests/support/noten_text.h"
 #include "tools/abstaende.h"
@@ -116,11 +117,17 @@ TEST(GraphikKlick, NotenzeichenDerNeuenNote) {
     EXPECT_EQ(schlicht.bindung(), BINDUNG_KEINE);
     EXPECT_EQ(schlicht.dynamik(), DYNAMIK_KEINE);
     EXPECT_EQ(schlicht.ornament(), 0);
-    // a rest holds nothing but its length and dots
+    // a rest takes none of the marks, and says so as the text editor writes "none", so that
+    // it lists there as a plain rest, not with a slur's start and ppp
     wahl.notenWert = 9;
     NOTE pause = NeuePause(4);
     pause.abstandZaehler(1), pause.abstandNenner(8);
-    EXPECT_EQ(Klick(anfang, wahl, achtel).noten.back(), pause);
+    pause.bindung(BINDUNG_KEINE), pause.dynamik(DYNAMIK_KEINE);
+    const NOTE gesetzt = Klick(anfang, wahl, achtel).noten.back();
+    EXPECT_EQ(gesetzt, pause);
+    const std::string zeile = TEditZeile(gesetzt, 5, {" "});
+    EXPECT_EQ(zeile.find("Bin."), std::string::npos) << zeile;
+    EXPECT_EQ(zeile.find("ppp"), std::string::npos) << zeile;
 }
 
 TEST(GraphikKlick, AendernModus) {
@@ -297,10 +304,10 @@ TEST(GraphikKlick, AutomatikWieVonHand) {
             NotenMitTaktstrichen(*NotenAbstaendeKorrigiert(Noten(f.vonHand))).noten;
         EXPECT_EQ(NotenText(e.noten), NotenText(vonHand)) << f.name;
     }
-    // the new entry's distance after the spacing, by which the view follows it
-    EXPECT_EQ(
-        Klick(anfang + "c1/2", Wahl(), 3 * halbe, posE1, false, automatik).eingefuegterAbstand,
-        halbe);
+    // where the new entry stands after the spacing, for the view and the cursor to follow it
+    const auto spaeter = Klick(anfang + "c1/2", Wahl(), 3 * halbe, posE1, false, automatik);
+    EXPECT_EQ(spaeter.eingefuegtBei, halbe);
+    EXPECT_EQ(spaeter.eingefuegt.typ(), TYP_E);
 }
 
 TEST(GraphikKlick, AutomatischerLiedtext) {
@@ -340,6 +347,7 @@ TEST(GraphikKlick, KlickStelle) {
     a.ersteStimme = 1;
     a.posGanze = 1;
     const GEOMETRIE g(e, a, 600, 400); // cells of 40 pixels, strips of 200
+    const SPALTEN ohneRaeume(g, e, {});
     struct {
         const char* name;
         int x, y, stimmen;
@@ -356,7 +364,7 @@ TEST(GraphikKlick, KlickStelle) {
         {"unter der letzten Stimme", 200, 100, 2, false, 0, 0, 0},
     };
     for (const auto& f : faelle) {
-        const auto stelle = KlickStelle(g, e, a, f.stimmen, f.x, f.y, false);
+        const auto stelle = KlickStelle(g, ohneRaeume, a, f.stimmen, f.x, f.y, false);
         ASSERT_EQ(stelle.has_value(), f.gefunden) << f.name;
         if (!stelle) continue;
         EXPECT_EQ(stelle->stimme, f.stimme) << f.name;
@@ -364,11 +372,47 @@ TEST(GraphikKlick, KlickStelle) {
         EXPECT_EQ(stelle->klick.position, f.position) << f.name;
     }
     // the staff's bottom line: position 10 is centred 11/30 of the strip above its bottom
-    EXPECT_EQ(KlickStelle(g, e, a, 3, 200, 200 + 200 * 11 / 30, false)->klick.position, 10);
+    EXPECT_EQ(KlickStelle(g, ohneRaeume, a, 3, 200, 200 + 200 * 11 / 30, false)->klick.position,
+              10);
     e.triolen = 1;
-    EXPECT_EQ(KlickStelle(g, e, a, 3, 160, 300, false)->klick.zeit, 384 + 32);
-    EXPECT_TRUE(FolgtEinfuegung(g, 450));
-    EXPECT_FALSE(FolgtEinfuegung(g, 400));
+    const GEOMETRIE triolen(e, a, 600, 400);
+    EXPECT_EQ(KlickStelle(triolen, SPALTEN(triolen, e, {}), a, 3, 160, 300, false)->klick.zeit,
+              384 + 32);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GraphikKlick, TaktstrichBeiAutomatischenTaktstrichen) {
+    GRAPHIKEDIT automatik = StandardGraphikEdit();
+    automatik.autoAbstaende = 0;
+    struct FALL {
+        const char* name;
+        uint16_t stil;
+        int64_t zeit;
+        std::string nachher;
+        bool hinweis;
+    };
+    const FALL faelle[] = {
+        {"berechneter Stil mitten im Takt wird fester", 0, viertel,
+         anfang + "c1/4 |1:1/4 d1/4:0/2 e1/4:1/4 |9:1/4 f1/4", true},
+        {"gepunkteter ebenso", 9, viertel, anfang + "c1/4 |1:1/4 d1/4:0/2 e1/4:1/4 |9:1/4 f1/4",
+         true},
+        {"am Taktende wird der berechnete fest", 0, 4 * viertel,
+         anfang + "c1/4 d1/4:1/4 |9:1/4 e1/4 f1/4:1/4 |1:1/4", true},
+        {"eigener Stil bleibt", 3, viertel, anfang + "c1/4 |3:1/4 d1/4:0/2 |9:1/4 e1/4 f1/4:1/4",
+         false},
+    };
+    const SYMBOLWAHL strich = Art(ART_TAKTSTRICH);
+    for (const FALL& f : faelle) {
+        SYMBOLWAHL wahl = strich;
+        wahl.taktstrichWahl = f.stil;
+        const auto e = GraphikKlick(Noten(anfang + "c1/4 d1/4:1/4 e1/4:1/4 f1/4:1/4"), wahl,
+                                    {f.zeit, posE1, false}, automatik, {" "});
+        EXPECT_EQ(NotenText(e.noten), f.nachher) << f.name;
+        EXPECT_EQ(!e.hinweis.empty(), f.hinweis) << f.name;
+    }
 }
 
 } // namespace

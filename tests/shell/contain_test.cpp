@@ -235,6 +235,30 @@ TEST_F(BaumBefehleTest, EditorOeffnen) {
     EXPECT_TRUE(sicht.baum[1].offen);
 }
 
+TEST_F(BaumBefehleTest, OffenerGraphikeditorWirdNurNachFrageGeschlossen) {
+    Baue({2});
+    Befehl(BEFEHL::GraphikEditor, BAUMRECORD{0, 0});
+    for (int befehl : {BEFEHL::TextEditor, BEFEHL::LiedtextEditor}) {
+        meldungen.meldungen.clear();
+        meldungen.antworten = {ANTWORT::Nein};
+        protokoll.clear();
+        Befehl(befehl, BAUMRECORD{0, 1});
+        ASSERT_EQ(meldungen.meldungen.size(), 1u) << befehl;
+        EXPECT_EQ(meldungen.meldungen[0].art, MELDUNGSART::Frage);
+        EXPECT_TRUE(protokoll.empty()) << "no means the graphic editor stays open";
+        EXPECT_TRUE(graphik.offen);
+    }
+    meldungen.antworten = {ANTWORT::Ja};
+    protokoll.clear();
+    Befehl(BEFEHL::TextEditor, BAUMRECORD{0, 1});
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"graphik zu S1/1", "text auf S1/2"}));
+    // the text editor gives way without a question, as before
+    meldungen.meldungen.clear();
+    Befehl(BEFEHL::GraphikEditor, BAUMRECORD{0, 0});
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    EXPECT_TRUE(graphik.offen);
+}
+
 TEST_F(BaumBefehleTest, TastenWirkenAufDieAuswahl) {
     Baue({2});
     sicht.markiert.clear();

@@ -38,7 +38,8 @@ protected:
         if (editor) editor->close();
     }
 
-    // A click into cell `zelle` (2 is the first grid cell) at staff position `position`.
+    // A click into cell `zelle` at staff position `position`. Cells 2 … 4 are the rooms of the
+    // opening clef, tempo and meter, cell 5 the notes' cell of time 0, cell 6 an eighth later.
     void Klick(int zelle, int position, Qt::MouseButton taste = Qt::LeftButton) {
         QWidget* flaeche = editor->Flaeche();
         const double c = flaeche->width() / 15.0;
@@ -67,7 +68,7 @@ TEST_F(GraphikBedienungTest, KlickenTastenUndRueckgaengig) {
     EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2 fis1/8:1/4");
     // the sharp was for one note only
     EXPECT_EQ(editor->Bedienung()->Wahl().mitVorzeichen, 0);
-    Klick(4, 0, Qt::RightButton);
+    Klick(7, 0, Qt::RightButton); // the column of 1/4
     EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2");
     QTest::keyClick(editor->Flaeche(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2 fis1/8:1/4");
@@ -82,25 +83,53 @@ TEST_F(GraphikBedienungTest, KlickenTastenUndRueckgaengig) {
     EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2 fis1/8:1/4");
 }
 
-TEST_F(GraphikBedienungTest, TaktstricheFolgen) {
-    for (int zelle = 2; zelle < 12; zelle += 2) Klick(zelle, 10);
-    EXPECT_EQ(Stimme(), "s k0 t m4/4 e1/4:0/2 e1/4:1/4 |9:1/4 e1/4 e1/4:1/4 |0:1/4 e1/4");
+TEST_F(GraphikBedienungTest, TastenUndTaktstricheFolgen) {
+    QTest::keyClicks(editor->Flaeche(), "eeeee");
+    EXPECT_EQ(Stimme(), "s k0 t m4/4 e2/4:0/2 e2/4:1/4 |9:1/4 e2/4 e2/4:1/4 |0:1/4 e2/4");
+    QTest::keyClick(editor->Flaeche(), Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(editor->Flaeche(), Qt::Key_Plus);
+    EXPECT_EQ(Stimme(), "s k0 t m4/4 e2/4:0/2 e2/4:1/4 |9:1/4 e2/4 e2/4:1/4 |0:1/4 eis1/4");
+    EXPECT_EQ(editor->Bedienung()->Cursor().zeit, 5 * 96);
+    // Shift gives the toolbar its letters back: f for forte
+    QTest::keyClick(editor->Flaeche(), Qt::Key_F, Qt::ShiftModifier);
+    EXPECT_EQ(editor->Bedienung()->Wahl().dynamikWahl, 7);
+    EXPECT_EQ(editor->Bedienung()->Wahl().mitDynamik, 1);
 }
 
-TEST_F(GraphikBedienungTest, AnsichtFolgtAmRechtenRand) {
-    Klick(2, 8);
-    Klick(3, 8);
+TEST_F(GraphikBedienungTest, AnsichtBleibtBisDieNoteHinausgeht) {
+    Klick(5, 8);
+    Klick(8, 8);
+    EXPECT_EQ(Startzeit(editor->Anzeige()), 0) << "clicks inside the window keep it still";
+    // eighths typed on and on: the view moves only when the next note's cell leaves it
+    QTest::keyClick(editor->Flaeche(), '8');
+    QTest::keyClick(editor->Flaeche(), Qt::Key_End);
     EXPECT_EQ(Startzeit(editor->Anzeige()), 0);
-    Klick(13, 8); // in the last cells: the view moves on by the new note's distance
-    EXPECT_EQ(Startzeit(editor->Anzeige()), 96);
+    for (int i = 0; i < 12; ++i) QTest::keyClick(editor->Flaeche(), 'c');
+    const int64_t start = Startzeit(editor->Anzeige());
+    EXPECT_GT(start, 0);
+    const GEOMETRIE g = editor->Flaeche()->Geometrie();
+    const double x = editor->Flaeche()->Spalten().Noten(editor->Bedienung()->Cursor().zeit);
+    EXPECT_LE(x + g.C, g.W);
+    EXPECT_GT(x, g.W / 2) << "moved as little as needed";
+}
+
+TEST_F(GraphikBedienungTest, EscSchliesst) {
+    Klick(5, 8);
+    QTest::keyClick(editor->Flaeche(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(!editor || !editor->isVisible());
+    EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2") << "the edits stay";
 }
 
 TEST_F(GraphikBedienungTest, PfeiltastenUndZeiger) {
     QTest::keyClick(editor->Flaeche(), Qt::Key_Right);
-    EXPECT_EQ(editor->Anzeige().posRest, 48);
+    EXPECT_EQ(editor->Bedienung()->Cursor().zeit, 48);
+    EXPECT_EQ(Startzeit(editor->Anzeige()), 0);
     QTest::keyClick(editor->Flaeche(), Qt::Key_PageDown);
     EXPECT_EQ(editor->Anzeige().posGanze, 1);
     QTest::keyClick(editor->Flaeche(), Qt::Key_Left);
+    EXPECT_EQ(editor->Bedienung()->Cursor().zeit, 0);
+    EXPECT_EQ(Startzeit(editor->Anzeige()), 0) << "the view follows the cursor back";
     EXPECT_EQ(editor->Flaeche()->cursor().shape(), Qt::BitmapCursor);
     QTest::keyClick(editor->Flaeche(), Qt::Key_F5); // clefs: the plain pointer
     EXPECT_EQ(editor->Flaeche()->cursor().shape(), Qt::CrossCursor);

@@ -133,7 +133,7 @@ TEST_F(GraphikEditorTest, OeffnetMitTitelMenueUndRollbalken) {
     EXPECT_EQ(editor->HorizontalerBalken()->maximum(), 32767);
     EXPECT_TRUE(editor->Eintrag(3308)->isChecked());
     EXPECT_FALSE(editor->Eintrag(3208)->isEnabled());
-    EXPECT_EQ(editor->Eintrag(3213)->shortcut(), QKeySequence(Qt::Key_Plus));
+    EXPECT_EQ(editor->Eintrag(3213)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
 
     Befehl(3203); // three strips: both voices fit
     EXPECT_EQ(editor->Anzeige().ersteStimme, 0);
