@@ -222,10 +222,14 @@ bool Text(int16_t satz, int16_t stimme, const TEXTAUSGABE& parameter,
     if (!partitur.HoleStimme(s, st)) return false;
     std::span<const NOTE> noten(partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st));
     auto neu = VerteileSilben(noten, parameter, wortliste);
-    return neu && partitur.SetzeNoten(s, st, std::move(*neu));
+    if (!neu) return false;
+    partitur.MerkeStimme(s, st);
+    return partitur.SetzeNoten(s, st, std::move(*neu));
 }
 
-bool TextThread(Bearbeiten& job) {
+namespace {
+
+bool VerteileImJob(Bearbeiten& job) {
     const TEXTAUSGABE& parameter = job.Daten<TEXTAUSGABE>();
     const AUSGABE& ausgabe = *parameter.ausgabe;
     MVF& partitur = *ausgabe.partitur;
@@ -248,7 +252,10 @@ bool TextThread(Bearbeiten& job) {
             auto neu = VerteileSilben({partitur.HoleNoten(s, st), partitur.HoleNotenAnzahl(s, st)},
                                       parameter, wortliste);
             if (neu)
-                job.AufFensterThread([&] { partitur.SetzeNoten(s, st, std::move(*neu)); });
+                job.AufFensterThread([&] {
+                    partitur.MerkeStimme(s, st);
+                    partitur.SetzeNoten(s, st, std::move(*neu));
+                });
             else
                 job.AufFensterThread([&] { MeldeUnveraendert(ausgabe, s, st, silbenUngenau); });
             job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
@@ -256,4 +263,14 @@ bool TextThread(Bearbeiten& job) {
     }
     job.MeldeFortschritt(100);
     return true;
+}
+
+} // namespace
+
+bool TextThread(Bearbeiten& job) {
+    MVF& partitur = *job.Daten<TEXTAUSGABE>().ausgabe->partitur;
+    const bool fertig = VerteileImJob(job);
+    // The voices given syllables so far, also by a cancelled run, are taken back as one step.
+    job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
+    return fertig;
 }

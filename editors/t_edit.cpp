@@ -45,6 +45,7 @@ void SetzeBlock(TEDIT_ZUSTAND& z, int32_t anfang, int32_t ende) {
 // Opens a gap of `anzahl` entries at `position` and fills it.
 void FuegeEin(TEDIT_ZUSTAND& z, int32_t position, const NOTE* noten, uint32_t anzahl) {
     uint32_t alt = TEditAnzahl(z);
+    z.partitur->MerkeStimme(z.satz, z.stimme);
     z.partitur->AddiereNotenAnzahl(z.satz, z.stimme, static_cast<int32_t>(anzahl));
     NOTE* p = z.partitur->HoleNoten(z.satz, z.stimme);
     std::move_backward(p + position, p + alt, p + alt + anzahl);
@@ -53,6 +54,7 @@ void FuegeEin(TEDIT_ZUSTAND& z, int32_t position, const NOTE* noten, uint32_t an
 }
 
 void Entferne(TEDIT_ZUSTAND& z, int32_t position, int32_t anzahl) {
+    z.partitur->MerkeStimme(z.satz, z.stimme);
     NOTE* p = z.partitur->HoleNoten(z.satz, z.stimme);
     std::move(p + position + anzahl, p + Anzahl(z), p + position);
     z.partitur->AddiereNotenAnzahl(z.satz, z.stimme, -anzahl);
@@ -83,6 +85,11 @@ bool FuegeAblageEin(TEDIT_ZUSTAND& z, int32_t position) {
     return true;
 }
 
+std::vector<std::string> WortlisteDesSatzes(const MVF& partitur, uint8_t satz) {
+    const std::optional<std::string>* text = partitur.HoleNotentext(satz);
+    return BaueWortliste(text && *text ? (*text)->c_str() : nullptr);
+}
+
 // Marker lines: the start marker stands directly above the block's first entry, the end
 // marker directly below its last.
 std::optional<uint32_t> AnfangsMarkerZeile(const TEDIT_ZUSTAND& z) {
@@ -105,8 +112,7 @@ void TEditOeffne(TEDIT_ZUSTAND& z, MVF& partitur, uint8_t satz, uint8_t stimme) 
     z.stimme = stimme;
     z.blockAnfang.fill(keinBlock);
     z.blockEnde.fill(keinBlock);
-    const std::optional<std::string>* text = partitur.HoleNotentext(satz);
-    z.wortliste = BaueWortliste(text && *text ? (*text)->c_str() : nullptr);
+    z.wortliste = WortlisteDesSatzes(partitur, satz);
 }
 
 void TEditZeigeStimme(TEDIT_ZUSTAND& z, uint8_t stimme) {
@@ -125,6 +131,17 @@ void TEditZeigeStimme(TEDIT_ZUSTAND& z, uint8_t stimme) {
         z.aktuell = i;
         if (summe >= ziel) break;
     }
+}
+
+void TEditNeuGelesen(TEDIT_ZUSTAND& z) {
+    z.wortliste = WortlisteDesSatzes(*z.partitur, z.satz);
+    z.aktuell = std::clamp(z.aktuell, 0, Anzahl(z));
+    const uint8_t gezeigt = z.stimme;
+    for (uint8_t s = 0; s < z.partitur->HoleStimmenAnzahl(z.satz); ++s) {
+        z.stimme = s;
+        BegrenzeBlock(z);
+    }
+    z.stimme = gezeigt;
 }
 
 uint32_t TEditAnzahl(const TEDIT_ZUSTAND& z) {
@@ -158,6 +175,7 @@ bool TEditVeraendern(TEDIT_ZUSTAND& z, const NOTE& note) {
     if (!IstEintrag(z, z.aktuell)) return false;
     if (TEditIstKopfeintrag(z) && !PasstZumKopf(*TEditAktuelleNote(z), EintragTypVon(note)))
         return false;
+    z.partitur->MerkeStimme(z.satz, z.stimme);
     z.partitur->HoleNoten(z.satz, z.stimme)[z.aktuell] = note;
     z.partitur->SetzeVeraendert();
     return true;

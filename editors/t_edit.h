@@ -40,6 +40,10 @@ void TEditOeffne(TEDIT_ZUSTAND& z, MVF& partitur, uint8_t satz, uint8_t stimme);
 // one whose onset reaches the onset of the old current entry, or the last entry.
 void TEditZeigeStimme(TEDIT_ZUSTAND& z, uint8_t stimme);
 
+// The voices or the lyric text changed behind the editor's back (undo, redo): the current
+// entry and the blocks stay within the entries, the word list follows the text.
+void TEditNeuGelesen(TEDIT_ZUSTAND& z);
+
 uint32_t TEditAnzahl(const TEDIT_ZUSTAND& z);
 const NOTE* TEditNoten(const TEDIT_ZUSTAND& z);
 // The current entry; null when none is current.

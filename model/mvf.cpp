@@ -26,6 +26,7 @@ std::string BerechneAusgabeName(FENSTER fenster, const std::string& dateiName) {
 
 MVF::MVF(PARTITURSICHT* sicht, FENSTER fenster) : sicht(sicht), fenster(fenster) {
     if (sicht) sicht->StoppeTimer(autoSichernTimer);
+    ZeigeVeraendert();
     InitialisiereStueck();
     SetzeDateiName(HoleText(keinNameText));
     if (sicht) sicht->BaumSetzeTitel(stueck.titel);
@@ -70,8 +71,10 @@ void MVF::SetzeNotenabstand(bool an, int32_t abstand) {
 }
 
 void MVF::SetzeVeraendert() {
+    SchliesseSchritt();
     if (veraendert) return;
     veraendert = true;
+    ZeigeVeraendert();
     SICHERN sichern = StandardSichern();
     HoleIniSichern(fenster, sichern);
     if (sichern.autoSichern && sicht)
@@ -82,6 +85,7 @@ void MVF::SetzeVeraendert() {
 
 void MVF::LoescheVeraendert() {
     veraendert = false;
+    ZeigeVeraendert();
     if (sicht) sicht->StoppeTimer(autoSichernTimer);
 }
 
@@ -99,6 +103,7 @@ bool MVF::NeuerSatz(FENSTER besitzer, uint8_t position) {
     neu.satz.systeme = stueck.systeme;
     neu.satz.dynamikEinst = stueck.dynamikEinst;
     saetze.insert(saetze.begin() + position, std::move(neu));
+    verlauf.SatzEingefuegt(position);
     stueck.satzAnzahl = static_cast<uint8_t>(saetze.size());
     SetzeVeraendert();
     if (sicht) sicht->BaumSatzEinfuegen(position, "");
@@ -119,6 +124,7 @@ bool MVF::LoescheSatz(FENSTER besitzer, uint8_t satz) {
         LoescheStimme(besitzer, satz, static_cast<uint8_t>(saetze[satz].stimmen.size() - 1));
     if (sicht) sicht->BaumSatzEntfernen(satz);
     saetze.erase(saetze.begin() + satz);
+    verlauf.SatzEntfernt(satz);
     stueck.satzAnzahl = static_cast<uint8_t>(saetze.size());
     SetzeVeraendert();
     return true;
@@ -175,6 +181,7 @@ bool MVF::NeueStimme(FENSTER besitzer, uint8_t satz, uint8_t position) {
     neu.noten.assign(anfang.begin(), anfang.end());
     neu.stimme.notenAnzahl = static_cast<uint32_t>(neu.noten.size());
     s.stimmen.insert(s.stimmen.begin() + position, std::move(neu));
+    verlauf.StimmeEingefuegt(satz, position);
     ZaehleStimmen(s);
     SetzeVeraendert();
     if (sicht) sicht->BaumStimmeEinfuegen(satz, position, "");
@@ -206,6 +213,7 @@ bool MVF::LoescheStimme(FENSTER, uint8_t satz, uint8_t stimme) {
     if (sicht) sicht->BaumStimmeEntfernen(satz, stimme);
     SATZ_DATEN& s = saetze[satz];
     s.stimmen.erase(s.stimmen.begin() + stimme);
+    verlauf.StimmeEntfernt(satz, stimme);
     ZaehleStimmen(s);
     SetzeVeraendert();
     return true;
@@ -267,4 +275,67 @@ void MVF::HaengeGeleseneStimmeAn(uint8_t satz, const STIMME& stimme, std::vector
     s.stimmen.push_back(std::move(neu));
     ZaehleStimmen(s);
     if (sicht) sicht->BaumStimmeEinfuegen(satz, s.satz.stimmenAnzahl - 1, stimme.name);
+}
+
+void MVF::ZeigeVeraendert() {
+    if (sicht) sicht->ZeigeVeraendert(veraendert);
+}
+
+void MVF::MerkeStimme(uint8_t satz, uint8_t stimme) {
+    const STIMME_DATEN* daten = HoleStimmenDaten(satz, stimme);
+    if (!daten || verlauf.IstGemerkt(satz, stimme)) return;
+    VERLAUFSSTAND stand;
+    stand.satz = satz;
+    stand.stimme = stimme;
+    stand.noten = daten->noten;
+    verlauf.Merke(std::move(stand));
+}
+
+void MVF::MerkeLiedtext(uint8_t satz) {
+    if (satz >= saetze.size() || verlauf.IstGemerkt(satz, VERLAUFSSTAND::keineStimme)) return;
+    VERLAUFSSTAND stand;
+    stand.satz = satz;
+    stand.notentext = saetze[satz].notentext;
+    stand.strophentext = saetze[satz].strophentext;
+    verlauf.Merke(std::move(stand));
+}
+
+void MVF::Tausche(VERLAUFSSTAND& stand) {
+    if (stand.IstLiedtext()) {
+        if (stand.satz >= saetze.size()) return;
+        std::swap(saetze[stand.satz].notentext, stand.notentext);
+        std::swap(saetze[stand.satz].strophentext, stand.strophentext);
+        return;
+    }
+    STIMME_DATEN* daten = HoleStimmenDaten(stand.satz, stand.stimme);
+    if (!daten) return;
+    std::swap(daten->noten, stand.noten);
+    daten->stimme.notenAnzahl = static_cast<uint32_t>(daten->noten.size());
+}
+
+bool MVF::IstJetzt(const VERLAUFSSTAND& stand) const {
+    if (stand.IstLiedtext())
+        return stand.satz >= saetze.size() ||
+               (saetze[stand.satz].notentext == stand.notentext &&
+                saetze[stand.satz].strophentext == stand.strophentext);
+    const STIMME_DATEN* daten = HoleStimmenDaten(stand.satz, stand.stimme);
+    return !daten || daten->noten == stand.noten;
+}
+
+void MVF::SchliesseSchritt() {
+    verlauf.SchliesseSchritt([this](const VERLAUFSSTAND& stand) { return IstJetzt(stand); });
+}
+
+bool MVF::Rueckgaengig() {
+    SchliesseSchritt();
+    if (!verlauf.Rueckgaengig([this](VERLAUFSSTAND& stand) { Tausche(stand); })) return false;
+    SetzeVeraendert();
+    return true;
+}
+
+bool MVF::Wiederherstellen() {
+    SchliesseSchritt();
+    if (!verlauf.Wiederherstellen([this](VERLAUFSSTAND& stand) { Tausche(stand); })) return false;
+    SetzeVeraendert();
+    return true;
 }

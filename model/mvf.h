@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/note.h"
+#include "model/verlauf.h"
 #include "platform/fenster.h"
 #include "platform/partitursicht.h"
 #include "settings/dynamik.h"
@@ -134,7 +135,7 @@ public:
     int32_t notenabstand() const { return notenabstand_; }
     void SetzeNotenabstand(bool an, int32_t abstand);
 
-    // modified state and autosave timer
+    // modified state and autosave timer; SetzeVeraendert also ends the open undo step
     void SetzeVeraendert();
     bool IstVeraendert() const { return veraendert; }
     // After a successful write: not modified, autosave timer stopped.
@@ -168,6 +169,17 @@ public:
     bool SetzeNotenAnzahl(uint8_t satz, uint8_t stimme, uint32_t anzahl);
     uint32_t AddiereNotenAnzahl(uint8_t satz, uint8_t stimme, int32_t delta);
 
+    // Undo and redo. Before changing a voice's entries or a movement's texts, remember them;
+    // the changes up to the next SetzeVeraendert make one step.
+    void MerkeStimme(uint8_t satz, uint8_t stimme);
+    void MerkeLiedtext(uint8_t satz);
+    bool KannRueckgaengig() const { return verlauf.KannRueckgaengig(); }
+    bool KannWiederherstellen() const { return verlauf.KannWiederherstellen(); }
+    // False when there is nothing to take back or to do again.
+    bool Rueckgaengig();
+    bool Wiederherstellen();
+    const VERLAUF& HoleVerlauf() const { return verlauf; }
+
     // Adds a movement or voice exactly as read from a file, without touching the tree or
     // the modified state.
     void HaengeGelesenenSatzAn(const SATZ& satz);
@@ -194,6 +206,10 @@ private:
     void ZaehleStimmen(SATZ_DATEN& satz);
     STIMME_DATEN* HoleStimmenDaten(uint8_t satz, uint8_t stimme);
     const STIMME_DATEN* HoleStimmenDaten(uint8_t satz, uint8_t stimme) const;
+    void Tausche(VERLAUFSSTAND& stand);
+    bool IstJetzt(const VERLAUFSSTAND& stand) const;
+    void SchliesseSchritt();
+    void ZeigeVeraendert();
 
     PARTITURSICHT* sicht;
     FENSTER fenster;
@@ -204,4 +220,5 @@ private:
     int32_t notenabstand_ = 0;
     bool veraendert = false;
     std::vector<SATZ_DATEN> saetze;
+    VERLAUF verlauf;
 };

@@ -21,6 +21,8 @@ public:
     virtual ~PARTITURSICHT() = default;
 
     virtual void SetzeFensterTitel(const std::string& titel) = 0;
+    // Whether the score has changes that are not saved, for the title's mark.
+    virtual void ZeigeVeraendert(bool) {}
     virtual void StarteTimer(int timer, uint32_t millisekunden) = 0;
     virtual void StoppeTimer(int timer) = 0;
 

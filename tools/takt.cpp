@@ -170,8 +170,10 @@ TAKTERGEBNIS Fehlschlag(std::span<const NOTE> noten, TAKTFEHLER fehler) {
 }
 
 TAKTFEHLER SetzeErgebnis(MVF& partitur, uint8_t satz, uint8_t stimme, TAKTERGEBNIS ergebnis) {
-    if (ergebnis.fehler == TAKTFEHLER::Keiner)
+    if (ergebnis.fehler == TAKTFEHLER::Keiner) {
+        partitur.MerkeStimme(satz, stimme);
         partitur.SetzeNoten(satz, stimme, std::move(ergebnis.noten));
+    }
     return ergebnis.fehler;
 }
 

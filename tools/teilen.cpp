@@ -96,8 +96,9 @@ bool TeilenThread(Bearbeiten& job) {
         return !job.Abgebrochen();
     }
     job.AufFensterThread([&] {
-        partitur.SetzeVeraendert();
+        partitur.MerkeStimme(s, v);
         partitur.SetzeNoten(s, v, std::move(teilung.stimme));
+        partitur.SetzeVeraendert();
         LegeNotenInZwischenablage(teilung.block.data(),
                                   static_cast<uint32_t>(teilung.block.size()));
     });

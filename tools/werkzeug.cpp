@@ -69,7 +69,10 @@ bool BearbeiteSatz(Bearbeiten& job, const AUSGABE& ausgabe, uint8_t satz, const 
             umbau({partitur.HoleNoten(satz, s), partitur.HoleNotenAnzahl(satz, s)}, job);
         if (job.Abgebrochen()) return false;
         if (neu.fehler.empty())
-            job.AufFensterThread([&] { partitur.SetzeNoten(satz, s, std::move(neu.noten)); });
+            job.AufFensterThread([&] {
+                partitur.MerkeStimme(satz, s);
+                partitur.SetzeNoten(satz, s, std::move(neu.noten));
+            });
         else
             job.AufFensterThread([&] { MeldeUnveraendert(ausgabe, satz, s, neu.fehler); });
         job.MeldeFortschritt(stimme * 100 / stimmenAnzahl);
@@ -85,9 +88,12 @@ bool BearbeiteStimmen(Bearbeiten& job, const UMBAU& umbau) {
     job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
     job.SetzeText(feldTitel, HoleTextfeldUtf8(partitur.HoleStueck().titel));
     job.SetzeText(feldKomponist, HoleTextfeldUtf8(partitur.HoleStueck().komponist));
-    for (int16_t satz = HoleErsteSatzNummer(ausgabe); satz >= 0;
+    bool fertig = true;
+    for (int16_t satz = HoleErsteSatzNummer(ausgabe); fertig && satz >= 0;
          satz = HoleNaechsteSatzNummer(ausgabe, satz))
-        if (!BearbeiteSatz(job, ausgabe, static_cast<uint8_t>(satz), umbau)) return false;
-    job.MeldeFortschritt(100);
-    return true;
+        fertig = BearbeiteSatz(job, ausgabe, static_cast<uint8_t>(satz), umbau);
+    // The voices changed so far, also by a cancelled run, are taken back as one step.
+    job.AufFensterThread([&partitur] { partitur.SetzeVeraendert(); });
+    if (fertig) job.MeldeFortschritt(100);
+    return fertig;
 }

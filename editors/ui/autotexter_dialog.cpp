@@ -1,6 +1,7 @@
 #include "editors/ui/autotexter_dialog.h"
 
 #include "platform/bearbeit.h"
+#include "platform/ui/fokus.h"
 #include "platform/ui/qt_fenster.h"
 
 #include <QCheckBox>
@@ -91,7 +92,12 @@ void AUTOTEXTER_DIALOG::Ok() {
 
 bool LiedtextVerteilen(std::unique_ptr<AUSGABE> auswahl, QWidget* besitzer,
                        const std::function<void(int)>& hilfe) {
-    AUTOTEXTER_DIALOG dialog(std::move(auswahl), besitzer);
-    if (hilfe) QObject::connect(&dialog, &AUTOTEXTER_DIALOG::HilfeAngefordert, hilfe);
-    return dialog.exec() == QDialog::Accepted;
+    bool fertig = false;
+    {
+        AUTOTEXTER_DIALOG dialog(std::move(auswahl), besitzer);
+        if (hilfe) QObject::connect(&dialog, &AUTOTEXTER_DIALOG::HilfeAngefordert, hilfe);
+        fertig = dialog.exec() == QDialog::Accepted;
+    }
+    GibFokusZurueck(besitzer);
+    return fertig;
 }

@@ -5,10 +5,10 @@
 #include "editors/ui/graphik_zeiger.h"
 #include "editors/ui/graphikedit.h"
 #include "editors/ui/toolbar.h"
+#include "editors/ui/verlauf_befehle.h"
 #include "model/mvf.h"
 #include "platform/ui/qt_fenster.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,9 +36,7 @@ GRAPHIKBEDIENUNG::GRAPHIKBEDIENUNG(GRAPHIKEDITOR& editor, MVF& partitur, const S
     flaeche->installEventFilter(this);
 
     QMenu* bearbeiten = editor.menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    QAction* zurueck = bearbeiten->addAction(QStringLiteral("&Rückgängig"));
-    zurueck->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(zurueck, &QAction::triggered, this, &GRAPHIKBEDIENUNG::Rueckgaengig);
+    FuegeVerlaufBefehleHinzu(&editor, bearbeiten, [&partitur] { return &partitur; });
     toolbar->show();
     ZeigeZeiger();
     cursor = CursorBei(Noten(editor.Anzeige().ersteStimme), editor.Anzeige().ersteStimme, 0);
@@ -94,8 +92,7 @@ void GRAPHIKBEDIENUNG::Uebernimm(uint8_t stimme, KLICKERGEBNIS ergebnis) {
         return;
     }
     const uint8_t satz = editor.HoleSatz();
-    const std::span<const NOTE> noten = Noten(stimme);
-    rueckgaengig = {true, stimme, std::vector<NOTE>(noten.begin(), noten.end()), ergebnis.noten};
+    partitur.MerkeStimme(satz, stimme);
     partitur.SetzeNoten(satz, stimme, std::move(ergebnis.noten));
     partitur.SetzeVeraendert();
     editor.Aktualisiere();
@@ -142,24 +139,6 @@ void GRAPHIKBEDIENUNG::MaleDarueber(QPainter& maler) {
     maler.setOpacity(0.35);
     zeichner.Symbol(bildchen->datei, bildchen->zelle, bildchen->box);
     maler.setOpacity(1);
-}
-
-bool GRAPHIKBEDIENUNG::Rueckgaengig() {
-    const uint8_t satz = editor.HoleSatz();
-    const auto& r = rueckgaengig;
-    const bool unveraendert =
-        r.moeglich && r.stimme < partitur.HoleStimmenAnzahl(satz) &&
-        std::equal(r.nachher.begin(), r.nachher.end(), partitur.HoleNoten(satz, r.stimme),
-                   partitur.HoleNoten(satz, r.stimme) + partitur.HoleNotenAnzahl(satz, r.stimme));
-    if (!unveraendert) {
-        QApplication::beep();
-        return false;
-    }
-    partitur.SetzeNoten(satz, r.stimme, r.vorher);
-    partitur.SetzeVeraendert();
-    rueckgaengig.moeglich = false;
-    editor.Aktualisiere();
-    return true;
 }
 
 void GRAPHIKBEDIENUNG::SetzeCursor(const GEDIT_CURSOR& neu) {

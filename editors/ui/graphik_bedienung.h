@@ -22,8 +22,9 @@ class TOOLBAR;
 
 // What the graphic editor does with the mouse and the keyboard: clicks place, change and
 // remove symbols as the toolbar chooses, a pale ghost shows where; letters enter notes at the
-// cursor, arrows move it and the current note, other keys scroll or go to the toolbar; Ctrl+Z
-// takes the last change back. It owns the choice record and the toolbar.
+// cursor, arrows move it and the current note, other keys scroll or go to the toolbar;
+// "Bearbeiten" takes changes back and does them again. It owns the choice record and the
+// toolbar.
 class GRAPHIKBEDIENUNG : public QObject {
     Q_OBJECT
 public:
@@ -35,9 +36,6 @@ public:
     const GEDIT_CURSOR& Cursor() const { return cursor; }
     // The editor closes: the toolbar goes first.
     void Schliesse();
-    // Takes the last click back; false (and a beep) when there is nothing to take back or the
-    // voice has changed since.
-    bool Rueckgaengig();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -63,11 +61,4 @@ private:
     GEDIT_CURSOR cursor;
     std::optional<std::pair<int, GRAPHIKKLICK>> geist; // strip and place under the mouse
     QLabel* ort = nullptr;                             // time and pitch under the mouse
-    // the voice before and after the last click
-    struct RUECKGAENGIG {
-        bool moeglich = false;
-        uint8_t stimme = 0;
-        std::vector<NOTE> vorher;
-        std::vector<NOTE> nachher;
-    } rueckgaengig;
 };

@@ -7,6 +7,7 @@
 #include "platform/cp850.h"
 #include "platform/meldung.h"
 #include "platform/ui/fensterposition.h"
+#include "platform/ui/hilfetaste.h"
 #include "platform/ui/qt_fenster.h"
 #include "platform/ui/wartezeiger.h"
 #include "settings/inirecords.h"
@@ -157,6 +158,7 @@ GRAPHIKEDITOR::GRAPHIKEDITOR(MVF& partitur, uint8_t satz, uint8_t stimme, const 
     : QMainWindow(besitzer), partitur(partitur), einstellungen(StandardGraphikEdit()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("GraphikKlasse");
+    SetzeHilfePanel(this, hilfePanel);
     setWindowIcon(QIcon(MaleSchluessel(0)));
     HoleIniGraphikEdit(AlsFenster(this), einstellungen);
     PruefeGraphikEdit(einstellungen);

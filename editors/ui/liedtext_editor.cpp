@@ -1,6 +1,7 @@
 #include "editors/ui/liedtext_editor.h"
 
 #include "editors/liedtext_seite.h"
+#include "editors/ui/verlauf_befehle.h"
 #include "model/mvf.h"
 #include "platform/cp850.h"
 #include "platform/meldung.h"
@@ -79,6 +80,11 @@ LIEDTEXTSEITE::LIEDTEXTSEITE(const std::optional<std::string>& gespeichert, QWid
     connect(widerrufen, &QPushButton::clicked, this, &LIEDTEXTSEITE::Widerrufen);
     connect(hilfe, &QPushButton::clicked, this, [this] { emit HilfeAngefordert(hilfeSeite); });
     connect(feld->document(), &QTextDocument::contentsChange, this, &LIEDTEXTSEITE::PruefeEingabe);
+    Widerrufen();
+}
+
+void LIEDTEXTSEITE::ZeigeGespeichert(const std::optional<std::string>& text) {
+    gespeichert = text;
     Widerrufen();
 }
 
@@ -170,6 +176,7 @@ LIEDTEXTEDITOR::LIEDTEXTEDITOR(MVF& partitur, uint8_t satz, QWidget* besitzer)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
     layout->addWidget(notizbuch);
+    FuegeVerlaufBefehleHinzu(this, nullptr, [&partitur] { return &partitur; });
     resize(640, 420);
     HoleIniFenster(AlsFenster(this), positionsSchluessel);
 }
@@ -186,28 +193,37 @@ void LIEDTEXTEDITOR::Beenden() {
     beendet = true;
     {
         WARTEZEIGER warten;
-        bool geaendert = false;
-        if (const auto* lied = partitur.HoleNotentext(satz)) {
-            std::optional<std::string> text = *lied;
-            if (notentext->Speichern(text)) {
-                partitur.SetzeNotentext(satz, std::move(text));
-                geaendert = true;
-            }
-        }
-        if (const auto* strophe = partitur.HoleStrophentext(satz)) {
-            std::optional<std::string> text = *strophe;
-            if (strophentext->Speichern(text)) {
-                partitur.SetzeStrophentext(satz, std::move(text));
-                geaendert = true;
-            }
-        }
-        if (geaendert) partitur.SetzeVeraendert();
+        Uebernehmen();
         partitur.liedtextEditor = nullptr;
         partitur.SetzeSatzOffen(partitur.HoleFenster(), satz, false);
         SchreibeIniFenster(AlsFenster(this), positionsSchluessel);
     }
     hide();
     deleteLater();
+}
+
+bool LIEDTEXTEDITOR::Uebernehmen() {
+    const auto* lied = partitur.HoleNotentext(satz);
+    const auto* strophe = partitur.HoleStrophentext(satz);
+    if (!lied || !strophe) return false;
+    std::optional<std::string> neuLied = *lied, neuStrophe = *strophe;
+    const bool liedGeaendert = notentext->Speichern(neuLied);
+    const bool stropheGeaendert = strophentext->Speichern(neuStrophe);
+    if (!liedGeaendert && !stropheGeaendert) return false;
+    partitur.MerkeLiedtext(satz);
+    partitur.SetzeNotentext(satz, std::move(neuLied));
+    partitur.SetzeStrophentext(satz, std::move(neuStrophe));
+    partitur.SetzeVeraendert();
+    LiesNeu();
+    return true;
+}
+
+void LIEDTEXTEDITOR::LiesNeu() {
+    const auto* lied = partitur.HoleNotentext(satz);
+    const auto* strophe = partitur.HoleStrophentext(satz);
+    if (!lied || !strophe) return;
+    notentext->ZeigeGespeichert(*lied);
+    strophentext->ZeigeGespeichert(*strophe);
 }
 
 void LIEDTEXTEDITOR::reject() {

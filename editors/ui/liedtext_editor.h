@@ -21,6 +21,8 @@ public:
 
     // Shows the stored text again, dropping what was typed since.
     void Widerrufen();
+    // The score's text changed (undo, redo): it becomes the stored text and is shown.
+    void ZeigeGespeichert(const std::optional<std::string>& text);
     // Takes the page's text into `gespeichert` when the user changed it; true when that
     // changed the stored text.
     bool Speichern(std::optional<std::string>& gespeichert);
@@ -56,6 +58,10 @@ public:
 
     // Stores both texts, marks the score modified when one of them changed, and closes.
     void Beenden();
+    // Stores both texts as one undo step, the editor staying open; true when one changed.
+    bool Uebernehmen();
+    // Shows the score's texts again after they changed behind the editor (undo, redo).
+    void LiesNeu();
 
 signals:
     void HilfeAngefordert(int panel);

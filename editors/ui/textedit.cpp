@@ -2,6 +2,7 @@
 
 #include "editors/ui/textedit_bilder.h"
 #include "editors/ui/textedit_seite.h"
+#include "editors/ui/verlauf_befehle.h"
 #include "platform/ui/fensterposition.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/positionsschluessel.h"
@@ -36,6 +37,7 @@ TEXTEDIT::TEXTEDIT(MVF& partitur, uint8_t satz, uint8_t stimme, QWidget* besitze
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
+    FuegeVerlaufBefehleHinzu(this, nullptr, [&partitur] { return &partitur; });
     HoleIniFenster(AlsFenster(this), positionsSchluessel);
 }
 

@@ -317,14 +317,11 @@ QWidget* TEXTEDIT_SEITE::BaueLiedtextGruppe() {
     textTyp->setObjectName("textTyp");
     textPosition = new WERTE_DREHFELD(positionen);
     textPosition->setObjectName("textPosition");
-    QStringList woerter;
-    for (const std::string& wort : zustand.wortliste) woerter << Q(AusCp850(wort));
     erstesWort = new QComboBox;
     erstesWort->setObjectName("erstesWort");
-    erstesWort->addItems(woerter);
     letztesWort = new QComboBox;
     letztesWort->setObjectName("letztesWort");
-    letztesWort->addItems(woerter);
+    FuelleWoerter();
     ausrichtungsFeld = new QWidget;
     auto* ausrichtung = new QHBoxLayout(ausrichtungsFeld);
     ausrichtung->setContentsMargins(0, 0, 0, 0);
@@ -501,6 +498,21 @@ void TEXTEDIT_SEITE::ZeileGewaehlt(int zeile) {
 
 void TEXTEDIT_SEITE::FokusAufNote() {
     note->setFocus(Qt::OtherFocusReason);
+}
+
+void TEXTEDIT_SEITE::FuelleWoerter() {
+    QStringList woerter;
+    for (const std::string& wort : zustand.wortliste) woerter << Q(AusCp850(wort));
+    for (QComboBox* feld : {erstesWort, letztesWort}) {
+        feld->clear();
+        feld->addItems(woerter);
+    }
+}
+
+void TEXTEDIT_SEITE::LiesNeu() {
+    TEditNeuGelesen(zustand);
+    FuelleWoerter();
+    ZeigeGeaendert();
 }
 
 void TEXTEDIT_SEITE::ZeigeGeaendert() {

@@ -30,6 +30,8 @@ public:
     void ZeigeStimme(uint8_t stimme);
     // The editor closes: the movement is no longer open in an editor.
     void Schliesse();
+    // The voices or the lyric text changed behind the page (undo, redo): show them again.
+    void LiesNeu();
 
     const TEDIT_ZUSTAND& Zustand() const { return zustand; }
     // The pop-up menu of "Block / Zwischenablage", its items enabled as the state allows.
@@ -62,6 +64,7 @@ private:
     void FuelleFormular();
     void PasseLiedtextAn();
     void PasseKnoepfeAn();
+    void FuelleWoerter();
 
     // list
     void ZeigeListe();

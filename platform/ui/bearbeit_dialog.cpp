@@ -3,6 +3,7 @@
 #include "platform/meldung.h"
 #include "platform/protokolldialog.h"
 #include "platform/texte.h"
+#include "platform/ui/fokus.h"
 #include "platform/ui/qt_fenster.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 
@@ -173,8 +175,11 @@ bool QT_BEARBEITUNGSDIALOGE::Bearbeite(Bearbeiten& job, FENSTER besitzer) {
             qApp, [&] { ergebnis = Bearbeite(job, besitzer); }, Qt::BlockingQueuedConnection);
         return ergebnis;
     }
-    BEARBEIT_DIALOG dialog(job, AlsWidget(besitzer));
-    dialog.exec();
+    {
+        BEARBEIT_DIALOG dialog(job, AlsWidget(besitzer));
+        dialog.exec();
+    }
+    GibFokusZurueck(AlsWidget(besitzer));
     return !job.Abgebrochen();
 }
 
@@ -186,8 +191,10 @@ void QT_BEARBEITUNGSDIALOGE::Starte(Bearbeiten& job, std::function<void(bool)> d
     }
     auto* dialog = new BEARBEIT_DIALOG(job, nullptr);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, [&job, danach = std::move(danach)] {
+    QPointer<QWidget> vorher = QApplication::activeWindow();
+    QObject::connect(dialog, &QDialog::finished, [&job, danach = std::move(danach), vorher] {
         if (danach) danach(!job.Abgebrochen());
+        GibFokusZurueck(vorher);
     });
     dialog->show();
 }

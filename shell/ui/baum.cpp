@@ -151,6 +151,14 @@ void BAUMANSICHT::mousePressEvent(QMouseEvent* ereignis) {
         ereignis->accept();
         return;
     }
+    QTreeWidgetItem* eintrag = itemAt(ereignis->position().toPoint());
+    if (ereignis->button() == Qt::LeftButton && ereignis->modifiers() == Qt::AltModifier &&
+        eintrag) {
+        ereignis->accept();
+        setCurrentItem(eintrag);
+        editItem(eintrag);
+        return;
+    }
     QTreeWidget::mousePressEvent(ereignis);
 }
 
@@ -186,8 +194,9 @@ PARTITURBAUM::PARTITURBAUM(QWidget* eltern)
     ansicht->setHeaderHidden(true);
     ansicht->setSelectionMode(QAbstractItemView::SingleSelection);
     ansicht->setExpandsOnDoubleClick(false);
-    ansicht->setEditTriggers(QAbstractItemView::SelectedClicked |
-                             QAbstractItemView::EditKeyPressed);
+    // A click on the selected record only selects it: renaming starts with Alt+click on the
+    // name (or the platform's edit key where no command holds it), never by a slow second click.
+    ansicht->setEditTriggers(QAbstractItemView::EditKeyPressed);
     ansicht->setItemDelegate(new BAUMDELEGAT(this));
     ansicht->setContextMenuPolicy(Qt::CustomContextMenu);
     ansicht->setFrameShape(QFrame::NoFrame);

@@ -1,11 +1,14 @@
 #include "shell/ui/hauptfenster.h"
 
+#include "editors/ui/verlauf_befehle.h"
 #include "midi/sequencer.h"
 #include "midi/ui/midiplay_dlg.h"
 #include "model/mvf_datei.h"
 #include "platform/meldung.h"
 #include "platform/ui/cp850_eingabe.h"
 #include "platform/ui/fensterposition.h"
+#include "platform/ui/fokus.h"
+#include "platform/ui/hilfetaste.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
@@ -26,17 +29,20 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
 constexpr const char* positionSchluessel = hauptfensterPosition;
 constexpr size_t maxNamenLaenge = 127;
+constexpr int allgemeineHilfe = 4;
 } // namespace
 
 HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     : baum(new PARTITURBAUM(this)), autoSichern(new QTimer(this)) {
     setWindowIcon(ProgrammSymbol());
+    SetzeHilfePanel(this, allgemeineHilfe);
     // Questions asked while the window is still hidden (the profile folder) stand over the
     // place where it will open, as every later message does.
     resize(640, 480);
@@ -49,6 +55,7 @@ HAUPTFENSTER::HAUPTFENSTER(const std::string& dateiName)
     datei.Registriere(befehle);
     SchliesseFunktionenAn(*this);
     menues = new MENUES(this, befehle, [this](int befehl) { Befehl(befehl); });
+    BaueBearbeitenMenue();
     befehle.BeiAenderung([this] { menues->Aktualisiere(); });
     size_t standardGeraet = 1;
     const auto geraete = HoleSequencer(&standardGeraet);
@@ -103,6 +110,16 @@ FENSTER HAUPTFENSTER::AlsFenster() {
 void HAUPTFENSTER::Befehl(int befehl) {
     // While one score gives way to the next there is none to work on.
     if (partitur) befehle.FuehreAus(AlsFenster(), befehl, partitur);
+    GibFokusZurueck(this);
+}
+
+// Undo and redo reach the voice tools run from the tree; the menu stands after "Datei", where
+// desktop programs keep it.
+void HAUPTFENSTER::BaueBearbeitenMenue() {
+    auto* bearbeiten = new QMenu(QStringLiteral("&Bearbeiten"), this);
+    const QList<QAction*> menuezeile = menuBar()->actions();
+    menuBar()->insertMenu(menuezeile.size() > 1 ? menuezeile[1] : nullptr, bearbeiten);
+    FuegeVerlaufBefehleHinzu(this, bearbeiten, [this] { return partitur.get(); });
 }
 
 void HAUPTFENSTER::ZeigeRecall(const RECALL& recall) {
@@ -142,8 +159,8 @@ void HAUPTFENSTER::RegistriereHilfe() {
         int befehl;
         int panel;
     };
-    for (PANEL p : {PANEL{BEFEHL::HilfeAllgemein, 4}, PANEL{BEFEHL::HilfeFuerHilfe, 0},
-                    PANEL{BEFEHL::HilfeTasten, 90}})
+    for (PANEL p : {PANEL{BEFEHL::HilfeAllgemein, allgemeineHilfe},
+                    PANEL{BEFEHL::HilfeFuerHilfe, 0}, PANEL{BEFEHL::HilfeTasten, 90}})
         befehle.Registriere(p.befehl,
                             [p](FENSTER, int, PARTITUR&) { HilfeMsg(HILFEMSG::Panel, p.panel); });
 }
@@ -192,7 +209,14 @@ void HAUPTFENSTER::TitelBearbeitet(const QString& text) {
 }
 
 void HAUPTFENSTER::SetzeFensterTitel(const std::string& titel) {
-    setWindowTitle(QString::fromStdString(titel));
+    fensterTitel = QString::fromStdString(titel);
+    setWindowTitle(veraendert ? fensterTitel + " *" : fensterTitel);
+}
+
+// A desktop's mark for unsaved changes: a star after the name.
+void HAUPTFENSTER::ZeigeVeraendert(bool jetzt) {
+    veraendert = jetzt;
+    setWindowTitle(veraendert ? fensterTitel + " *" : fensterTitel);
 }
 
 void HAUPTFENSTER::StarteTimer(int, uint32_t millisekunden) {

@@ -37,6 +37,7 @@ public:
     void Befehl(int befehl);
 
     void SetzeFensterTitel(const std::string& titel) override;
+    void ZeigeVeraendert(bool veraendert) override;
     void StarteTimer(int timer, uint32_t millisekunden) override;
     void StoppeTimer(int timer) override;
     void BaumSatzEinfuegen(uint8_t satz, const std::string& titel) override;
@@ -57,6 +58,7 @@ private:
     FENSTER AlsFenster();
     void RegistriereEigeneBefehle();
     void RegistriereHilfe();
+    void BaueBearbeitenMenue();
     void SetzeKleineIcons(bool klein);
     void ZeigeRecall(const RECALL& recall);
     void ZeigePopup(const QPoint& ort, bool aufRecord);
@@ -70,5 +72,7 @@ private:
     PARTITURBAUM* baum;
     MENUES* menues = nullptr;
     QTimer* autoSichern;
+    QString fensterTitel;
+    bool veraendert = false;
     PARTITUR partitur;
 };

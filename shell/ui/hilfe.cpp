@@ -2,23 +2,26 @@
 
 #include "platform/meldung.h"
 #include "platform/texte.h"
+#include "platform/ui/hilfetaste.h"
 #include "settings/inirecords.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 constexpr int hilfeTitel = 607;
-std::unique_ptr<HILFEFENSTER> hilfeFenster;
+// Guarded: while a modal dialog is open the window belongs to it (see Zeige).
+QPointer<HILFEFENSTER> hilfeFenster;
 
 } // namespace
 
@@ -66,10 +69,37 @@ HILFEFENSTER::HILFEFENSTER(std::vector<HILFESEITE> alleSeiten)
     resize(760, 520);
 }
 
+HILFEFENSTER::~HILFEFENSTER() {
+    SetzeHilfeAnzeige(nullptr);
+}
+
+// A modal dialog blocks every window but its own: asked from there, the help becomes a window
+// of the dialog, above it and usable, and goes back to being a window of its own when the
+// dialog closes.
 void HILFEFENSTER::Zeige() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this) modal = nullptr;
+    if (parentWidget() != modal) Haenge(modal);
     show();
     raise();
     activateWindow();
+}
+
+void HILFEFENSTER::Haenge(QWidget* eltern) {
+    const QRect ort = geometry();
+    if (parentWidget()) parentWidget()->removeEventFilter(this);
+    setParent(eltern, Qt::Window);
+    setGeometry(ort);
+    if (eltern) eltern->installEventFilter(this);
+}
+
+bool HILFEFENSTER::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == parentWidget() && ereignis->type() == QEvent::Hide) {
+        const bool sichtbar = isVisible();
+        Haenge(nullptr);
+        if (sichtbar) show();
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void HILFEFENSTER::ZeigePanel(int panel) {
@@ -126,16 +156,18 @@ bool InitHilfe(FENSTER fenster) {
         Meldung(fenster, 608, MELDUNGSART::Information, KNOEPFE::Ok);
         return false;
     }
-    hilfeFenster = std::make_unique<HILFEFENSTER>(std::move(*seiten));
-    SetzeHilfeAnzeige(hilfeFenster.get());
+    hilfeFenster = new HILFEFENSTER(std::move(*seiten));
+    SetzeHilfeAnzeige(hilfeFenster);
+    FangeHilfetaste(qApp);
     return true;
 }
 
 void CloseHilfe() {
+    FangeHilfetaste(nullptr);
     SetzeHilfeAnzeige(nullptr);
-    hilfeFenster.reset();
+    delete hilfeFenster;
 }
 
 HILFEFENSTER* HoleHilfeFenster() {
-    return hilfeFenster.get();
+    return hilfeFenster;
 }

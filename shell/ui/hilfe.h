@@ -14,6 +14,8 @@ class HILFEFENSTER : public QWidget, public HILFEANZEIGE {
     Q_OBJECT
 public:
     explicit HILFEFENSTER(std::vector<HILFESEITE> seiten);
+    // Gone with a dialog it belonged to: the rest of the program has no help then.
+    ~HILFEFENSTER() override;
 
     void ZeigePanel(int panel) override;
     void ZeigeIndex() override;
@@ -25,9 +27,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void Zeige();
+    void Haenge(QWidget* eltern);
     int PanelVon(const QUrl& quelle) const;
     void FolgeSeite(const QUrl& quelle);
 

@@ -334,9 +334,14 @@ TEST_F(TextThreadTest, VerteiltAufDieGewaehltenStimmenMitDemTextIhresSatzes) {
     EXPECT_EQ(fenster.felder[feldKomponist], "Anonymus");
     EXPECT_EQ(fenster.saetze, (std::vector<std::string>{"König", "Zwei"}));
     EXPECT_EQ(fenster.fortschritte, (std::vector<int>{0, 66, 0, 100}));
-    // marking the score and storing each voice happen where the windows live
-    EXPECT_EQ(fenster.fensterAuftraege, 4);
+    // marking the score, storing each voice and closing the undo step happen where the windows
+    // live
+    EXPECT_EQ(fenster.fensterAuftraege, 5);
     EXPECT_TRUE(meldungen.meldungen.empty());
+    // the whole run is one step
+    ASSERT_TRUE(partitur.Rueckgaengig());
+    EXPECT_FALSE(partitur.KannRueckgaengig());
+    EXPECT_NE(StimmeText(0, 0), "c4 A1@0.2 1/4:d4 A2@0.2");
 }
 
 TEST_F(TextThreadTest, StimmeMitUngenauerZeitBleibtUndWirdGemeldet) {

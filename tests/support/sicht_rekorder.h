@@ -17,6 +17,7 @@ public:
     };
 
     void SetzeFensterTitel(const std::string& titel) override { fensterTitel = titel; }
+    void ZeigeVeraendert(bool veraendert) override { veraendertAnzeige = veraendert; }
     void StarteTimer(int timer, uint32_t ms) override;
     void StoppeTimer(int timer) override { timer_.erase(timer); }
     void BaumSatzEinfuegen(uint8_t satz, const std::string& titel) override;
@@ -37,6 +38,7 @@ public:
     std::vector<std::string> BaumText() const;
 
     std::string fensterTitel;
+    bool veraendertAnzeige = false;
     std::string baumTitel;
     std::vector<EINTRAG> baum;
     std::map<int, uint32_t> timer_;

@@ -67,8 +67,9 @@ TEST_F(TaktJobTest, BearbeitetNurDieMarkiertenStimmen) {
     // voice number × 100 ÷ voices of the movement, counted anew per movement
     EXPECT_EQ(fenster.fortschritte, (std::vector<int>{0, 66, 50, 100}));
     EXPECT_TRUE(partitur.IstVeraendert());
-    // marking the score and storing each voice happen where the windows live
-    EXPECT_EQ(fenster.fensterAuftraege, 4);
+    // marking the score, storing each voice and closing the undo step happen where the windows
+    // live
+    EXPECT_EQ(fenster.fensterAuftraege, 5);
     EXPECT_TRUE(meldungen.meldungen.empty());
 
     Bearbeiten loeschen(bearbeitDialog, iconWerkzeuge, TaktLoeschenThread, ausgabe.get());

@@ -72,8 +72,10 @@ TEST_F(GraphikBedienungTest, KlickenTastenUndRueckgaengig) {
     EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2");
     QTest::keyClick(editor->Flaeche(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2 fis1/8:1/4");
-    // one level only
+    // every click is a step of its own, and what was taken back can be done again
     QTest::keyClick(editor->Flaeche(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2");
+    QTest::keyClick(editor->Flaeche(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Stimme(), "s k0 t m4/4 c1/4:0/2 fis1/8:1/4");
     // the margin and a right click on nothing change nothing
     Klick(1, 8);

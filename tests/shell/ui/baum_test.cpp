@@ -256,6 +256,33 @@ TEST_F(BaumTest, UmbenennenAn127ZeichenGrenze) {
     EXPECT_STREQ(Partitur().HoleSatz(0)->titel, "Allegro");
 }
 
+TEST_F(BaumTest, NurAltKlickBenenntUm) {
+    Baue({2});
+    auto* ansicht = Baum()->Ansicht();
+    auto bearbeitet = [ansicht] {
+        for (auto* feld : ansicht->findChildren<QLineEdit*>())
+            if (feld->isVisible()) return true;
+        return false;
+    };
+    // a second, slow click on the selected voice only selects it, and a right click then
+    // asks for the tree's own pop-up menu
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, Mitte({0, 1}));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, Mitte({0, 1}));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bearbeitet());
+    QMenu* record = PopupAuf(Mitte({0, 1}));
+    ASSERT_EQ(record, Fenster().Menues()->Popup(recordPopupMenue));
+    record->close();
+
+    Fenster().activateWindow(); // the edit field lives only while its window has the focus
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Fenster()));
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, Qt::AltModifier, Mitte({0, 0}));
+    EXPECT_TRUE(bearbeitet());
+    EXPECT_EQ(ansicht->currentItem(), Baum()->Eintrag({0, 0}));
+}
+
 TEST_F(BaumTest, TitelWirdAnOrtUndStelleBearbeitet) {
     auto* titel = Baum()->findChild<QLabel*>();
     ASSERT_TRUE(titel);

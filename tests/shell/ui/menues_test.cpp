@@ -59,8 +59,8 @@ TEST(MenueText, TildeWirdMnemonikUndUndBleibtUnd) {
 TEST_F(MenueTest, MenueleisteTraegtDieDeutschenTitel) {
     QStringList titel;
     for (QAction* a : fenster.menuBar()->actions()) titel << a->text();
-    EXPECT_EQ(titel,
-              (QStringList{"&Datei", "&Stück", "&Ausgabe", "&MusiXTeX", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(titel, (QStringList{"&Datei", "&Bearbeiten", "&Stück", "&Ausgabe", "&MusiXTeX",
+                                  "&Optionen", "&Hilfe"}));
     EXPECT_EQ(Eintrag(BEFEHL::SichernAls)->text(), "Sichern &als...");
     EXPECT_EQ(Eintrag(BEFEHL::PositionenLoeschen)->text(), "&Fensterpositionen löschen");
 }
