@@ -1,4 +1,5 @@
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/starter_rekorder.h"
 #include "typeset/ausgabekette.h"
@@ -20,7 +21,12 @@ class KETTENTEST : public ::testing::Test {
 protected:
     KETTENTEST() {
         musicTeX = StandardMusicTeX();
+        // pictures of pages: the PNG converter, not the PDF one a fresh profile has
+        PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+        graphik.profilNummer = TeXLiveProfil(artGraphik);
+        SetzeTeXProgramme(graphik, StandardVerzeichnisse());
         SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
+        werte.graphik.typ = GRAPHIKTYP::PNG;
         basis = ordner.path().toStdString() + "/LIED";
     }
 
@@ -31,7 +37,7 @@ protected:
                 ++erzeugt;
                 return erzeugenGelingt;
             },
-            AusgabeSchritte(nullptr, musicTeX, basis, ziel, TEXWERTE{}));
+            AusgabeSchritte(nullptr, musicTeX, basis, ziel, werte));
         kette->beiSchritt = [this](int schritt, int anzahl, const std::string& titel) {
             schritte.push_back(std::to_string(schritt) + "/" + std::to_string(anzahl) + " " +
                                titel);
@@ -50,6 +56,7 @@ protected:
     STARTER_REKORDER starter;
     MELDUNGS_REKORDER meldungen;
     MUSICTEX musicTeX;
+    TEXWERTE werte;
     std::string basis;
     int erzeugt = 0;
     std::vector<std::string> schritte;

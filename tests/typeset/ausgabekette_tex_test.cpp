@@ -1,6 +1,7 @@
 // The output chain with the real TeX Live programs on a tiny MusiXTeX document.
 
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/qt_warten.h"
 #include "typeset/ausgabekette.h"
@@ -48,7 +49,12 @@ protected:
                 GTEST_SKIP() << "TeX Live fehlt hier (" << programm << " nicht gefunden)";
         SichereQtAnwendung();
         musicTeX = StandardMusicTeX();
+        // pictures of pages: the PNG converter, not the PDF one a fresh profile has
+        PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+        graphik.profilNummer = TeXLiveProfil(artGraphik);
+        SetzeTeXProgramme(graphik, StandardVerzeichnisse());
         SetzeUtf8Textfeld(musicTeX.umgebungsDatei, Ordner() + "/TEXENV.DAT");
+        werte.graphik.typ = GRAPHIKTYP::PNG;
         Umgebung("");
         basis = Ordner() + "/LIED";
     }
