@@ -14,7 +14,12 @@ std::string Absolut(const std::string& pfad) {
 std::string Aufruf() {
     return "Aufruf: melv-install --quelle ORDNER --programm ORDNER [--tex ORDNER] "
            "[--ohne-objekte]\n"
-           "Ohne Argumente öffnet sich der Dialog \"Melvora Installation\".\n";
+           "       melv-install --help\n"
+           "Ohne Argumente öffnet sich der Dialog \"Melvora Installation\".\n"
+           "  --quelle ORDNER    der Ordner mit melv26.zip (und mv_musix.zip, mv_tdoc.zip)\n"
+           "  --programm ORDNER  wohin Melvora kommt, etwa ~/melv\n"
+           "  --tex ORDNER       der eigene TeX-Baum für Makros und Handbuch, etwa ~/texmf\n"
+           "  --ohne-objekte     keine Menüeinträge und Dateitypen anlegen\n";
 }
 
 std::optional<INSTALLATION> LiesBefehlszeile(const std::vector<std::string>& argumente,

@@ -13,8 +13,10 @@
 #include "settings/inirecords.h"
 #include "settings/texoptio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <cstring>
@@ -25,10 +27,6 @@ namespace {
 std::string OhneSchraegstrich(std::string pfad) {
     while (pfad.size() > 1 && pfad.back() == '/') pfad.pop_back();
     return pfad;
-}
-
-std::string AktuellerOrdner() {
-    return QDir::currentPath().toStdString();
 }
 
 // Only a plain file counts: opening a FIFO of that name would wait for ever.
@@ -70,7 +68,7 @@ std::array<uint16_t, 6> Voreinstellungen(TEXSYSTEM system) {
     case TEXSYSTEM::TeXLive: {
         std::array<uint16_t, 6> profile{};
         for (std::size_t i = 0; i < profile.size(); ++i)
-            profile[i] = TeXLiveProfil(MusicTeXRolle(static_cast<MUSICTEXPROGRAMM>(i)));
+            profile[i] = VorgabeProfil(MusicTeXRolle(static_cast<MUSICTEXPROGRAMM>(i)));
         return profile;
     }
     default:
@@ -95,17 +93,26 @@ TEXSYSTEM GespeichertesTeXSystem(FENSTER fenster) {
 
 } // namespace
 
+std::string QuellVorschlag(const std::string& installerOrdner) {
+    // a build keeps its archives in "dist" beside the programs
+    for (const std::string& ordner : {installerOrdner, installerOrdner + "/dist"})
+        if (QFileInfo(QString::fromStdString(ordner + "/melv26.zip")).isFile()) return ordner;
+    return QDir::currentPath().toStdString();
+}
+
 INSTALLATION VorschlagInstallation(FENSTER fenster) {
     INSTALLATION vorschlag;
-    vorschlag.quelle = AktuellerOrdner();
+    vorschlag.quelle = QuellVorschlag(QCoreApplication::applicationDirPath().toStdString());
     vorschlag.programm = HeimPfad() + "/melv";
     vorschlag.tex = HeimPfad() + "/texmf";
     if (HoleIniDateiPfad().empty() || !IniSchluesselVorhanden(fenster, verzeichnisseSchluessel))
         return vorschlag;
     VERZEICHNISSE gespeichert{};
     if (HoleIniVerzeichnisse(fenster, gespeichert)) {
-        vorschlag.programm = HoleTextfeld(gespeichert.programmPfad);
-        vorschlag.tex = HoleTextfeld(gespeichert.musixtexPfad);
+        if (EigenerOrdner(HoleTextfeld(gespeichert.programmPfad)))
+            vorschlag.programm = HoleTextfeld(gespeichert.programmPfad);
+        if (EigenerOrdner(HoleTextfeld(gespeichert.musixtexPfad)))
+            vorschlag.tex = HoleTextfeld(gespeichert.musixtexPfad);
         vorschlag.texSystem = GespeichertesTeXSystem(fenster);
     }
     return vorschlag;
@@ -156,6 +163,19 @@ VERZEICHNISSE InstallationsVerzeichnisse(const INSTALLATION& installation) {
 
 namespace {
 
+// The profile in use lies in another folder: a copy goes into the new program folder, unless
+// one lies there already. Only a plain file is copied.
+void NimmProfilMit(const std::string& programm) {
+    const std::string bisher = HoleIniDateiPfad();
+    if (bisher.empty()) return;
+    const QString quelle = QString::fromStdString(bisher + "/MELV.INI");
+    const QString ziel = QString::fromStdString(programm + "/MELV.INI");
+    if (QFileInfo(quelle).canonicalFilePath() == QFileInfo(ziel).canonicalFilePath() ||
+        QFileInfo::exists(ziel) || HoleDateiArt(quelle.toStdString()) != DATEIART::Datei)
+        return;
+    QFile::copy(quelle, ziel);
+}
+
 // The profile keeps each folder in a field of 260 bytes. A longer name would be cut and then
 // name another folder, which the installation would create and write into the profile.
 bool PasstInsProfil(FENSTER fenster, const std::string& ordner, std::size_t zusatz) {
@@ -175,15 +195,18 @@ bool Konfiguriere(FENSTER fenster, const INSTALLATION& installation) {
     const VERZEICHNISSE v = InstallationsVerzeichnisse(installation);
     for (const char* ordner : {v.programmPfad, v.notenPfad, v.imExportPfad, v.tempPfad, v.texPfad})
         ErstelleOrdner(ordner);
+    NimmProfilMit(installation.programm);
     if (!SchreibeIniDateiPfad(installation.programm)) return false;
     if (!SchreibeIniVerzeichnisse(fenster, v)) return false;
 
+    const bool eingerichtet = IniSchluesselVorhanden(fenster, musicTeXSchluessel) &&
+                              GespeichertesTeXSystem(fenster) == installation.texSystem;
     MUSICTEX musictex{};
     if (!HoleIniMusicTeX(fenster, musictex)) return false;
     SetzeUtf8Textfeld(musictex.umgebungsDatei, HoleTextfeld(v.texPfad) + "/TEXENV.DAT");
     const auto profile = Voreinstellungen(installation.texSystem);
     for (std::size_t i = 0; i < profile.size(); ++i) {
-        musictex.programme[i].profilNummer = profile[i];
+        if (!eingerichtet) musictex.programme[i].profilNummer = profile[i];
         SetzeTeXProgramme(musictex.programme[i], v);
     }
     return SchreibeIniMusicTeX(fenster, musictex);

@@ -25,6 +25,16 @@ std::string HeimPfad() {
     return heim && *heim ? heim : QDir::homePath().toStdString();
 }
 
+bool EigenerOrdner(const std::string& pfad) {
+    const auto Unter = [](const QString& ordner, const QString& wurzel) {
+        return ordner == wurzel || ordner.startsWith(wurzel + "/");
+    };
+    const QString ordner = QDir::cleanPath(QString::fromStdString(pfad));
+    return QDir::isAbsolutePath(ordner) &&
+           Unter(ordner, QDir::cleanPath(QString::fromStdString(HeimPfad()))) &&
+           !Unter(ordner, QDir::cleanPath(MELV_QUELLPFAD));
+}
+
 bool ErstelleOrdner(const std::string& pfad) {
     return QDir().mkpath(QString::fromStdString(pfad));
 }

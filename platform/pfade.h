@@ -13,5 +13,9 @@ std::string TeXMakroOrdner();
 // The user's home folder.
 std::string HeimPfad();
 
+// Whether `pfad` is the user's own: his home folder or a folder below it, but not one of the
+// source tree a build runs from.
+bool EigenerOrdner(const std::string& pfad);
+
 // Creates a folder and its parents when missing; false when that is impossible.
 bool ErstelleOrdner(const std::string& pfad);

@@ -46,14 +46,15 @@ QString FindeTerminal(const QProcessEnvironment& umgebung) {
     return {};
 }
 
-bool IstTextSitzung(int32_t typ) {
-    return typ == 321 || typ == 322;
+// 321 "Im Terminal", 322 "Im Hintergrund", 323 "Eigenes Fenster"; the DOS types start nothing.
+bool BekannteSitzung(int32_t typ) {
+    return typ >= 321 && typ <= 323;
 }
 
 } // namespace
 
 PROGRAMM PROZESSSTARTER::Starte(const STARTAUFTRAG& auftrag, PROGRAMMENDE* beobachter) {
-    if (!IstTextSitzung(auftrag.sitzungsTyp) && auftrag.sitzungsTyp != 323) return 0;
+    if (!BekannteSitzung(auftrag.sitzungsTyp)) return 0;
     const QProcessEnvironment umgebung = Umgebung(auftrag.umgebung);
     const QString verzeichnis = Text(auftrag.startVerzeichnis);
     QString programm = FindeProgramm(auftrag.programm, verzeichnis, umgebung);
@@ -61,7 +62,7 @@ PROGRAMM PROZESSSTARTER::Starte(const STARTAUFTRAG& auftrag, PROGRAMMENDE* beoba
     QStringList argumente;
     for (const std::string& argument : auftrag.argumente) argumente << Text(argument);
 
-    const bool text = IstTextSitzung(auftrag.sitzungsTyp);
+    const bool text = auftrag.sitzungsTyp == 321;
     const QString terminal =
         text && auftrag.weise == STARTWEISE::Sitzung ? FindeTerminal(umgebung) : QString();
     if (!terminal.isEmpty()) {

@@ -3,9 +3,14 @@
 #include "platform/texte.h"
 #include "platform/textfeld.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
+
+// dvips hands the PostScript to lp; a chosen printer goes into lp's own command line.
+constexpr const char* lpParameter = "-o !lp";
+constexpr const char* lpZielAnfang = "-o \"!lp -d ";
 
 constexpr auto emTeX = TEXFAMILIE::emTeX;
 constexpr auto os2TeX = TEXFAMILIE::OS2TeX;
@@ -73,7 +78,7 @@ const PROGRAMMPROFIL drucker[] = {
     EMTEX_DRUCKER("emTeX - Nec P7 (180x180 DPI)", "DVIDOT.EXE", "p7l @p6l.cnf /h=12 /fb /fa-"),
     {"OS/2TeX - Drucken", "/OS2TEX/BIN/DVI.EXE", "%1.DVI", 323, os2TeX, true},
     // The printer's name is kept to 19 characters when a page stores it, so these stay short.
-    {"TeX Live - lp", "dvips", "-o !lp", 323, texLive, false},
+    {"TeX Live - lp", "dvips", lpParameter, 323, texLive, false},
     {"TeX Live - PS-Datei", "dvips", "", 323, texLive, false},
 };
 #undef EMTEX_DRUCKER
@@ -97,7 +102,7 @@ const PROGRAMMPROFIL graphik[] = {
     {"TeX Live - PNG (300 DPI)", "dvipng", "-D 300", 323, texLive, false},
     {"TeX Live - PNG (600 DPI)", "dvipng", "-D 600", 323, texLive, false},
     {"TeX Live - SVG", "dvisvgm", "--no-fonts", 323, texLive, false},
-    {"TeX Live - PDF", "dvipdfmx", "", 323, texLive, false},
+    {"TeX Live - PDF", "dvipdfmx", "", 323, texLive, false, true},
     // pdfTeX writes the PDF on LaTeX's last pass itself, so the output chain saves that pass
     // and the converter; it makes the whole document, never a single page
     {"TeX Live - PDF (schnell)", "pdflatex", "-interaction=nonstopmode", 323, texLive, false},
@@ -108,6 +113,18 @@ const PROGRAMMPROFIL editor[] = {
     {"EPM", "EPM.EXE", "", 323, emTeX, false},
     {"System-Editor", "E.EXE", "", 323, emTeX, false},
     {"Desktop-Editor (xdg-open)", "xdg-open", "", 323, texLive, false},
+};
+
+const SITZUNGSTYP sitzungsTypen[] = {
+    {321, "Im Terminal",
+     "Das Programm läuft in einem Terminalfenster, in dem man seine Ausgaben liest; ohne "
+     "Terminal kommen sie in eine Protokolldatei neben dem Dokument."},
+    {322, "Im Hintergrund",
+     "Das Programm läuft ohne Fenster; seine Ausgaben kommen in eine Protokolldatei neben "
+     "dem Dokument (NAME-PROGRAMM.log)."},
+    {323, "Eigenes Fenster",
+     "Ein Programm mit eigenem Fenster, etwa ein Betrachter; seine Ausgaben kommen in eine "
+     "Protokolldatei neben dem Dokument."},
 };
 
 constexpr std::array<const char*, 7> ports = {"LPT1", "LPT2", "LPT3", "COM1",
@@ -159,10 +176,50 @@ uint16_t TeXLiveProfil(int32_t art) {
     return benutzerdefiniert;
 }
 
+uint16_t VorgabeProfil(int32_t art) {
+    const auto profile = HoleProgrammProfile(art);
+    for (std::size_t i = 0; i < profile.size(); ++i)
+        if (profile[i].vorgabe) return static_cast<uint16_t>(i);
+    return TeXLiveProfil(art);
+}
+
+bool AltesProfil(const PROG_PAR& record) {
+    const auto profile = HoleProgrammProfile(record.art);
+    return record.profilNummer < profile.size() &&
+           profile[record.profilNummer].familie != TEXFAMILIE::TeXLive;
+}
+
+bool DruecktUeberLp(const PROG_PAR& record) {
+    const auto profile = HoleProgrammProfile(record.art);
+    return IstDrucker(record.art) && record.profilNummer < profile.size() &&
+           profile[record.profilNummer].parameter == std::string(lpParameter);
+}
+
+std::string DruckerZiel(const PROG_PAR& record) {
+    const std::string parameter = HoleTextfeld(record.parameter);
+    const std::string anfang = lpZielAnfang;
+    if (!DruecktUeberLp(record) || !parameter.starts_with(anfang) || !parameter.ends_with('"'))
+        return {};
+    return parameter.substr(anfang.size(), parameter.size() - anfang.size() - 1);
+}
+
+bool SetzeDruckerZiel(PROG_PAR& record, const std::string& ziel) {
+    // CUPS names hold no blanks, quotes, slashes or "#"; anything else could leave lp's
+    // command line
+    const bool gueltig = std::all_of(ziel.begin(), ziel.end(), [](unsigned char z) {
+        return z > ' ' && z < 0x7F && z != '"' && z != '\\' && z != '/' && z != '#' && z != '\'';
+    });
+    if (!DruecktUeberLp(record) || !gueltig) return false;
+    SetzeUtf8Textfeld(record.parameter,
+                      ziel.empty() ? std::string(lpParameter) : lpZielAnfang + ziel + "\"");
+    return true;
+}
+
 void SetzeTeXProgramme(PROG_PAR& record, const VERZEICHNISSE& verzeichnisse) {
     const auto profile = HoleProgrammProfile(record.art);
     if (record.profilNummer >= profile.size()) return;
     const PROGRAMMPROFIL& profil = profile[record.profilNummer];
+    const std::string ziel = DruckerZiel(record);
     const std::string texPfad = HoleTextfeld(verzeichnisse.musixtexPfad);
 
     std::string parameter = profil.parameter;
@@ -176,18 +233,37 @@ void SetzeTeXProgramme(PROG_PAR& record, const VERZEICHNISSE& verzeichnisse) {
                                                                : std::string(profil.programm));
     SetzeUtf8Textfeld(record.parameter, parameter);
     record.sitzungsTyp = profil.sitzungsTyp;
+    SetzeDruckerZiel(record, ziel);
 }
 
-std::vector<std::string> ProfilListe(int32_t art) {
+std::vector<uint16_t> SichtbareProfile(const PROG_PAR& record) {
+    const auto profile = HoleProgrammProfile(record.art);
+    std::vector<uint16_t> sichtbar;
+    if (AltesProfil(record)) sichtbar.push_back(record.profilNummer);
+    const uint16_t vorgabe = VorgabeProfil(record.art);
+    if (vorgabe < profile.size()) sichtbar.push_back(vorgabe);
+    for (std::size_t i = 0; i < profile.size(); ++i)
+        if (profile[i].familie == TEXFAMILIE::TeXLive && i != vorgabe)
+            sichtbar.push_back(static_cast<uint16_t>(i));
+    return sichtbar;
+}
+
+std::vector<std::string> ProfilListe(int32_t art, const std::vector<uint16_t>& sichtbar) {
+    const auto profile = HoleProgrammProfile(art);
     std::vector<std::string> liste;
-    for (const PROGRAMMPROFIL& profil : HoleProgrammProfile(art)) liste.emplace_back(profil.name);
+    for (uint16_t index : sichtbar)
+        if (index < profile.size()) liste.emplace_back(profile[index].name);
     liste.push_back(HoleText(525));
     return liste;
 }
 
-int ProfilListenEintrag(const PROG_PAR& record) {
-    const auto anzahl = static_cast<int>(HoleProgrammProfile(record.art).size());
-    return record.profilNummer < anzahl ? record.profilNummer : anzahl;
+int ProfilListenEintrag(const std::vector<uint16_t>& sichtbar, const PROG_PAR& record) {
+    const auto stelle = std::find(sichtbar.begin(), sichtbar.end(), record.profilNummer);
+    return static_cast<int>(stelle - sichtbar.begin());
+}
+
+std::span<const SITZUNGSTYP> SitzungsTypen() {
+    return sitzungsTypen;
 }
 
 std::span<const char* const> DruckerPorts() {

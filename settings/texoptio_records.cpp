@@ -29,11 +29,11 @@ MUSICTEX StandardMusicTeX() {
     for (std::size_t i = 0; i < anzahlMusicTeXProgramme; ++i) {
         PROG_PAR& programm = record.programme[i];
         programm.art = MusicTeXRolle(static_cast<MUSICTEXPROGRAMM>(i));
-        programm.profilNummer = TeXLiveProfil(programm.art);
+        programm.profilNummer = VorgabeProfil(programm.art);
         SetzeTeXProgramme(programm, verzeichnisse);
     }
     // the second printer writes a PostScript file, so both ways of printing are at hand
-    record.programme[programmDrucker2].profilNummer = TeXLiveProfil(artDrucker2) + 1;
+    record.programme[programmDrucker2].profilNummer = VorgabeProfil(artDrucker2) + 1;
     SetzeTeXProgramme(record.programme[programmDrucker2], verzeichnisse);
     return record;
 }

@@ -34,6 +34,7 @@ constexpr int ImportMusicXml = 129;
 constexpr int ExportMusicXml = 130;
 constexpr int StueckEinstellungen = 131;
 constexpr int Erstellen = 132;
+constexpr int PdfExport = 133;
 constexpr int ExternerSpieler = 136;
 constexpr int AusgabeBildschirm = 137;
 constexpr int AusgabeDrucker = 138;

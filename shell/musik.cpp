@@ -4,6 +4,7 @@
 #include "platform/meldung.h"
 #include "platform/programmaufruf.h"
 #include "platform/textfeld.h"
+#include "settings/inidatei.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
 #include "shell/datei.h"
@@ -34,11 +35,28 @@ void SetzeDllVerzeichnis(FENSTER fenster) {
     SetzeBibliotheksPfad(HoleTextfeld(verzeichnisse.libPfad));
 }
 
+namespace {
+
+bool ProgrammRecordsVorhanden(FENSTER fenster, INIPROFIL* profil) {
+    return IniSchluesselVorhanden(fenster, musicTeXSchluessel, profil) &&
+           IniSchluesselVorhanden(fenster, rtMidiSchluessel, profil);
+}
+
+} // namespace
+
+bool ErsterStartStehtBevor() {
+    if (HoleIniDateiPfad().empty()) return true;
+    INIPROFIL* profil = OeffneIni(nullptr);
+    if (!profil) return false;
+    const bool vorhanden = ProgrammRecordsVorhanden(nullptr, profil);
+    SchliesseIni(profil);
+    return !vorhanden;
+}
+
 ERSTSTART PruefeErstenStart(FENSTER fenster) {
     INIPROFIL* profil = OeffneIni(fenster);
     if (!profil) return ERSTSTART::KeinProfil;
-    bool vorhanden = IniSchluesselVorhanden(fenster, musicTeXSchluessel, profil) &&
-                     IniSchluesselVorhanden(fenster, rtMidiSchluessel, profil);
+    const bool vorhanden = ProgrammRecordsVorhanden(fenster, profil);
     SchliesseIni(profil);
     if (vorhanden) {
         SetzeDllVerzeichnis(fenster);

@@ -30,6 +30,10 @@ void SetzeDllVerzeichnis(FENSTER fenster);
 // 2.5") or of the real-time sequencer ("RTMIDI 2.5") are missing from the profile.
 ERSTSTART PruefeErstenStart(FENSTER fenster);
 
+// Whether the start about to begin is the first, asked before any window: no profile folder is
+// known yet, or PruefeErstenStart will find the records missing. Asks nothing.
+bool ErsterStartStehtBevor();
+
 // The autosave timer has run out: a modified score is saved, after message 557 when the save
 // options ask for it. A score not saved (No, or no name chosen, or a failure) is offered again
 // when the timer has run once more.

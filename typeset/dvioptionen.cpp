@@ -55,7 +55,7 @@ bool PapierBekannt(const PAPIER& papier) {
     return papier.breite > 0 && papier.hoehe > 0;
 }
 
-// "210mm,297mm": both programs take the size as two TeX lengths.
+// "210mm,297mm": the programs take the size as two TeX lengths.
 std::string PapierMasse(const PAPIER& papier) {
     auto mm = [](double wert) {
         const long hundertstel = std::lround(wert * 100);
@@ -98,6 +98,8 @@ std::string DvipdfmxOptionen(const DVIWAHL& wahl) {
     std::string optionen;
     const std::string bereich = Bereich(wahl);
     if (!bereich.empty()) optionen += " -s " + bereich;
+    // without it dvipdfmx takes the paper of its own configuration, not the layout's
+    if (PapierBekannt(wahl.papier)) optionen += " -p " + PapierMasse(wahl.papier);
     if (wahl.orientierung == 1) optionen += " -l";
     return optionen;
 }

@@ -5,6 +5,7 @@
 #include "platform/meldung.h"
 #include "platform/pfadteile.h"
 #include "platform/textfeld.h"
+#include "settings/texoptio.h"
 #include "typeset/session.h"
 #include "typeset/texname.h"
 
@@ -202,15 +203,31 @@ PROGRAMM StarteEditor(const TEXSTART& start, const std::string& basis) {
     return Starte(start, Programm(start.musicTeX, programmEditor), "", datei, true);
 }
 
+std::vector<GRAPHIKTYP> AngeboteneGraphikTypen(const PROG_PAR& profil) {
+    std::vector<GRAPHIKTYP> typen{GRAPHIKTYP::PDF};
+    for (GRAPHIKTYP typ : GraphikTypen(HoleDviWerkzeug(profil)))
+        if (typ != GRAPHIKTYP::PDF) typen.push_back(typ);
+    return typen;
+}
+
+PROG_PAR GraphikProgramm(const PROG_PAR& profil, GRAPHIKTYP typ) {
+    if (typ != GRAPHIKTYP::PDF || HoleDviWerkzeug(profil) == DVIWERKZEUG::dvipdfmx) return profil;
+    PROG_PAR pdf = profil;
+    pdf.profilNummer = VorgabeProfil(artGraphik);
+    SetzeTeXProgramme(pdf, StandardVerzeichnisse());
+    return pdf;
+}
+
 GRAPHIKTYP WaehleGraphikTyp(const PROG_PAR& profil, GRAPHIKTYP gemerkt) {
-    const auto typen = GraphikTypen(HoleDviWerkzeug(profil));
+    const auto typen = AngeboteneGraphikTypen(profil);
     return std::find(typen.begin(), typen.end(), gemerkt) != typen.end() ? gemerkt : typen.front();
 }
 
-GRAPHIKAUFRUF BaueGraphikAufruf(const PROG_PAR& profil, const GRAPHIK_WERTE& werte,
+GRAPHIKAUFRUF BaueGraphikAufruf(const PROG_PAR& gewaehlt, const GRAPHIK_WERTE& werte,
                                 const std::string& basis) {
+    const GRAPHIKTYP typ = WaehleGraphikTyp(gewaehlt, werte.typ);
+    const PROG_PAR profil = GraphikProgramm(gewaehlt, typ);
     const DVIWERKZEUG werkzeug = HoleDviWerkzeug(profil);
-    const GRAPHIKTYP typ = WaehleGraphikTyp(profil, werte.typ);
     GRAPHIKAUFRUF aufruf{profil, {}, basis};
     SetzeUtf8Textfeld(aufruf.programm.parameter,
                       GraphikTypSchalter(typ) + HoleTextfeld(profil.parameter));

@@ -89,8 +89,13 @@ struct GRAPHIKAUFRUF {
 };
 GRAPHIKAUFRUF BaueGraphikAufruf(const PROG_PAR& profil, const GRAPHIK_WERTE& werte,
                                 const std::string& basis);
-// The graphic file type used: the remembered one when the program can write it, else the
-// first it can.
+// The graphic file types offered with a profile: PDF first, which TeX Live's converter writes
+// whatever program the profile names, then those the profile's program writes.
+std::vector<GRAPHIKTYP> AngeboteneGraphikTypen(const PROG_PAR& profil);
+// The program that writes `typ`: the profile's, or TeX Live's PDF converter for a PDF the
+// profile's program cannot write.
+PROG_PAR GraphikProgramm(const PROG_PAR& profil, GRAPHIKTYP typ);
+// The graphic file type used: the remembered one when it is offered, else the first offered.
 GRAPHIKTYP WaehleGraphikTyp(const PROG_PAR& profil, GRAPHIKTYP gemerkt);
 
 // Whether a started program failed: it crashed, was ended, or gave an exit status.

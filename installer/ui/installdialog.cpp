@@ -63,12 +63,19 @@ INSTALLATIONSDIALOG::INSTALLATIONSDIALOG(const INSTALLATION& vorschlag, QWidget*
     auto* start = new QPushButton("&Installieren");
     start->setDefault(true);
     connect(start, &QPushButton::clicked, this, &INSTALLATIONSDIALOG::Installieren);
+    auto* abbrechen = new QPushButton("Abbrechen");
+    abbrechen->setObjectName("abbrechen");
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(start);
+    knoepfe->addWidget(abbrechen);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(ordner);
     layout->addLayout(aufgaben);
     layout->addWidget(texGruppe);
-    layout->addWidget(start, 0, Qt::AlignHCenter);
+    layout->addLayout(knoepfe);
     EnableTeXDlg();
 }
 

@@ -52,6 +52,10 @@ int Dialog(QApplication& app) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> argumente(argv + 1, argv + argc);
+    if (argumente.size() == 1 && (argumente[0] == "--help" || argumente[0] == "-h")) {
+        std::fputs(Aufruf().c_str(), stdout);
+        return 0;
+    }
     if (!argumente.empty()) {
         QCoreApplication app(argc, argv);
         return Befehlszeile(argumente);

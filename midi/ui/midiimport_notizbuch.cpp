@@ -13,7 +13,7 @@
 #include <optional>
 
 bool FrageMidiImport(QWidget* eltern, MIDIIMPORT& optionen, DYNAMIK& dynamik) {
-    NOTIZBUCH buch(eltern, "MIDI-Import", midiImportPosition, true);
+    NOTIZBUCH buch(eltern, "MIDI-Import", midiImportPosition, NOTIZBUCHABBRUCH::Abbruch);
     buch.setObjectName("13000");
     buch.setWindowIcon(JobSymbol(iconMidi));
     std::optional<WARTEZEIGER> warten(std::in_place); // while the pages are built

@@ -53,7 +53,7 @@ MIDIPLAY::MIDIPLAY(SPIELLISTE neu, QWidget* eltern)
     : QDialog(eltern, Qt::Window), liste(std::move(neu)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("midiplay");
-    setWindowTitle("Ausgabe auf MMPM");
+    setWindowTitle("Wiedergabe");
     Spieler()[liste.geraet] = this;
     einstellungen = StandardPlayINI();
     HoleIniPlayINI(AlsFenster(this), einstellungen, liste.geraet);

@@ -5,7 +5,7 @@
 
 class NOTIZBUCH;
 
-// The major tab "~Einstellungen" of a notebook: the dynamics page and, with channel settings,
+// The major tab "~Dynamik" of a notebook: the dynamics page and, with channel settings,
 // the sixteen "MIDI-Kanal %d" tabs (instrument and controller page, shared by all channels)
 // and "~Kontrollw.". The groups let the notebook's first page make them read-only.
 void FuegeMidiSeitenHinzu(NOTIZBUCH& buch, DYNAMIK& dynamik, int dynamikGruppe,

@@ -1,6 +1,7 @@
 #include "midi/ui/rtmidiseite.h"
 
 #include "platform/ui/cp850_eingabe.h"
+#include "settings/texoptio.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,19 +33,12 @@ RTMIDISEITE::RTMIDISEITE(PROG_PAR& programm, QWidget* eltern)
     raster->addWidget(parameter, 1, 1);
     raster->addWidget(typ2, 2, 1);
     sitzung = new QButtonGroup(this);
-    const struct {
-        int id;
-        const char* text;
-    } arten[] = {{321, "OS/2 Gesamtbildschirm"},
-                 {322, "OS/2 Fenster"},
-                 {323, "Presentation Manager"},
-                 {324, "DOS Gesamtbildschirm"},
-                 {327, "DOS Fenster"}};
     int zeile = 3;
-    for (const auto& art : arten) {
-        auto* knopf = new QRadioButton(art.text, Inhalt());
-        knopf->setObjectName(QString("k%1").arg(art.id));
-        sitzung->addButton(knopf, art.id);
+    for (const SITZUNGSTYP& art : SitzungsTypen()) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(art.name), Inhalt());
+        knopf->setObjectName(QString("k%1").arg(art.typ));
+        knopf->setToolTip(QString::fromUtf8(art.erklaerung));
+        sitzung->addButton(knopf, art.typ);
         raster->addWidget(knopf, zeile++, 1);
     }
     raster->setRowStretch(zeile, 1);

@@ -27,17 +27,25 @@ QString ReiterText(QString text) {
 } // namespace
 
 NOTIZBUCH::NOTIZBUCH(QWidget* eltern, const QString& titel, const char* positionSchluessel,
-                     bool mitAbbruch)
+                     NOTIZBUCHABBRUCH abbruch)
     : QDialog(eltern), reiter(new QTabWidget(this)), positionSchluessel(positionSchluessel),
-      mitAbbruch(mitAbbruch) {
+      abbruch(abbruch) {
     setWindowTitle(titel);
     auto* knoepfe = new QDialogButtonBox(this);
     auto* ok = knoepfe->addButton("OK", QDialogButtonBox::AcceptRole);
     ok->setAutoDefault(false);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    if (mitAbbruch) {
+    if (abbruch == NOTIZBUCHABBRUCH::Abbruch) {
         knoepfe->addButton("&Abbruch", QDialogButtonBox::RejectRole)->setAutoDefault(false);
         connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
+    if (abbruch == NOTIZBUCHABBRUCH::Abbrechen) {
+        auto* abbrechen = knoepfe->addButton("Abbrechen", QDialogButtonBox::RejectRole);
+        abbrechen->setAutoDefault(false);
+        connect(abbrechen, &QPushButton::clicked, this, [this] {
+            gespeichert = true;
+            QDialog::done(QDialog::Rejected);
+        });
     }
     connect(reiter, &QTabWidget::currentChanged, this, [this](int index) {
         if (index < 0 || index >= static_cast<int>(hauptreiter.size())) return;
@@ -168,5 +176,5 @@ void NOTIZBUCH::done(int ergebnis) {
         for (EINSTELLUNGSSEITE* seite : seiten) seite->Speichern();
         SchreibeIniDlg(AlsFenster(this), positionSchluessel);
     }
-    QDialog::done(mitAbbruch ? ergebnis : QDialog::Accepted);
+    QDialog::done(abbruch == NOTIZBUCHABBRUCH::Abbruch ? ergebnis : QDialog::Accepted);
 }

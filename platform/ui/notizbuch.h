@@ -15,17 +15,24 @@ class QTabBar;
 class QTabWidget;
 class QToolButton;
 
+// How a notebook can be left without what was changed in it.
+enum class NOTIZBUCHABBRUCH {
+    Keiner,   // only OK: however it closes, it stores
+    Abbruch,  // "~Abbruch", Escape and the close button close it as cancelled, the pages stored
+    Abbrechen // "Abbrechen" throws every change away, the place included; Escape stores as OK
+};
+
 // A notebook of settings pages. Major tabs run along the top; a major tab may hold minor
 // tabs, and a tab may hold several pages, turned with the arrows beside "Seite %d von %d".
-// However the notebook closes (OK, Escape, the close button, "~Abbruch" where there is one),
-// every page stores its values first; the caller decides what a cancel means.
+// However the notebook closes, every page stores its values first and the place is stored —
+// except through "Abbrechen"; the caller decides what a cancel means.
 class NOTIZBUCH : public QDialog {
     Q_OBJECT
 public:
-    // `positionSchluessel` names the profile entry of its place; with `mitAbbruch` it has a
-    // cancel button, and Escape and the close button count as cancel.
+    // `positionSchluessel` names the profile entry of its place.
     NOTIZBUCH(QWidget* eltern, const QString& titel,
-              const char* positionSchluessel = notizbuchPosition, bool mitAbbruch = false);
+              const char* positionSchluessel = notizbuchPosition,
+              NOTIZBUCHABBRUCH abbruch = NOTIZBUCHABBRUCH::Keiner);
 
     // Starts a major tab; the pages and minor tabs added next belong to it.
     void NeuerReiter(const QString& text);
@@ -41,7 +48,7 @@ public:
     void SetzeGruppeAktiv(int gruppe, bool aktiv);
 
     // Shows the notebook modally at its stored place; when it closes the pages have stored their
-    // values and the place is stored. False when it was cancelled.
+    // values and the place is stored (not after "Abbrechen"). False when it was cancelled.
     bool Zeige();
 
     // Turning pages, as the tabs and arrows do.
@@ -77,6 +84,6 @@ private:
     std::vector<std::pair<int, EINSTELLUNGSSEITE*>> gruppen;
     std::map<int, bool> gruppeAktiv;
     const char* const positionSchluessel;
-    const bool mitAbbruch;
+    const NOTIZBUCHABBRUCH abbruch;
     bool gespeichert = false;
 };

@@ -38,7 +38,9 @@ std::vector<KNOPF> Knoepfe(KNOEPFE knoepfe) {
     case KNOEPFE::Ok:
         return {ok};
     case KNOEPFE::Abbruch:
-        return {abbruch};
+        // A box with one button only acknowledges; "Abbruch" there would suggest that
+        // something could still be stopped.
+        return {{ANTWORT::Abbruch, "OK", QMessageBox::RejectRole}};
     case KNOEPFE::OkAbbruch:
         return {ok, abbruch};
     case KNOEPFE::JaNein:

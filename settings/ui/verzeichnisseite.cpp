@@ -21,10 +21,13 @@ constexpr char (VERZEICHNISSE::*pfade[])[260] = {
     &VERZEICHNISSE::tempPfad,     &VERZEICHNISSE::texPfad,   &VERZEICHNISSE::musixtexPfad,
     &VERZEICHNISSE::libPfad};
 
-const char* const beschriftungen[] = {
-    "&Melvora:",      "M&VF Dateien:",         "&Im-/Export Dateien:",
-    "Te&mp-Dateien:", "Melvora &TeX Dateien:", "TeX && Musi&XTeX:",
-    "&LIBPATH (Dll):"};
+const char* const beschriftungen[] = {"&Melvora:",
+                                      "M&VF Dateien:",
+                                      "&Im-/Export Dateien:",
+                                      "Te&mp-Dateien:",
+                                      "Melvora &TeX Dateien:",
+                                      "TeX && Musi&XTeX:",
+                                      "&Bibliotheken (LD_LIBRARY_PATH):"};
 
 } // namespace
 

@@ -162,10 +162,21 @@ void BAUMANSICHT::mousePressEvent(QMouseEvent* ereignis) {
     QTreeWidget::mousePressEvent(ereignis);
 }
 
+QString BAUMANSICHT::Hinweis() const {
+    return topLevelItemCount() == 0
+               ? QString::fromUtf8("Stück → Erstellen → Satz, oder eine Datei hierher ziehen")
+               : QString();
+}
+
 void BAUMANSICHT::paintEvent(QPaintEvent* ereignis) {
     QTreeWidget::paintEvent(ereignis);
-    if (!ganzHervorgehoben) return;
     QPainter maler(viewport());
+    if (const QString hinweis = Hinweis(); !hinweis.isEmpty()) {
+        maler.setPen(palette().color(QPalette::PlaceholderText));
+        maler.drawText(viewport()->rect().adjusted(12, 12, -12, -12),
+                       Qt::AlignCenter | Qt::TextWordWrap, hinweis);
+    }
+    if (!ganzHervorgehoben) return;
     maler.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
     maler.drawRect(viewport()->rect().adjusted(1, 1, -2, -2));
 }

@@ -22,6 +22,8 @@ public:
     void SetzeGanzHervorgehoben(bool an);
     // Which files may be dropped (those that can be opened).
     void SetzeAblagePruefung(std::function<bool(const QString&)> pruefung);
+    // What the empty tree says about how to begin; empty once there is a movement.
+    QString Hinweis() const;
 
 signals:
     void DateiAbgelegt(const QString& pfad);

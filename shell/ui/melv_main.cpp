@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     QT_ZWISCHENABLAGE zwischenablage;
     SetzeZwischenablage(&zwischenablage);
 
-    ZeigeProduktinfo(nullptr);
+    // Once is enough; later it is at hand under "Hilfe" → "Produktinformation".
+    if (ErsterStartStehtBevor()) ZeigeProduktinfo(nullptr);
     std::vector<std::string> argumente(argv + 1, argv + argc);
     int ergebnis = 0;
     {

@@ -107,7 +107,7 @@ void KnoepfeZuletzt(EINSTELLUNGSSEITE* seite) {
 
 // Wide enough for the widest page; the long row of channel tabs scrolls.
 void SetzeGroesse(NOTIZBUCH& buch) {
-    constexpr int breite = 820;
+    constexpr int breite = 920;
     buch.resize(std::max(buch.minimumSizeHint().width(), breite), buch.sizeHint().height());
 }
 
@@ -121,7 +121,8 @@ uint8_t StandardSequencer() {
 
 void ZeigeOptionen(FENSTER besitzer) {
     OPTIONSRECORDS records = StandardOptionen();
-    NOTIZBUCH buch(AlsWidget(besitzer), "Einstellungen");
+    NOTIZBUCH buch(AlsWidget(besitzer), "Einstellungen", notizbuchPosition,
+                   NOTIZBUCHABBRUCH::Abbrechen);
     buch.setObjectName("8100");
     OPTIONEN optionen{buch, records};
     {
@@ -135,7 +136,7 @@ void ZeigeOptionen(FENSTER besitzer) {
         if (auto ort = orte.find(ersterStartReiter); erster && ort != orte.end())
             buch.SchlageAuf(ort->second.first, ort->second.second);
     }
-    buch.Zeige();
+    if (!buch.Zeige()) return;
     WARTEZEIGER warten;
     SchreibeOptionen(besitzer, records);
     SetzeDllVerzeichnis(besitzer);

@@ -22,8 +22,9 @@ struct OPTIONEN {
 };
 
 // "Einstellungen": the notebook of every system-wide setting, run modally over `besitzer`. It
-// reads its records from the profile when it opens and writes them all back when it closes,
-// however it is closed. On the first start it opens on the viewer's program page.
+// reads its records from the profile when it opens and writes them all back when it closes
+// with OK, Escape or the close button; "Abbrechen" leaves the profile and the environment
+// file as they were. On the first start it opens on the viewer's program page.
 void ZeigeOptionen(FENSTER besitzer);
 
 // The commands of the "Optionen" menu: 150 the notebook, 181 deleting the window positions

@@ -48,7 +48,7 @@ const OPTIONSSEITE seiten[] = {
     {REITER::Unter, 546, [](OPTIONEN& o) { return Programm(o, programmEditor); }},
     {REITER::Haupt, 534,
      [](OPTIONEN& o) -> EINSTELLUNGSSEITE* { return new SYSTEMESEITE(o.records.systeme); }},
-    // "~Einstellungen" with the dynamics, the sixteen channel tabs on two shared pages and
+    // "~Dynamik" with the dynamics, the sixteen channel tabs on two shared pages and
     // "~Kontrollw."
     {REITER::Eigene, 548,
      [](OPTIONEN& o) -> EINSTELLUNGSSEITE* {

@@ -13,7 +13,7 @@ constexpr int sichernHilfe = 26;
 SICHERNSEITE::SICHERNSEITE(SICHERN& sichern, QWidget* eltern)
     : EINSTELLUNGSSEITE(sichernHilfe, eltern), sichern(sichern) {
     QWidget* inhalt = Inhalt();
-    sicherungskopie = new QCheckBox("Beim sichern eine Sicherungs&kopie anlegen", inhalt);
+    sicherungskopie = new QCheckBox("Beim Sichern eine Sicherungs&kopie anlegen", inhalt);
     autoSichern = new QCheckBox("&Automatisches sichern des Stückes", inhalt);
     minuten = new QSpinBox(inhalt);
     minuten->setRange(1, 240);

@@ -132,6 +132,15 @@ TEST_F(InstallierteProgrammeTest, BefehlszeileMeldetFehlerAufStderr) {
     EXPECT_EQ(falsch.status, 2);
     EXPECT_NE(falsch.fehler.find("Aufruf: melv-install --quelle"), std::string::npos);
 
+    // asked for, the usage is an answer, not an error
+    for (const char* hilfe : {"--help", "-h"}) {
+        ERGEBNIS e = Installiere({hilfe});
+        EXPECT_EQ(e.status, 0) << hilfe;
+        EXPECT_EQ(e.aus.rfind("Aufruf: melv-install --quelle", 0), 0u) << e.aus;
+        EXPECT_NE(e.aus.find("--tex ORDNER"), std::string::npos);
+        EXPECT_EQ(e.fehler, "") << hilfe;
+    }
+
     // nobody can insert a missing archive: the prompt is answered with cancel at once
     const QString leer = QString::fromStdString(Heim() + "/leer");
     QDir().mkpath(leer);

@@ -1,9 +1,11 @@
 #include "installer/installmeldung.h"
 #include "installer/melvinst.h"
+#include "platform/pfade.h"
 #include "platform/textfeld.h"
 #include "settings/inidatei.h"
 #include "settings/inifile.h"
 #include "settings/inirecords.h"
+#include "settings/layout_records.h"
 #include "settings/texoptio.h"
 #include "tests/installer/zip_archiv.h"
 #include "tests/support/partitur_test.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -96,7 +99,7 @@ TEST_F(InstallationTest, InstalliertUndKonfiguriertAusDenArchiven) {
     ASSERT_TRUE(HoleIniMusicTeX(nullptr, m));
     EXPECT_EQ(HoleTextfeld(m.umgebungsDatei), p + "/TEX/TEXENV.DAT");
     for (std::size_t i = 0; i < programmEditor; ++i)
-        EXPECT_EQ(m.programme[i].profilNummer, TeXLiveProfil(m.programme[i].art)) << i;
+        EXPECT_EQ(m.programme[i].profilNummer, VorgabeProfil(m.programme[i].art)) << i;
     EXPECT_EQ(HoleTextfeld(m.programme[programmLaTeX].programm), "latex");
     EXPECT_EQ(HoleTextfeld(m.programme[programmMusiXflx].programm), "musixflx");
 }
@@ -130,6 +133,92 @@ TEST_F(InstallationTest, ZweiterLaufSchlaegtDieGespeichertenOrdnerVor) {
     EXPECT_EQ(zweiter.programm, Heim() + "/anders");
     EXPECT_EQ(zweiter.tex, Heim() + "/tex");
     EXPECT_EQ(zweiter.texSystem, TEXSYSTEM::TeXLive);
+}
+
+// Folders are proposed in the user's home only: a profile that names the system's TeX tree or
+// the data folder of a build (as melv's defaults do before any installation) gives ~/melv and
+// ~/texmf instead.
+TEST_F(InstallationTest, VorschlaegeAufFrischemUndBenutztemHeim) {
+    const struct {
+        const char* fall;
+        std::string programm, tex; // stored; empty: no profile written
+        std::string vorschlagProgramm, vorschlagTeX;
+    } faelle[] = {
+        {"frisch", "", "", Heim() + "/melv", Heim() + "/texmf"},
+        {"Vorgaben von melv", ProgrammDatenPfad(), "/usr", Heim() + "/melv", Heim() + "/texmf"},
+        {"Systemordner", "/usr/share/melvora", "/usr/share/texmf", Heim() + "/melv",
+         Heim() + "/texmf"},
+        {"neben dem Heim", Heim() + "x/melv", Heim() + "x/tex", Heim() + "/melv",
+         Heim() + "/texmf"},
+        {"eigene Ordner", Heim() + "/Musik/melv", Heim() + "/Musik/tex", Heim() + "/Musik/melv",
+         Heim() + "/Musik/tex"},
+    };
+    for (const auto& fall : faelle) {
+        if (!fall.programm.empty()) {
+            VERZEICHNISSE v = StandardVerzeichnisse();
+            SetzeUtf8Textfeld(v.programmPfad, fall.programm);
+            SetzeUtf8Textfeld(v.musixtexPfad, fall.tex);
+            ASSERT_TRUE(SchreibeIniVerzeichnisse(nullptr, v));
+        }
+        const INSTALLATION vorschlag = VorschlagInstallation(nullptr);
+        EXPECT_EQ(vorschlag.programm, fall.vorschlagProgramm) << fall.fall;
+        EXPECT_EQ(vorschlag.tex, fall.vorschlagTeX) << fall.fall;
+    }
+
+    // the source is the installer's own folder when the archives lie there
+    const std::string quelle = Quelle();
+    EXPECT_EQ(QuellVorschlag(quelle), QDir::currentPath().toStdString());
+    ASSERT_TRUE(QFile::copy(QString(MELV_DIST_ORDNER) + "/melv26.zip",
+                            QString::fromStdString(quelle + "/melv26.zip")));
+    EXPECT_EQ(QuellVorschlag(quelle), quelle);
+}
+
+// A second installation into another folder takes the profile in use along: every record is
+// there once, the programs the user chose stay, and the next start is no first start.
+TEST_F(InstallationTest, ZweiteInstallationBehaeltDieRecords) {
+    LAYOUT layout = StandardLayout();
+    std::strcpy(layout.format, "a5paper");
+    MUSICTEX musictex = StandardMusicTeX();
+    PROG_PAR& eigener = musictex.programme[programmDrucker2];
+    eigener.profilNummer = benutzerdefiniert;
+    SetzeUtf8Textfeld(eigener.programm, "/opt/drucken");
+    ASSERT_TRUE(SchreibeIniVerzeichnisse(nullptr, StandardVerzeichnisse()));
+    ASSERT_TRUE(SchreibeIniLayout(nullptr, layout));
+    ASSERT_TRUE(SchreibeIniMusicTeX(nullptr, musictex));
+    ASSERT_TRUE(SchreibeIniRTMidi(nullptr, StandardRTMidi()));
+    const std::string altesProfil = LiesBytes(ProfilDatei());
+
+    INSTALLATION wahl = Wahl(Quelle());
+    wahl.installieren = false;
+    ASSERT_TRUE(Installiere(nullptr, wahl));
+    EXPECT_EQ(HoleIniDateiPfad(), Programm());
+    EXPECT_EQ(LiesBytes(ProfilDatei()), altesProfil) << "the old profile stays as it was";
+
+    const std::string neu = LiesBytes(Programm() + "/MELV.INI");
+    for (const char* schluessel :
+         {"VERZEICHNISSE%202.0=", "LAYOUT%202.5=", "MUSICTEX%202.5=", "RTMIDI%202.5="}) {
+        std::size_t anzahl = 0;
+        for (auto stelle = neu.find(schluessel); stelle != std::string::npos;
+             stelle = neu.find(schluessel, stelle + 1))
+            ++anzahl;
+        EXPECT_EQ(anzahl, 1u) << schluessel;
+    }
+    LAYOUT gelesen{};
+    ASSERT_TRUE(HoleIniLayout(nullptr, gelesen));
+    EXPECT_STREQ(gelesen.format, "a5paper");
+    MUSICTEX m{};
+    ASSERT_TRUE(HoleIniMusicTeX(nullptr, m));
+    EXPECT_EQ(m.programme[programmDrucker2].profilNummer, benutzerdefiniert);
+    EXPECT_EQ(HoleTextfeld(m.programme[programmDrucker2].programm), "/opt/drucken");
+    EXPECT_EQ(HoleTextfeld(m.umgebungsDatei), Programm() + "/TEX/TEXENV.DAT");
+    VERZEICHNISSE v{};
+    ASSERT_TRUE(HoleIniVerzeichnisse(nullptr, v));
+    EXPECT_EQ(HoleTextfeld(v.programmPfad), Programm());
+    EXPECT_TRUE(IniSchluesselVorhanden(nullptr, rtMidiSchluessel));
+
+    // and once more into the same folder: still one record each
+    ASSERT_TRUE(Installiere(nullptr, wahl));
+    EXPECT_EQ(LiesBytes(Programm() + "/MELV.INI").size(), neu.size());
 }
 
 TEST_F(InstallationTest, NurKonfigurierenEntpacktNichts) {

@@ -73,7 +73,8 @@ TEST(StandardRecords, MusicTeXRunsTheTeXLivePrograms) {
         {1320, 152, 13, 0, "TeX Live - xdvi", "xdvi", "", 323},
         {1848, 153, 19, 0, "TeX Live - lp", "dvips", "-o !lp", 323},
         {2376, 154, 20, 0, "TeX Live - PS-Datei", "dvips", "", 323},
-        {2904, 155, 12, 0, "TeX Live - PNG (150 DPI)", "dvipng", "-D 150", 323},
+        // a fresh profile exports PDF, what a user of a notation program asks for first
+        {2904, 155, 16, 0, "TeX Live - PDF", "dvipdfmx", "", 323},
         {3432, 156, 2, 0, "Desktop-Editor (xdg-open)", "xdg-open", "", 323},
     };
     for (const auto& zeile : zeilen) PruefeProgramm(bytes, zeile);

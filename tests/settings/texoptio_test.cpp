@@ -135,17 +135,70 @@ TEST(ProgrammProfile, GespeicherteIndizesBehaltenIhreBedeutung) {
         for (std::size_t i = 0; i < profile.size(); ++i)
             EXPECT_EQ(profile[i].familie == TEXFAMILIE::TeXLive, i >= rolle.alte) << rolle.art;
         EXPECT_EQ(TeXLiveProfil(rolle.art), rolle.alte);
-
-        const auto liste = ProfilListe(rolle.art);
-        ASSERT_EQ(liste.size(), rolle.anzahl + 1);
-        EXPECT_EQ(liste.back(), "Benutzerdefiniert");
-        EXPECT_EQ(liste.front(), profile.front().name);
-        EXPECT_EQ(ProfilListenEintrag(Record(rolle.art, 1)), 1);
-        EXPECT_EQ(ProfilListenEintrag(Record(rolle.art, benutzerdefiniert)),
-                  static_cast<int>(rolle.anzahl));
-        EXPECT_EQ(ProfilListenEintrag(Record(rolle.art, 200)), static_cast<int>(rolle.anzahl));
     }
     EXPECT_TRUE(HoleProgrammProfile(0).empty());
+}
+
+// A page lists TeX Live, the role's default first; an old system's profile only when the
+// record holds it, before them. List rows and stored indices are told apart.
+TEST(ProgrammProfile, SichtbareProfileUndIhreListe) {
+    const struct {
+        PROG_PAR record;
+        std::vector<uint16_t> sichtbar;
+        int eintrag;
+    } faelle[] = {
+        {Record(artLaTeX, 2), {2}, 0},
+        {Record(artLaTeX, 0), {0, 2}, 0},
+        {Record(artLaTeX, 1), {1, 2}, 0},
+        {Record(artLaTeX, benutzerdefiniert), {2}, 1},
+        {Record(artLaTeX, 200), {2}, 1},
+        {Record(artGraphik, 12), {16, 12, 13, 14, 15}, 1},
+        {Record(artGraphik, 16), {16, 12, 13, 14, 15}, 0},
+        {Record(artGraphik, 6), {6, 16, 12, 13, 14, 15}, 0},
+        {Record(artDrucker2, 18), {18, 19, 20}, 0},
+        {Record(artEditor, 1), {1, 2}, 0},
+    };
+    for (const auto& fall : faelle) {
+        const auto sichtbar = SichtbareProfile(fall.record);
+        EXPECT_EQ(sichtbar, fall.sichtbar) << fall.record.art << " " << fall.record.profilNummer;
+        EXPECT_EQ(ProfilListenEintrag(sichtbar, fall.record), fall.eintrag);
+        const auto liste = ProfilListe(fall.record.art, sichtbar);
+        ASSERT_EQ(liste.size(), sichtbar.size() + 1);
+        EXPECT_EQ(liste.front(), HoleProgrammProfile(fall.record.art)[sichtbar.front()].name);
+        EXPECT_EQ(liste.back(), "Benutzerdefiniert");
+    }
+    EXPECT_EQ(VorgabeProfil(artGraphik), 16);
+    EXPECT_STREQ(HoleProgrammProfile(artGraphik)[16].programm, "dvipdfmx");
+    EXPECT_EQ(VorgabeProfil(artLaTeX), TeXLiveProfil(artLaTeX));
+}
+
+// A printer goes into lp's command line only as one plain CUPS name.
+TEST(ProgrammProfile, DruckerZielNurFuerLp) {
+    PROG_PAR lp = Record(artDrucker1, 19);
+    SetzeTeXProgramme(lp, MitTeXPfad("/usr"));
+    EXPECT_EQ(DruckerZiel(lp), "");
+    const struct {
+        std::string ziel;
+        bool gesetzt;
+        std::string parameter;
+    } faelle[] = {
+        {"Buero", true, "-o \"!lp -d Buero\""},
+        {"HP_LaserJet-4.oben@haus", true, "-o \"!lp -d HP_LaserJet-4.oben@haus\""},
+        {"", true, "-o !lp"},
+        {"zwei Worte", false, "-o !lp"},
+        {"a\";rm -rf ~;\"", false, "-o !lp"},
+        {"a/b", false, "-o !lp"},
+    };
+    for (const auto& fall : faelle) {
+        PROG_PAR record = lp;
+        EXPECT_EQ(SetzeDruckerZiel(record, fall.ziel), fall.gesetzt) << fall.ziel;
+        EXPECT_EQ(HoleTextfeld(record.parameter), fall.parameter) << fall.ziel;
+        if (fall.gesetzt) EXPECT_EQ(DruckerZiel(record), fall.ziel);
+    }
+    PROG_PAR psDatei = Record(artDrucker1, 20);
+    SetzeTeXProgramme(psDatei, MitTeXPfad("/usr"));
+    EXPECT_FALSE(SetzeDruckerZiel(psDatei, "Buero"));
+    EXPECT_EQ(HoleTextfeld(psDatei.parameter), "");
 }
 
 using MusicTeXStandard = PROFIL_TEST;

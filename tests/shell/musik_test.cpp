@@ -46,6 +46,16 @@ TEST_F(ErstStartTest, FehlendeProgrammEinstellungenMeldet605) {
     EXPECT_TRUE(meldungen.meldungen.empty());
 }
 
+// The product box greets only a first start; it tells without asking anything.
+TEST_F(ErstStartTest, ErsterStartStehtBevorOhneZuFragen) {
+    EXPECT_TRUE(ErsterStartStehtBevor());
+    ASSERT_TRUE(SchreibeIniMusicTeX(nullptr, StandardMusicTeX()));
+    EXPECT_TRUE(ErsterStartStehtBevor());
+    ASSERT_TRUE(SchreibeIniRTMidi(nullptr, StandardRTMidi()));
+    EXPECT_FALSE(ErsterStartStehtBevor());
+    EXPECT_TRUE(meldungen.meldungen.empty());
+}
+
 TEST_F(ErstStartTest, OhneProfilWirdNichtsGefragt) {
     // the profile's name is taken by a folder: it cannot be opened as a file
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProfilDatei())));

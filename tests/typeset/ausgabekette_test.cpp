@@ -21,7 +21,12 @@ class KETTENTEST : public ::testing::Test {
 protected:
     KETTENTEST() {
         musicTeX = StandardMusicTeX();
+        // pictures of pages: the PNG converter, not the PDF one a fresh profile has
+        PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+        graphik.profilNummer = TeXLiveProfil(artGraphik);
+        SetzeTeXProgramme(graphik, StandardVerzeichnisse());
         SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
+        werte.graphik.typ = GRAPHIKTYP::PNG;
         basis = ordner.path().toStdString() + "/LIED";
     }
 

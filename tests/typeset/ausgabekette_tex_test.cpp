@@ -51,7 +51,12 @@ protected:
                 GTEST_SKIP() << "TeX Live fehlt hier (" << programm << " nicht gefunden)";
         SichereQtAnwendung();
         musicTeX = StandardMusicTeX();
+        // pictures of pages: the PNG converter, not the PDF one a fresh profile has
+        PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+        graphik.profilNummer = TeXLiveProfil(artGraphik);
+        SetzeTeXProgramme(graphik, StandardVerzeichnisse());
         SetzeUtf8Textfeld(musicTeX.umgebungsDatei, Ordner() + "/TEXENV.DAT");
+        werte.graphik.typ = GRAPHIKTYP::PNG;
         Umgebung("");
         basis = Ordner() + "/LIED";
     }

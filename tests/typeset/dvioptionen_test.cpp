@@ -137,7 +137,12 @@ TEST(DviOptionen, GraphikprogrammeBekommenDasGanzePapier) {
     EXPECT_EQ(DviOptionen(W::dvipng, wahl), " -p =3 -l =3 -T 215.9mm,279.4mm");
     wahl.papier = {184.15, 266.7};
     EXPECT_EQ(DviOptionen(W::dvisvgm, wahl), " -p 3 --bbox=184.15mm,266.7mm");
-    for (W andere : {W::emTeX, W::dvips, W::dvipdfmx, W::xdvi}) {
+    // dvipdfmx would take the paper of its configuration, letter or A4, not the layout's
+    wahl.papier = {215.9, 279.4};
+    EXPECT_EQ(DviOptionen(W::dvipdfmx, wahl), " -s 3 -p 215.9mm,279.4mm");
+    wahl.papier = {210, 297};
+    EXPECT_EQ(DviOptionen(W::dvipdfmx, wahl), " -s 3 -p 210mm,297mm");
+    for (W andere : {W::emTeX, W::dvips, W::xdvi}) {
         DVIWAHL ohne = wahl;
         ohne.papier = {};
         EXPECT_EQ(DviOptionen(andere, wahl), DviOptionen(andere, ohne))

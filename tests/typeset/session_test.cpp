@@ -348,12 +348,12 @@ TEST_F(STARTTEST, BeendenMeldetEinUnnormalesEnde) {
     EXPECT_EQ(ende.enden[0].second.protokoll, TeXOrdner() + "/LIED-musixflx.log");
 }
 
-TEST_F(STARTTEST, TextsitzungOeffnetEinTerminalWennEinBildschirmDaIst) {
+TEST_F(STARTTEST, ImTerminalOeffnetEinTerminalWennEinBildschirmDaIst) {
     const std::string latex = programme.Lege("latex");
     programme.Lege("x-terminal-emulator");
     const std::string umgebung =
         Umgebungsdatei("DISPLAY=:99\nPATH=" + programme.Pfad() + ":/usr/bin:/bin\n");
-    auto ende = StarteUndWarte(Programm(latex, "-interaction=nonstopmode", 322), "",
+    auto ende = StarteUndWarte(Programm(latex, "-interaction=nonstopmode", 321), "",
                                TeXOrdner() + "/LIED", false, umgebung);
     ASSERT_TRUE(ende);
     const auto berichte = Berichte();
@@ -365,10 +365,19 @@ TEST_F(STARTTEST, TextsitzungOeffnetEinTerminalWennEinBildschirmDaIst) {
     EXPECT_EQ(ende->protokoll, "");
 
     // the output chain reads the log, so a logged run never goes to a terminal
-    ASSERT_TRUE(StarteUndWarte(Programm(latex, "", 322), "", TeXOrdner() + "/LIED", false, umgebung,
+    ASSERT_TRUE(StarteUndWarte(Programm(latex, "", 321), "", TeXOrdner() + "/LIED", false, umgebung,
                                STARTWEISE::Protokolliert));
     ASSERT_EQ(Berichte().size(), 2u);
     EXPECT_EQ(Berichte()[1].programm, "latex");
+
+    // "Im Hintergrund" and "Eigenes Fenster" never open a terminal; their output goes to the log
+    for (int32_t typ : {322, 323}) {
+        auto hinten =
+            StarteUndWarte(Programm(latex, "", typ), "", TeXOrdner() + "/LIED", false, umgebung);
+        ASSERT_TRUE(hinten) << typ;
+        EXPECT_EQ(Berichte().back().programm, "latex") << typ;
+        EXPECT_EQ(hinten->protokoll, TeXOrdner() + "/LIED-latex.log") << typ;
+    }
 }
 
 TEST_F(STARTTEST, FehlerMeldenUndStartenNichts) {

@@ -58,11 +58,15 @@ TEST(GraphikAufruf, TeXLiveSchreibtInDieGraphikdateiMitIhrerEndung) {
         int seite;
         std::string graphikDatei, parameter, zusatz;
     } faelle[] = {
-        // PCX is what the dialog remembers at first; dvipng cannot write it
-        {13, GRAPHIKTYP::PCX, 4, "/home/anna/Meine Noten/SEITE4", "--png -D 300",
+        // PCX is what the dialog remembers at first; no TeX Live program writes it, and the
+        // first type offered is PDF, which dvipdfmx writes whatever the profile names
+        {13, GRAPHIKTYP::PCX, 4, "/home/anna/Meine Noten/SEITE4", "",
+         " -s 4 -o '/home/anna/Meine Noten/SEITE4.pdf'"},
+        {13, GRAPHIKTYP::PNG, 4, "/home/anna/Meine Noten/SEITE4", "--png -D 300",
          " -p =4 -l =4 -o '/home/anna/Meine Noten/SEITE4.png'"},
         {12, GRAPHIKTYP::GIF, 1, "bild", "--gif -D 150", " -p =1 -l =1 -o bild.gif"},
-        {15, GRAPHIKTYP::PNG, 2, "seite.svg", "--no-fonts", " -p 2 -o seite.svg"},
+        {15, GRAPHIKTYP::PNG, 2, "seite.svg", "", " -s 2 -o seite.svg"},
+        {15, GRAPHIKTYP::SVG, 2, "seite.svg", "--no-fonts", " -p 2 -o seite.svg"},
         {16, GRAPHIKTYP::PCX, 0, "", "", ""},
     };
     for (const auto& fall : faelle) {

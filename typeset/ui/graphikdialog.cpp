@@ -20,8 +20,10 @@ GRAPHIKDIALOG::GRAPHIKDIALOG(QWidget* eltern, AUSGABE& ausgabe, GRAPHIK_WERTE& g
 
     seite = Zahlenfeld(4, gemerkt.seite);
     Formular()->addRow("Seite:", seite);
-    Formular()->addRow("Auflösung:",
-                       new QLabel(QString::fromStdString(HoleTextfeld(graphik.bezeichnung)), this));
+    auto* programm = new QLabel(QString::fromStdString(HoleTextfeld(graphik.bezeichnung)), this);
+    programm->setToolTip("Das Graphikprogramm der Standardeinstellungen; eine PDF-Datei schreibt "
+                         "immer dvipdfmx.");
+    Formular()->addRow("Graphikprogramm:", programm);
     optionen = new QLineEdit(QString::fromStdString(gemerkt.optionen), this);
     optionen->setMaxLength(200);
     Formular()->addRow("Optionen:", optionen);
@@ -36,7 +38,7 @@ GRAPHIKDIALOG::GRAPHIKDIALOG(QWidget* eltern, AUSGABE& ausgabe, GRAPHIK_WERTE& g
     auto* typGruppe = new QGroupBox("Dateityp", this);
     auto* typSpalte = new QVBoxLayout(typGruppe);
     const GRAPHIKTYP gewaehlt = WaehleGraphikTyp(graphik, gemerkt.typ);
-    for (GRAPHIKTYP typ : GraphikTypen(werkzeug)) {
+    for (GRAPHIKTYP typ : AngeboteneGraphikTypen(graphik)) {
         auto* knopf = new QRadioButton(QString::fromUtf8(GraphikTypName(typ)), typGruppe);
         knopf->setChecked(typ == gewaehlt);
         typSpalte->addWidget(knopf);

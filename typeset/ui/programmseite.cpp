@@ -1,5 +1,6 @@
 #include "typeset/ui/programmseite.h"
 
+#include "platform/druckerliste.h"
 #include "platform/texte.h"
 #include "platform/textfeld.h"
 #include "settings/texoptio.h"
@@ -13,30 +14,12 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
-
-struct SITZUNG {
-    int32_t typ;
-    const char* name;
-    const char* erklaerung;
-};
-
-// The session types keep their stored numbers and names; the tips say what they mean here.
-const SITZUNG sitzungsTypen[] = {
-    {321, "OS/2 Gesamtbildschirm",
-     "Textprogramm: läuft in einem Terminalfenster, ohne Terminal mit Protokolldatei neben "
-     "dem Dokument"},
-    {322, "OS/2 Fenster",
-     "Textprogramm: läuft in einem Terminalfenster, ohne Terminal mit Protokolldatei neben "
-     "dem Dokument"},
-    {323, "Presentation Manager",
-     "Programm mit eigenem Fenster; seine Ausgaben kommen in eine Protokolldatei neben dem "
-     "Dokument"},
-    {324, "DOS Gesamtbildschirm", "DOS-Programme können hier nicht ausgeführt werden"},
-    {327, "DOS Fenster", "DOS-Programme können hier nicht ausgeführt werden"},
-};
 
 QString Ueberschrift(int32_t art) {
     switch (art) {
@@ -48,19 +31,25 @@ QString Ueberschrift(int32_t art) {
         return QString::fromStdString(HoleText(8402));
     case artDrucker1:
     case artDrucker2:
-        return "Druckstandard:";
+        return "Druckweg:";
+    case artAnsehen:
+        return "Betrachter:";
     }
-    return "Auflösung:";
+    return "Dateiformat:";
 }
 
-bool IstDosSitzung(int32_t typ) {
-    return typ == 324 || typ == 327;
+bool EmTeXDrucker(const PROG_PAR& record) {
+    const auto profile = HoleProgrammProfile(record.art);
+    return (record.art == artDrucker1 || record.art == artDrucker2) &&
+           record.profilNummer < profile.size() &&
+           profile[record.profilNummer].familie == TEXFAMILIE::emTeX;
 }
 
 } // namespace
 
 PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
-    : EINSTELLUNGSSEITE(9, eltern), record(record), schnappschuss(record) {
+    : EINSTELLUNGSSEITE(9, eltern), record(record), schnappschuss(record),
+      sichtbar(SichtbareProfile(record)) {
     auto* spalte = new QVBoxLayout(Inhalt());
     spalte->setContentsMargins(0, 0, 0, 0);
     ueberschrift = new QLabel(Inhalt());
@@ -70,10 +59,15 @@ PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
 
     auto* formular = new QFormLayout;
     if (IstDrucker()) {
-        ports = new QComboBox(Inhalt());
+        drucker = new QComboBox(Inhalt());
+        formular->addRow("Drucker:", drucker);
+        if (EmTeXDrucker(record)) {
+            ports = new QComboBox(Inhalt());
+            formular->addRow("Ausgabeport:", ports);
+        }
         name = new QLineEdit(Inhalt());
-        formular->addRow("Ausgabeport:", ports);
         formular->addRow("Name:", name);
+        ZeigeDrucker();
     }
     programm = new QLineEdit(Inhalt());
     programm->setMaxLength(259);
@@ -85,13 +79,13 @@ PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
 
     auto* sitzungsGruppe = new QGroupBox("Sitzungstyp", Inhalt());
     auto* raster = new QGridLayout(sitzungsGruppe);
-    for (std::size_t i = 0; i < sitzungen.size(); ++i) {
-        sitzungen[i] = new QRadioButton(sitzungsTypen[i].name, sitzungsGruppe);
-        sitzungen[i]->setToolTip(QString::fromUtf8(sitzungsTypen[i].erklaerung));
-        raster->addWidget(sitzungen[i], static_cast<int>(i % 3), static_cast<int>(i / 3));
-        const int32_t typ = sitzungsTypen[i].typ;
-        connect(sitzungen[i], &QRadioButton::clicked, this,
-                [this, typ] { this->record.sitzungsTyp = typ; });
+    for (const SITZUNGSTYP& art : SitzungsTypen()) {
+        auto* knopf = new QRadioButton(QString::fromUtf8(art.name), sitzungsGruppe);
+        knopf->setToolTip(QString::fromUtf8(art.erklaerung));
+        raster->addWidget(knopf, 0, static_cast<int>(sitzungen.size()));
+        sitzungen.push_back(knopf);
+        connect(knopf, &QRadioButton::clicked, this,
+                [this, typ = art.typ] { this->record.sitzungsTyp = typ; });
     }
     spalte->addWidget(sitzungsGruppe);
 
@@ -101,11 +95,36 @@ PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
 
     connect(liste, &QListWidget::currentRowChanged, this, &PROGRAMMSEITE::ProfilGewaehlt);
     if (ports) connect(ports, &QComboBox::currentIndexChanged, this, &PROGRAMMSEITE::PortGewaehlt);
+    if (drucker) connect(drucker, &QComboBox::activated, this, &PROGRAMMSEITE::DruckerGewaehlt);
+}
+
+// "Standarddrucker" and the printers of CUPS; the stored one stays listed when CUPS no longer
+// knows it. Without any printer one line says why.
+void PROGRAMMSEITE::ZeigeDrucker() {
+    const DRUCKERLISTE liste = HoleDrucker();
+    drucker->addItem("Standarddrucker", QString());
+    for (const std::string& name : liste.namen)
+        drucker->addItem(QString::fromStdString(name), QString::fromStdString(name));
+    const QString gewaehlt = QString::fromStdString(DruckerZiel(record));
+    if (!gewaehlt.isEmpty() && drucker->findData(gewaehlt) < 0)
+        drucker->addItem(gewaehlt, gewaehlt);
+    if (!liste.hinweis.empty()) {
+        drucker->addItem(QString::fromStdString(liste.hinweis));
+        if (auto* modell = qobject_cast<QStandardItemModel*>(drucker->model()))
+            modell->item(drucker->count() - 1)->setEnabled(false);
+    }
+    drucker->setCurrentIndex(std::max(0, drucker->findData(gewaehlt)));
+}
+
+void PROGRAMMSEITE::DruckerGewaehlt(int eintrag) {
+    SetzeDruckerZiel(record, drucker->itemData(eintrag).toString().toStdString());
+    Zeige();
 }
 
 QRadioButton* PROGRAMMSEITE::Sitzung(int32_t typ) const {
-    for (std::size_t i = 0; i < sitzungen.size(); ++i)
-        if (sitzungsTypen[i].typ == typ) return sitzungen[i];
+    const auto arten = SitzungsTypen();
+    for (std::size_t i = 0; i < arten.size(); ++i)
+        if (arten[i].typ == typ) return sitzungen[i];
     return nullptr;
 }
 
@@ -148,8 +167,14 @@ bool PROGRAMMSEITE::IstDrucker() const {
 }
 
 void PROGRAMMSEITE::ProfilGewaehlt(int eintrag) {
-    const auto anzahl = static_cast<int>(HoleProgrammProfile(record.art).size());
-    record.profilNummer = eintrag >= 0 && eintrag < anzahl ? eintrag : benutzerdefiniert;
+    const bool gelistet = eintrag >= 0 && eintrag < static_cast<int>(sichtbar.size());
+    const uint16_t neu = gelistet ? sichtbar[eintrag] : benutzerdefiniert;
+    // One's own program starts from one that runs here, not from an emTeX or OS/2 driver.
+    if (neu == benutzerdefiniert && AltesProfil(record) && verzeichnisse) {
+        record.profilNummer = VorgabeProfil(record.art);
+        SetzeTeXProgramme(record, *verzeichnisse);
+    }
+    record.profilNummer = neu;
     Aktualisiere();
 }
 
@@ -167,6 +192,11 @@ void PROGRAMMSEITE::Aktualisiere() {
 
 void PROGRAMMSEITE::Zeige() {
     if (name) name->setText(QString::fromStdString(HoleTextfeld(record.bezeichnung)));
+    if (drucker) {
+        QSignalBlocker sperre(drucker);
+        const int eintrag = drucker->findData(QString::fromStdString(DruckerZiel(record)));
+        drucker->setCurrentIndex(std::max(0, eintrag));
+    }
     programm->setText(QString::fromStdString(HoleTextfeld(record.programm)));
     parameter->setText(QString::fromStdString(HoleTextfeld(record.parameter)));
     for (QRadioButton* knopf : sitzungen) {
@@ -178,18 +208,14 @@ void PROGRAMMSEITE::Zeige() {
 }
 
 void PROGRAMMSEITE::Freigeben() {
-    const bool eigenes =
-        ProfilListenEintrag(record) == static_cast<int>(HoleProgrammProfile(record.art).size());
+    const bool eigenes = ProfilListenEintrag(sichtbar, record) == static_cast<int>(sichtbar.size());
     for (QWidget* feld : {static_cast<QWidget*>(name), static_cast<QWidget*>(programm),
                           static_cast<QWidget*>(parameter)})
         if (feld) feld->setEnabled(eigenes);
-    for (std::size_t i = 0; i < sitzungen.size(); ++i)
-        sitzungen[i]->setEnabled(eigenes && !IstDosSitzung(sitzungsTypen[i].typ));
-    // only the emTeX drivers know ports
-    if (ports)
-        ports->setEnabled(!eigenes &&
-                          HoleProgrammProfile(record.art)[record.profilNummer].familie ==
-                              TEXFAMILIE::emTeX);
+    for (QRadioButton* knopf : sitzungen) knopf->setEnabled(eigenes);
+    // only the emTeX drivers know ports, and only lp takes a printer
+    if (ports) ports->setEnabled(EmTeXDrucker(record));
+    if (drucker) drucker->setEnabled(DruecktUeberLp(record));
 }
 
 void InitTeXProgramme(PROGRAMMSEITE& seite, const PROG_PAR& record) {
@@ -197,9 +223,9 @@ void InitTeXProgramme(PROGRAMMSEITE& seite, const PROG_PAR& record) {
     {
         QSignalBlocker sperre(seite.Liste());
         seite.Liste()->clear();
-        for (const std::string& eintrag : ProfilListe(record.art))
+        for (const std::string& eintrag : ProfilListe(record.art, seite.Sichtbar()))
             seite.Liste()->addItem(QString::fromStdString(eintrag));
-        seite.Liste()->setCurrentRow(ProfilListenEintrag(record));
+        seite.Liste()->setCurrentRow(ProfilListenEintrag(seite.Sichtbar(), record));
     }
     if (seite.Ports()) {
         QSignalBlocker sperre(seite.Ports());

@@ -4,7 +4,7 @@
 #include "settings/texoptio_records.h"
 #include "settings/verzeichnisse.h"
 
-#include <array>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -13,8 +13,10 @@ class QListWidget;
 class QRadioButton;
 
 // A program page of the options notebook: one PROG_PAR of MUSICTEX. Choosing a built-in
-// profile, a port or a session type changes the record at once; name, program and parameters
-// can be edited only for "Benutzerdefiniert" and are read back by Speichern.
+// profile, a printer or a session type changes the record at once; name, program and
+// parameters can be edited only for "Benutzerdefiniert" and are read back by Speichern. The
+// list holds the TeX Live profiles, and an emTeX or OS/2TeX one only when the record holds it
+// (with its printer ports, for an emTeX printer).
 class PROGRAMMSEITE : public EINSTELLUNGSSEITE {
     Q_OBJECT
 public:
@@ -33,8 +35,11 @@ public:
 
     QLabel* Ueberschrift() const { return ueberschrift; }
     QListWidget* Liste() const { return liste; }
-    QComboBox* Ports() const { return ports; } // printer pages only
-    QLineEdit* Name() const { return name; }   // printer pages only
+    QComboBox* Ports() const { return ports; }     // printer pages of an emTeX profile only
+    QComboBox* Drucker() const { return drucker; } // printer pages only
+    QLineEdit* Name() const { return name; }       // printer pages only
+    // The built-in profiles of the list, by row; the row after them is "Benutzerdefiniert".
+    const std::vector<uint16_t>& Sichtbar() const { return sichtbar; }
     QLineEdit* Programm() const { return programm; }
     QLineEdit* Parameter() const { return parameter; }
     QRadioButton* Sitzung(int32_t typ) const;
@@ -43,20 +48,24 @@ private:
     bool IstDrucker() const;
     void ProfilGewaehlt(int eintrag);
     void PortGewaehlt(int port);
+    void DruckerGewaehlt(int eintrag);
+    void ZeigeDrucker();
     void Aktualisiere();
     void Zeige();
     void Freigeben();
 
     PROG_PAR& record;
     PROG_PAR schnappschuss;
+    const std::vector<uint16_t> sichtbar;
     const VERZEICHNISSE* verzeichnisse = nullptr;
     QLabel* ueberschrift;
     QListWidget* liste;
     QComboBox* ports = nullptr;
+    QComboBox* drucker = nullptr;
     QLineEdit* name = nullptr;
     QLineEdit* programm;
     QLineEdit* parameter;
-    std::array<QRadioButton*, 5> sitzungen;
+    std::vector<QRadioButton*> sitzungen; // in the order of SitzungsTypen()
 };
 
 // Fills the page's lists for the record's role: the profiles and "Benutzerdefiniert", with

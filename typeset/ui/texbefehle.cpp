@@ -2,6 +2,7 @@
 
 #include "model/mvf.h"
 #include "platform/meldung.h"
+#include "platform/textfeld.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
 #include "settings/layout_records.h"
@@ -16,6 +17,7 @@
 #include "typeset/ui/kettendialog.h"
 #include "typeset/ui/setzendialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
@@ -173,25 +175,61 @@ void Einzelschritt(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel) {
     BerichteFehlschlag(programm, AlsFenster(fenster), ZielName(ziel), std::move(beiErfolg));
 }
 
-// Generates the whole score of the selection and runs it through LaTeX, MusiXflx and LaTeX
-// into the chosen output, one program after the other.
+// Generates the whole score of the request and runs it through LaTeX, MusiXflx and LaTeX into
+// `ziel`, one program after the other, behind the chain's progress dialog. True when the
+// chain came to its end.
+bool KetteLaeuft(QWidget* fenster, AUSGABE& ausgabe, const MUSICTEX& musicTeX, AUSGABEZIEL ziel,
+                 const TEXWERTE& werte, const QString& titel) {
+    ausgabe.ausgabeArt = 1;
+    ausgabe.einheitlich = GemerkteTeXWerte().erzeugen.einheitlich;
+    ausgabe.anhaengen = 0;
+    AUSGABEKETTE kette(
+        AlsFenster(fenster), [&] { return Erzeuger()(ausgabe); },
+        AusgabeSchritte(AlsFenster(fenster), musicTeX, Basispfad(ausgabe), ziel, werte));
+    KETTENDIALOG dialog(fenster, titel, kette);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void Ausgabe(QWidget* fenster, MVF& partitur, AUSGABEZIEL ziel, bool ausDemBaum) {
     auto ausgabe = AusgabeAuswahl(AlsFenster(fenster), partitur, ausDemBaum);
     if (!ausgabe) return;
     const MUSICTEX musicTeX = LiesMusicTeX(fenster);
     if (!ZielDialog(fenster, *ausgabe, musicTeX, ziel)) return;
-    ausgabe->ausgabeArt = 1;
-    ausgabe->einheitlich = GemerkteTeXWerte().erzeugen.einheitlich;
-    ausgabe->anhaengen = 0;
-
     const TEXWERTE werte = WerteFuer(fenster, partitur);
-    AUSGABEKETTE kette(
-        AlsFenster(fenster), [&] { return Erzeuger()(*ausgabe); },
-        AusgabeSchritte(AlsFenster(fenster), musicTeX, Basispfad(*ausgabe), ziel, werte));
-    KETTENDIALOG dialog(fenster, QString("Ausgabe - ") + ZielName(ziel), kette);
-    if (dialog.exec() == QDialog::Accepted)
+    if (KetteLaeuft(fenster, *ausgabe, musicTeX, ziel, werte,
+                    QString("Ausgabe - ") + ZielName(ziel)))
         ZeigeStatus(fenster,
                     Fertig(ZielName(ziel), ZielDatei(ziel, werte, Basispfad(*ausgabe), musicTeX)));
+}
+
+// NAME.pdf beside the score; a score never saved has no place yet and takes the scores folder,
+// where saving it would put it.
+std::string PdfDatei(QWidget* fenster, const MVF& partitur) {
+    QFileInfo datei(QString::fromStdString(partitur.HoleDateiName()));
+    if (partitur.StandardDateiName()) {
+        VERZEICHNISSE verzeichnisse = StandardVerzeichnisse();
+        HoleIniVerzeichnisse(AlsFenster(fenster), verzeichnisse);
+        datei = QFileInfo(QDir(QString::fromStdString(HoleTextfeld(verzeichnisse.notenPfad))),
+                          datei.fileName());
+    }
+    return (datei.absolutePath() + "/" + datei.completeBaseName() + ".pdf").toStdString();
+}
+
+// The whole score typeset into one PDF with the paper of its layout, through the output chain
+// and its progress dialog, whatever graphic program the options name.
+void PdfExportieren(QWidget* fenster, MVF& partitur) {
+    auto ausgabe = AusgabeAuswahl(AlsFenster(fenster), partitur, false);
+    if (!ausgabe) return;
+    const MUSICTEX musicTeX = LiesMusicTeX(fenster);
+    TEXWERTE werte = WerteFuer(fenster, partitur);
+    werte.graphik.seite = 0; // every page
+    werte.graphik.orientierung = 0;
+    werte.graphik.typ = GRAPHIKTYP::PDF;
+    werte.graphik.optionen.clear();
+    werte.graphik.graphikDatei = PdfDatei(fenster, partitur);
+    if (KetteLaeuft(fenster, *ausgabe, musicTeX, AUSGABEZIEL::Graphikdatei, werte,
+                    "PDF exportieren"))
+        ZeigeStatus(fenster, Fertig("PDF exportieren", werte.graphik.graphikDatei));
 }
 
 } // namespace
@@ -242,6 +280,9 @@ bool ClientWndProcTeX(FENSTER hauptfenster, int befehl, MVF& partitur) {
     case 139:
     case 1038:
         Ausgabe(fenster, partitur, AUSGABEZIEL::Graphikdatei, befehl == 1038);
+        return true;
+    case pdfExportBefehl:
+        PdfExportieren(fenster, partitur);
         return true;
     }
     return false;

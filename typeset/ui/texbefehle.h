@@ -17,6 +17,9 @@ void SetzeTeXErzeuger(TEXERZEUGER erzeuger);
 // start. False for commands it does not know.
 bool ClientWndProcTeX(FENSTER fenster, int befehl, MVF& partitur);
 
+// "PDF exportieren...": the whole score as NAME.pdf beside it.
+inline constexpr int pdfExportBefehl = 133;
+
 // The commands ClientWndProcTeX carries out.
-inline constexpr int teXBefehle[] = {137, 138, 139, 161, 163, 165,  166,  167,  168,
+inline constexpr int teXBefehle[] = {133, 137, 138, 139, 161, 163,  165,  166,  167, 168,
                                      169, 170, 171, 172, 173, 1036, 1037, 1038, 1040};

@@ -70,6 +70,17 @@ TEST_F(InstallDialogTest, AnfangszustandUndTeXWahl) {
     EXPECT_TRUE(Element<QCheckBox>(&alt, "Dokumentation installieren")->isEnabled());
 }
 
+TEST_F(InstallDialogTest, AbbrechenInstalliertNichts) {
+    INSTALLATIONSDIALOG dialog(vorschlag);
+    dialog.show();
+    Element<QPushButton>(&dialog, "Abbrechen")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(meldungen.meldungen.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(vorschlag.programm)));
+    EXPECT_TRUE(HoleIniDateiPfad() != vorschlag.programm);
+}
+
 TEST_F(InstallDialogTest, FehlschlagLaesstDenDialogOffen) {
     vorschlag.quelle = Heim() + "/leer";
     QDir().mkpath(QString::fromStdString(vorschlag.quelle));

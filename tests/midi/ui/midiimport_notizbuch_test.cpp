@@ -47,7 +47,7 @@ TEST_F(MidiImportNotizbuchTest, OkFuehrtWeiterAbbruchNicht) {
             EXPECT_EQ(b->windowTitle(), "MIDI-Import");
             ASSERT_EQ(b->Reiter()->count(), 2);
             EXPECT_EQ(b->Reiter()->tabText(0), "&MIDI-Import");
-            EXPECT_EQ(b->Reiter()->tabText(1), "&Einstellungen");
+            EXPECT_EQ(b->Reiter()->tabText(1), "&Dynamik");
             Element<QCheckBox>(*b, "13051")->setChecked(false);
             Element<QRadioButton>(*b, "13153")->setChecked(true);
             Element<QCheckBox>(*b, "13106")->setChecked(false); // 1/16

@@ -361,4 +361,16 @@ TEST_F(BaumTest, EineDateiAufDenLeerenBereichFallenLassen) {
     EXPECT_EQ(abgelegt[0][0].toString(), "/noten/lied.MVF");
 }
 
+// An empty score says how to begin, and the way it names is there; the hint goes with the
+// first movement.
+TEST_F(BaumTest, LeererBaumSagtWieManAnfaengt) {
+    Baue({});
+    EXPECT_EQ(Baum()->Ansicht()->Hinweis().toStdString(),
+              "Stück → Erstellen → Satz, oder eine Datei hierher ziehen");
+    ImNaechstenDialog<NOTIZBUCH>([](NOTIZBUCH* buch) { buch->accept(); });
+    Fenster().Befehl(BEFEHL::NeuerSatz);
+    EXPECT_FALSE(BaumText().isEmpty());
+    EXPECT_EQ(Baum()->Ansicht()->Hinweis(), "");
+}
+
 } // namespace

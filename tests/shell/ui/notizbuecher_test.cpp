@@ -167,7 +167,7 @@ TEST_F(NotizbuchTest, StandardlayoutMachtDieLayoutSeitenNurLesbar) {
     ImNotizbuch([](NOTIZBUCH* buch) {
         QStringList reiter;
         for (int i = 0; i < buch->Reiter()->count(); ++i) reiter << buch->Reiter()->tabText(i);
-        EXPECT_EQ(reiter, (QStringList{"&Stück", "&Layout", "&Notensysteme", "&Einstellungen"}));
+        EXPECT_EQ(reiter, (QStringList{"&Stück", "&Layout", "&Notensysteme", "&Dynamik"}));
         auto* musictex = buch->findChild<MUSICTEXSEITE*>();
         auto* layout = buch->findChild<LAYOUTSEITE*>();
         auto* systeme = buch->findChild<SYSTEMESEITE*>();

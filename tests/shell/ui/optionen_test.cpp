@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -106,8 +107,8 @@ TEST_F(OptionenTest, SeitenInIhrerOrdnungMitSeitenzahlen) {
     Optionen([](NOTIZBUCH* buch) {
         EXPECT_EQ(buch->windowTitle(), "Einstellungen");
         EXPECT_EQ(Texte(buch->Reiter()->tabBar()),
-                  QStringList({"&Verzeichnisse", "&Layout/TeX", "&Notensysteme", "&Einstellungen",
-                               "&MIDI-Import", "Pausen aus&r.", "&Int. MIDI-Sp.", "&Sichern",
+                  QStringList({"&Verzeichnisse", "&Layout/TeX", "&Notensysteme", "&Dynamik",
+                               "&MIDI-Import", "Pausen aus&rechnen", "&Int. MIDI-Sp.", "&Sichern",
                                "&Ext. MIDI-Sp."}));
         EXPECT_EQ(Texte(Unterreiter(buch, 1)),
                   QStringList({"Layout/TeX", "&Umgebung", "La&TeX", "&MusiXflx", "&Ansehen",
@@ -197,7 +198,49 @@ TEST_F(OptionenTest, WiderrufenUndUnveraendertSchliessenAendernNichts) {
     EXPECT_EQ(nachher, vorher);
 }
 
+// "Abbrechen" throws away what was changed on any page, the notebook's place included: the
+// profile keeps every byte, and the environment file is not rewritten.
+TEST_F(OptionenTest, AbbrechenLaesstProfilUndUmgebungsdateiBytegleich) {
+    Eingerichtet();
+    const std::string umgebungsDatei = UmgebungsDateiName(StandardVerzeichnisse());
+    std::ofstream(umgebungsDatei, std::ios::binary) << "EIGENE=1\r\n";
+    const std::string profil = Inhalt(ProfilDatei());
+    ASSERT_FALSE(profil.empty());
+
+    bool gelaufen = false;
+    ImNaechstenDialog<NOTIZBUCH>([&](NOTIZBUCH* buch) {
+        Ueberschreibe(Seite<VERZEICHNISSEITE>(buch)->Feld(4), "/tmp");
+        Seite<SICHERNSEITE>(buch)->minuten->setValue(99);
+        Seite<PROGRAMMSEITE>(buch, 5)->Liste()->setCurrentRow(1);
+        Seite<UMGEBUNGSSEITE>(buch)->Benutzerdefiniert()->click();
+        Seite<UMGEBUNGSSEITE>(buch)->Text()->setPlainText("ANDERS=2\n");
+        buch->move(buch->pos() + QPoint(37, 23));
+        QPushButton* abbrechen = nullptr;
+        for (QPushButton* knopf : buch->findChildren<QPushButton*>())
+            if (knopf->text() == "Abbrechen") abbrechen = knopf;
+        ASSERT_NE(abbrechen, nullptr);
+        gelaufen = true;
+        abbrechen->click();
+    });
+    ZeigeOptionen(nullptr);
+    EXPECT_TRUE(gelaufen);
+    EXPECT_EQ(Inhalt(ProfilDatei()), profil);
+    EXPECT_EQ(Inhalt(umgebungsDatei), "EIGENE=1\r\n");
+    EXPECT_EQ(meldungen.meldungen.size(), 0u);
+
+    // Escape still stores, as OK does
+    Optionen([](NOTIZBUCH* buch) { Seite<SICHERNSEITE>(buch)->minuten->setValue(9); });
+    SICHERN sichern{};
+    std::memcpy(&sichern, Wert("SICHERN 2.02").data(), sizeof sichern);
+    EXPECT_EQ(sichern.minuten, 9);
+}
+
 TEST_F(OptionenTest, VerzeichnisseSteuernUmgebungUndProgramme) {
+    // an emTeX installation's profile: only then are its programs listed
+    MUSICTEX alt = StandardMusicTeX();
+    alt.programme[programmLaTeX].profilNummer = 0;
+    alt.programme[programmMusiXflx].profilNummer = 0;
+    ASSERT_TRUE(SchreibeIniMusicTeX(nullptr, alt));
     Optionen([&](NOTIZBUCH* buch) {
         auto* verzeichnisse = Seite<VERZEICHNISSEITE>(buch);
         auto* umgebung = Seite<UMGEBUNGSSEITE>(buch);
@@ -219,7 +262,8 @@ TEST_F(OptionenTest, VerzeichnisseSteuernUmgebungUndProgramme) {
             QString::fromStdString("TEXINPUT=/opt/emtex/TEXINPUT!!;" + Heim() + "/OUT\n")));
 
         // back to TeX Live: only TEXINPUTS
-        latex->Liste()->setCurrentRow(TeXLiveProfil(artLaTeX));
+        latex->Liste()->setCurrentRow(1);
+        ASSERT_EQ(latex->Liste()->currentItem()->text(), "TeX Live - LaTeX");
         EXPECT_EQ(umgebung->Text()->toPlainText().toStdString(),
                   "TEXINPUTS=" + HoleTextfeld(StandardVerzeichnisse().programmPfad) +
                       "/tex:" + Heim() + "/OUT:\n");
@@ -281,7 +325,7 @@ TEST_F(OptionenTest, ErsterStartSchlaegtAnsehenAufUndSchreibtDieUmgebung) {
 // The whole output chain with the real TeX Live programs, in the environment the notebook
 // generated on a fresh profile.
 TEST_F(OptionenTest, AusgabeketteLaeuftMitDerErzeugtenUmgebung) {
-    for (const char* programm : {"latex", "musixflx", "dvipng"})
+    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             GTEST_SKIP() << "TeX Live fehlt hier (" << programm << " nicht gefunden)";
     Optionen([](NOTIZBUCH*) {});
@@ -309,7 +353,8 @@ TEST_F(OptionenTest, AusgabeketteLaeuftMitDerErzeugtenUmgebung) {
     ASSERT_TRUE(WarteBis([&] { return kette.Stand() != KETTENSTAND::Laeuft; }, 60000));
     EXPECT_EQ(kette.Stand(), KETTENSTAND::Fertig);
     EXPECT_TRUE(meldungen.meldungen.empty());
-    EXPECT_EQ(Inhalt(basis + "-Seite.png").substr(0, 4), "\x89PNG");
+    // a fresh profile exports PDF
+    EXPECT_EQ(Inhalt(basis + "-Seite.pdf").substr(0, 5), "%PDF-");
     EXPECT_NE(Inhalt(basis + ".log").find("mv_musix.sty"), std::string::npos);
 }
 

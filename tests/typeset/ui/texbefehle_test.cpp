@@ -3,11 +3,14 @@
 #include "platform/textfeld.h"
 #include "platform/ui/qt_fenster.h"
 #include "settings/inirecords.h"
+#include "settings/texoptio.h"
+#include "tests/support/noten_text.h"
 #include "tests/support/profil_umgebung.h"
 #include "tests/support/programm_ordner.h"
 #include "tests/support/qt_warten.h"
 #include "tests/support/sicht_rekorder.h"
 #include "tests/support/starter_rekorder.h"
+#include "typeset/erzeugen.h"
 #include "typeset/ui/ansehendialog.h"
 #include "typeset/ui/druckendialog.h"
 #include "typeset/ui/erzeugendialog.h"
@@ -22,7 +25,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -248,7 +253,7 @@ TEST_F(TEXBEFEHLSTEST, ErfolgStehtInDerStatuszeile) {
         {168, Bestaetige<SETZENDIALOG>, "2. MusiXflx fertig: Keinname.mx2"},
         {170, Bestaetige<SETZENDIALOG>, "3. LaTeX fertig: Keinname.dvi"},
         {172, Bestaetige<DRUCKENDIALOG>, "Drucken fertig: Keinname.dvi"},
-        {173, Bestaetige<GRAPHIKDIALOG>, "Graphik-Export fertig: Keinname.png"},
+        {173, Bestaetige<GRAPHIKDIALOG>, "Graphik-Export fertig: Keinname.pdf"},
         {171, Bestaetige<ANSEHENDIALOG>, ""}, // the viewer's end is no news
     };
     for (const auto& fall : faelle) {
@@ -270,6 +275,42 @@ TEST_F(TEXBEFEHLSTEST, ErfolgStehtInDerStatuszeile) {
     Bestaetige<ERZEUGENDIALOG>();
     ClientWndProcTeX(AlsFenster(&haupt), 161, partitur);
     EXPECT_EQ(status(), "MusiXTeX Erzeugen fertig: Keinname.TeX");
+}
+
+// "PDF exportieren..." typesets the whole score with TeX Live into NAME.pdf beside it, on the
+// paper of its layout, whatever graphic program the options name.
+TEST_F(TEXBEFEHLSTEST, PdfExportSchreibtDenSatzNebenDieDatei) {
+    for (const char* programm : {"latex", "musixflx", "dvipdfmx", "pdftotext", "pdfinfo"})
+        if (QStandardPaths::findExecutable(programm).isEmpty())
+            GTEST_SKIP() << programm << " ist nicht installiert";
+    SetzeTeXErzeuger([](AUSGABE& ausgabe) { return ErzeugeTeX(ausgabe) == 1; });
+    PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+    graphik.profilNummer = TeXLiveProfil(artGraphik); // PNG
+    SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+    Umgebung("");
+    MitStimme();
+    std::vector<NOTE> noten(partitur.HoleNoten(0, 0),
+                            partitur.HoleNoten(0, 0) + partitur.HoleNotenAnzahl(0, 0));
+    for (const NOTE& note : Noten("c1/4:1/4 d1/4:1/4 e1/4:1/4 f1/4:1/4")) noten.push_back(note);
+    ASSERT_TRUE(partitur.SetzeNoten(0, 0, noten));
+    SetzeTextfeld(partitur.HoleStueck().titel, "Abendlied");
+    const std::string ordner = Heim() + "/Lieder";
+    ErstelleOrdner(ordner);
+    partitur.SetzeDateiName(ordner + "/Abend.MVF");
+
+    QMainWindow haupt;
+    EXPECT_TRUE(ClientWndProcTeX(AlsFenster(&haupt), 133, partitur));
+    EXPECT_TRUE(meldungen.meldungen.empty()) << meldungen.meldungen[0].text;
+    EXPECT_EQ(haupt.statusBar()->currentMessage(), "PDF exportieren fertig: Abend.pdf");
+
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(ordner + "/Abend.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    EXPECT_TRUE(text.readAllStandardOutput().contains("Abendlied"));
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(ordner + "/Abend.pdf")});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("(A4)"));
 }
 
 } // namespace

@@ -141,11 +141,13 @@ TEST_F(TEXDIALOGTEST, GraphikBietetDieDateitypenDesProgramms) {
     const struct {
         uint16_t profil;
         std::vector<std::string> typen;
+        std::size_t gewaehlt; // nothing remembered yet: PCX for emTeX, else the first
     } faelle[] = {
-        {0, {"PCX-Datei", "BMP-OS/2 Datei", "BMP-Windows Datei"}},
-        {12, {"PNG-Datei", "GIF-Datei"}},
-        {15, {"SVG-Datei"}},
-        {16, {"PDF-Datei"}},
+        // PDF comes first, written by dvipdfmx whatever the profile names
+        {0, {"PDF-Datei", "PCX-Datei", "BMP-OS/2 Datei", "BMP-Windows Datei"}, 1},
+        {12, {"PDF-Datei", "PNG-Datei", "GIF-Datei"}, 0},
+        {15, {"PDF-Datei", "SVG-Datei"}, 0},
+        {16, {"PDF-Datei"}, 0},
     };
     for (const auto& fall : faelle) {
         GRAPHIK_WERTE gemerkt;
@@ -154,7 +156,7 @@ TEST_F(TEXDIALOGTEST, GraphikBietetDieDateitypenDesProgramms) {
         for (const auto& [typ, knopf] : dialog.Typen())
             typen.push_back(knopf->text().toStdString());
         EXPECT_EQ(typen, fall.typen);
-        EXPECT_TRUE(dialog.Typen().front().second->isChecked());
+        EXPECT_TRUE(dialog.Typen()[fall.gewaehlt].second->isChecked()) << fall.profil;
     }
 
     GRAPHIK_WERTE gemerkt;
@@ -165,7 +167,7 @@ TEST_F(TEXDIALOGTEST, GraphikBietetDieDateitypenDesProgramms) {
     erstes.GraphikDatei()->setText("/bilder/SEITE4");
     erstes.Seite()->setText("4");
     erstes.Optionen()->setText("-T tight");
-    erstes.Typen()[1].second->setChecked(true);
+    erstes.Typen()[2].second->setChecked(true);
     erstes.BestaetigenKnopf()->click();
     EXPECT_EQ(gemerkt.seite, 4);
     EXPECT_EQ(gemerkt.typ, GRAPHIKTYP::GIF);
@@ -174,7 +176,7 @@ TEST_F(TEXDIALOGTEST, GraphikBietetDieDateitypenDesProgramms) {
     partitur.SetzeAusgabeName("/tex/ANDERS");
     GRAPHIKDIALOG zweites(nullptr, *ausgabe, gemerkt, Profil(artGraphik, 12));
     EXPECT_EQ(zweites.GraphikDatei()->text(), "/bilder/SEITE4");
-    EXPECT_TRUE(zweites.Typen()[1].second->isChecked());
+    EXPECT_TRUE(zweites.Typen()[2].second->isChecked());
     EXPECT_EQ(zweites.Optionen()->text(), "-T tight");
 }
 
