@@ -211,7 +211,10 @@ std::vector<GRAPHIKTYP> AngeboteneGraphikTypen(const PROG_PAR& profil) {
 }
 
 PROG_PAR GraphikProgramm(const PROG_PAR& profil, GRAPHIKTYP typ) {
-    if (typ != GRAPHIKTYP::PDF || HoleDviWerkzeug(profil) == DVIWERKZEUG::dvipdfmx) return profil;
+    const DVIWERKZEUG werkzeug = HoleDviWerkzeug(profil);
+    if (typ != GRAPHIKTYP::PDF || werkzeug == DVIWERKZEUG::dvipdfmx ||
+        werkzeug == DVIWERKZEUG::pdflatex)
+        return profil;
     PROG_PAR pdf = profil;
     pdf.profilNummer = VorgabeProfil(artGraphik);
     SetzeTeXProgramme(pdf, StandardVerzeichnisse());

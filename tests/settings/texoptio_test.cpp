@@ -152,9 +152,9 @@ TEST(ProgrammProfile, SichtbareProfileUndIhreListe) {
         {Record(artLaTeX, 1), {1, 2}, 0},
         {Record(artLaTeX, benutzerdefiniert), {2}, 1},
         {Record(artLaTeX, 200), {2}, 1},
-        {Record(artGraphik, 12), {16, 12, 13, 14, 15}, 1},
-        {Record(artGraphik, 16), {16, 12, 13, 14, 15}, 0},
-        {Record(artGraphik, 6), {6, 16, 12, 13, 14, 15}, 0},
+        {Record(artGraphik, 12), {16, 12, 13, 14, 15, 17}, 1},
+        {Record(artGraphik, 16), {16, 12, 13, 14, 15, 17}, 0},
+        {Record(artGraphik, 6), {6, 16, 12, 13, 14, 15, 17}, 0},
         {Record(artDrucker2, 18), {18, 19, 20}, 0},
         {Record(artEditor, 1), {1, 2}, 0},
     };

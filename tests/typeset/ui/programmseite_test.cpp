@@ -58,7 +58,7 @@ TEST_F(PROGRAMMSEITENTEST, ListeUndUeberschriftJeRolle) {
         {programmGraphik,
          "Dateiformat:",
          {"TeX Live - PDF", "TeX Live - PNG (150 DPI)", "TeX Live - PNG (300 DPI)",
-          "TeX Live - PNG (600 DPI)", "TeX Live - SVG"}},
+          "TeX Live - PNG (600 DPI)", "TeX Live - SVG", "TeX Live - PDF (schnell)"}},
         {programmEditor, "Editor:", {"Desktop-Editor (xdg-open)"}},
     };
     for (const auto& fall : seiten) {
