@@ -1,34 +1,8 @@
 #include "model/note.h"
 
-uint32_t NOTE::Feld(int start, int breite) const {
-    uint64_t alles = 0;
-    for (int i = 6; i >= 0; --i) alles = (alles << 8) | bytes[i];
-    return static_cast<uint32_t>((alles >> start) & ((uint64_t{1} << breite) - 1));
-}
-
-void NOTE::SetzeFeld(int start, int breite, uint32_t wert) {
-    uint64_t alles = 0;
-    for (int i = 6; i >= 0; --i) alles = (alles << 8) | bytes[i];
-    uint64_t maske = ((uint64_t{1} << breite) - 1) << start;
-    alles = (alles & ~maske) | ((uint64_t{wert} << start) & maske);
-    for (int i = 0; i < 7; ++i) bytes[i] = static_cast<uint8_t>(alles >> (8 * i));
-}
-
 int8_t NOTE::MitVorzeichen(uint32_t wert, int breite) {
     uint32_t vorzeichenBit = 1u << (breite - 1);
     return static_cast<int8_t>((wert ^ vorzeichenBit) - vorzeichenBit);
-}
-
-int NOTE::Abstand384() const {
-    return abstandNenner() == 0 ? 0 : abstandZaehler() * 384 / abstandNenner();
-}
-
-int NOTE::Dauer384() const {
-    if (laenge() == 0) return 0;
-    int dauer = 384 / laenge();
-    if (punktierung() == 1) return dauer * 3 / 2;
-    if (punktierung() == 2) return dauer * 7 / 4;
-    return dauer;
 }
 
 std::optional<int> NOTE::MidiTaste() const {

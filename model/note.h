@@ -109,15 +109,36 @@ public:
     void erstesWort(uint16_t w) { SetzeFeld(40, 16, w); }
 
     // Time since the previous entry in 1/384 of a whole note.
-    int Abstand384() const;
+    int Abstand384() const {
+        return abstandNenner() == 0 ? 0 : abstandZaehler() * 384 / abstandNenner();
+    }
     // Duration of a note or rest in 1/384 of a whole note (0 for a length of 0).
-    int Dauer384() const;
+    int Dauer384() const {
+        if (laenge() == 0) return 0;
+        const int dauer = 384 / laenge();
+        if (punktierung() == 1) return dauer * 3 / 2;
+        if (punktierung() == 2) return dauer * 7 / 4;
+        return dauer;
+    }
     // MIDI key of a note; none for rests, control entries and octaves below 2.
     std::optional<int> MidiTaste() const;
 
 private:
-    uint32_t Feld(int start, int breite) const;
-    void SetzeFeld(int start, int breite, uint32_t wert);
+    // In the header because the typesetter and the imports read fields millions of times: with
+    // the constant arguments of the accessors a field becomes a load, a shift and a mask.
+    uint64_t Alles() const {
+        uint64_t alles = 0;
+        for (int i = 6; i >= 0; --i) alles = (alles << 8) | bytes[i];
+        return alles;
+    }
+    uint32_t Feld(int start, int breite) const {
+        return static_cast<uint32_t>((Alles() >> start) & ((uint64_t{1} << breite) - 1));
+    }
+    void SetzeFeld(int start, int breite, uint32_t wert) {
+        const uint64_t maske = ((uint64_t{1} << breite) - 1) << start;
+        const uint64_t alles = (Alles() & ~maske) | ((uint64_t{wert} << start) & maske);
+        for (int i = 0; i < 7; ++i) bytes[i] = static_cast<uint8_t>(alles >> (8 * i));
+    }
     static int8_t MitVorzeichen(uint32_t wert, int breite);
 
     std::array<uint8_t, 7> bytes{};
