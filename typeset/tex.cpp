@@ -211,10 +211,9 @@ std::vector<GRAPHIKTYP> AngeboteneGraphikTypen(const PROG_PAR& profil) {
 }
 
 PROG_PAR GraphikProgramm(const PROG_PAR& profil, GRAPHIKTYP typ) {
-    const DVIWERKZEUG werkzeug = HoleDviWerkzeug(profil);
-    if (typ != GRAPHIKTYP::PDF || werkzeug == DVIWERKZEUG::dvipdfmx ||
-        werkzeug == DVIWERKZEUG::pdflatex)
-        return profil;
+    // a profile that writes PDF itself (the converter or pdfTeX) keeps its own program
+    const auto eigene = GraphikTypen(HoleDviWerkzeug(profil));
+    if (typ != GRAPHIKTYP::PDF || std::ranges::find(eigene, typ) != eigene.end()) return profil;
     PROG_PAR pdf = profil;
     pdf.profilNummer = VorgabeProfil(artGraphik);
     SetzeTeXProgramme(pdf, StandardVerzeichnisse());
