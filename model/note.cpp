@@ -1,16 +1,5 @@
 #include "model/note.h"
 
-int8_t NOTE::MitVorzeichen(uint32_t wert, int breite) {
-    uint32_t vorzeichenBit = 1u << (breite - 1);
-    return static_cast<int8_t>((wert ^ vorzeichenBit) - vorzeichenBit);
-}
-
-std::optional<int> NOTE::MidiTaste() const {
-    static constexpr int halbton[7] = {0, 2, 4, 5, 7, 9, 11};
-    if (!IstNote() || oktave() < 2) return std::nullopt;
-    return (oktave() - 2) * 12 + halbton[typ()] + versetzung();
-}
-
 namespace {
 NOTE MitTyp(uint8_t typ) {
     NOTE n;

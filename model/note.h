@@ -121,7 +121,11 @@ public:
         return dauer;
     }
     // MIDI key of a note; none for rests, control entries and octaves below 2.
-    std::optional<int> MidiTaste() const;
+    std::optional<int> MidiTaste() const {
+        constexpr int halbton[7] = {0, 2, 4, 5, 7, 9, 11};
+        if (!IstNote() || oktave() < 2) return std::nullopt;
+        return (oktave() - 2) * 12 + halbton[typ()] + versetzung();
+    }
 
 private:
     // In the header because the typesetter and the imports read fields millions of times: with
@@ -139,7 +143,10 @@ private:
         const uint64_t alles = (Alles() & ~maske) | ((uint64_t{wert} << start) & maske);
         for (int i = 0; i < 7; ++i) bytes[i] = static_cast<uint8_t>(alles >> (8 * i));
     }
-    static int8_t MitVorzeichen(uint32_t wert, int breite);
+    static int8_t MitVorzeichen(uint32_t wert, int breite) {
+        const uint32_t vorzeichenBit = 1u << (breite - 1);
+        return static_cast<int8_t>((wert ^ vorzeichenBit) - vorzeichenBit);
+    }
 
     std::array<uint8_t, 7> bytes{};
 };
