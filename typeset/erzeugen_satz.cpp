@@ -304,13 +304,15 @@ int8_t AnfangsTonart(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, in
 
 // Staves of one instrument that came as two systems (a piano from two tracks, its hands named
 // alike) are braced as one instrument: alike in name, key and size, so that MusiXTeX's one
-// key and one size per instrument still hold for both.
+// key and one size per instrument still hold for both, and both drums or neither, so that a
+// drum part keeps its percussion clef.
 bool GehoertDazu(const SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
                  const ZELLEN& zellen, int system, int darunter) {
     const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
     const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
     return oben && unten &&
            GleichesInstrument(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) &&
+           SpieltSchlagzeug(*oben) == SpieltSchlagzeug(*unten) &&
            AnfangsTonart(partitur, nummer, zellen, system) ==
                AnfangsTonart(partitur, nummer, zellen, darunter) &&
            satz.systeme.systemGroesse[system] == satz.systeme.systemGroesse[darunter];

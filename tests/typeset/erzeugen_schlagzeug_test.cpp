@@ -97,8 +97,10 @@ TEST_F(SchlagzeugTest, GemischtesSystemBleibtMitTonhoehen) {
     const std::string text = Mit({{oben.noten, 1, 1}, {unten.noten, 1, 1}}, {1});
     EXPECT_EQ(text.find("\\mvschlagzeug"), std::string::npos);
     EXPECT_NE(KoerperVon(text).find("\\qu{!^f}"), std::string::npos) << KoerperVon(text);
-    // and a drum instrument of its own beside a pitched one gets the percussion clef alone
-    const std::string zwei = Mit({{oben.noten, 1, 1}, {unten.noten, 2, 1}}, {1});
+    // and a drum system beside a pitched one gets the percussion clef alone, also when both
+    // are named alike (staves named alike are otherwise braced as one instrument)
+    const std::string zwei =
+        Mit({{oben.noten, 1, 1, 0, "Drum"}, {unten.noten, 2, 1, 0, "Drum"}}, {1});
     EXPECT_NE(zwei.find("\\mvschlagzeug{1}\\setclef1"), std::string::npos) << zwei;
     EXPECT_EQ(zwei.find("\\mvschlagzeug{2}"), std::string::npos) << zwei;
 }
