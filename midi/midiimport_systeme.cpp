@@ -76,11 +76,13 @@ std::vector<AKKORD> Teil(const std::vector<AKKORD>& akkorde, int teilung, bool o
     return teil;
 }
 
-// The drum kit keeps its keys, so it plays as recorded; under a bass clef an octave down its
-// drums and cymbals lie in and just above the staff. The feet (bass drums, pedal hi-hat) are a
-// voice of their own below the hands, as drummers read a kit. The Latin and other hand
-// percussion above the kit's range would float on ledger lines there: it gets a treble staff of
-// its own, where it lies in the staff as it sounds.
+// The drum kit keeps its keys, so it plays as recorded; the page prints it as a percussion
+// staff, each key at its drum's place, and the editors, which show pitches, find its drums and
+// cymbals in and just above a bass staff an octave down. The feet (bass drums, pedal hi-hat)
+// are a voice of their own below the hands, as drummers read a kit. The Latin and other hand
+// percussion is a second player's part, as band scores print it: a staff of its own above the
+// kit (on a treble staff in the editors, where it lies as it sounds), which keeps the kit's
+// staff to the kit.
 constexpr int hoechsteKitTaste = 59;
 
 bool IstFuss(int taste) {

@@ -28,17 +28,20 @@ bool NaechsterGehoertZumTakt(const SLOT& slot) {
     return false;
 }
 
+// A drum staff keeps its percussion clef: its strokes stand at their drums' places, whatever
+// clef the voice was entered under.
 void StelleSchluessel(SLOT& slot, const NOTE& eintrag) {
+    if (slot.schlagzeug) return;
     slot.schluessel = eintrag.schluessel() < 7 ? eintrag.schluessel() : 0;
     slot.oktavVerschiebung = eintrag.oktavVerschiebung();
 }
 
 // A new key signature states every letter afresh, also those it no longer alters: after
 // G major and then C major an F sharp needs its sign again. It holds for every staff of the
-// instrument, as MusiXTeX prints it on all of them.
+// instrument, as MusiXTeX prints it on all of them. Drums sound at no pitch: no key.
 void StelleTonart(SATZ_ZUSTAND& satz, SLOT& slot, const NOTE& eintrag) {
     TONART& tonart = satz.Tonart(slot);
-    tonart.vorzeichen = eintrag.vorzeichen();
+    tonart.vorzeichen = slot.schlagzeug ? int8_t{0} : eintrag.vorzeichen();
     tonart.versetzungen = TonartVersetzungen(tonart.vorzeichen);
     const INSTRUMENT& ins = satz.instrumente[slot.instrument];
     for (int s = 0; s < ins.slotAnzahl; ++s) {
@@ -103,6 +106,7 @@ void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
         SchreibeNoteOderPause(satz, slot, gruppe);
         break;
     case TYP_SCHLUESSEL:
+        if (slot.schlagzeug) break;
         StelleSchluessel(slot, eintrag);
         if (amTaktende) {
             gruppe.anhang += SchluesselListe(satz, slot.instrument);
@@ -113,6 +117,7 @@ void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
         }
         break;
     case TYP_VORZEICHEN:
+        if (slot.schlagzeug) break;
         StelleTonart(satz, slot, eintrag);
         if (amTaktende) {
             gruppe.anhang += VorzeichenText(slot.instrument, eintrag.vorzeichen());

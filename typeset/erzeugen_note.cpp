@@ -1,5 +1,6 @@
 #include "typeset/erzeugen_note.h"
 
+#include "typeset/erzeugen_schlagzeug.h"
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_tonhoehe.h"
 #include "typeset/erzeugen_ueberbindung.h"
@@ -146,7 +147,7 @@ uint8_t Marke(const SLOT& slot) {
 // over the bar line from the one before takes its accidental from it and sets none for the bar.
 std::string TonText(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORDTON& ton) {
     const NOTE& n = *ton.note;
-    if (Marke(slot) & bindungVomVorigen) return TonhoeheText(ton.position);
+    if (slot.schlagzeug || (Marke(slot) & bindungVomVorigen)) return TonhoeheText(ton.position);
     if (VersetzungZeigen(slot.versetzungen, satz.Tonart(slot).versetzungen, n.typ(),
                          n.versetzung()))
         return TonhoeheText(ton.position, n.versetzung());
@@ -181,9 +182,11 @@ void SchreibeKoepfe(SATZ_ZUSTAND& satz, SLOT& slot, const AKKORD& akkord, const 
         const AKKORDTON& ton = akkord.toene[i];
         if (const char* punkte = Punkte(erste.punktierung()))
             text += punkte + TonhoeheText(ton.position);
-        text += akkord.versetzt[i] ? (akkord.halsAuf ? "\\r" : "\\l") : "\\z";
-        text += KopfArt(erste.laenge());
-        text += TonText(satz, slot, ton);
+        std::string kopf = akkord.versetzt[i] ? (akkord.halsAuf ? "\\r" : "\\l") : "\\z";
+        const KOPF art = Kopf(slot, *ton.note);
+        // A drum's own head has no whole form; its open form stands for every long value.
+        kopf += art != KOPF::Normal && erste.laenge() == 1 ? 'h' : KopfArt(erste.laenge());
+        text += MitKopf(art, kopf + TonText(satz, slot, ton));
     }
 }
 
@@ -231,7 +234,7 @@ std::string HalsNote(const SLOT& slot, const AKKORD& akkord, uint8_t laenge) {
     std::string makro;
     switch (laenge) {
     case 1:
-        return "\\wh";
+        return Kopf(slot, *akkord.Haupt().note) == KOPF::Normal ? "\\wh" : "\\nh";
     case 2:
     case 3:
         makro = "\\h";
@@ -280,7 +283,7 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
     if (makro.empty()) return;
     if (const char* punkte = Punkte(erste.punktierung()))
         text += punkte + TonhoeheText(akkord.Haupt().position);
-    text += makro + TonText(satz, slot, akkord.Haupt());
+    text += MitKopf(Kopf(slot, *akkord.Haupt().note), makro + TonText(satz, slot, akkord.Haupt()));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "typeset/erzeugen_dokument.h"
 #include "typeset/erzeugen_hoehe.h"
 #include "typeset/erzeugen_musik.h"
+#include "typeset/erzeugen_schlagzeug.h"
 #include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_text.h"
 #include "typeset/erzeugen_ueberbindung.h"
@@ -93,6 +94,7 @@ void BereiteDruckVor(std::vector<SLOT>& alleSlots) {
             slot.noten = slot.gedruckt->data();
             slot.anzahl = static_cast<uint32_t>(slot.gedruckt->size());
         }
+        if (slot.schlagzeug) DruckeAlsSchlagzeug(slot);
         slot.gleicheLaengen = ZaehleGleicheLaengen(slot.noten, slot.anzahl);
         slot.balkenGruppen = BalkenGruppen(slot.noten, slot.anzahl);
     }
@@ -232,7 +234,10 @@ std::string InstrumentSignaturen(SATZ_ZUSTAND& satz) {
                 break;
             }
     }
-    for (int k = 0; k < instrumente; ++k) text += SchluesselListe(satz, k) + "%\n";
+    for (int k = 0; k < instrumente; ++k) {
+        if (satz.Slot(k, 0).schlagzeug) text += "\\mvschlagzeug{" + std::to_string(k + 1) + "}";
+        text += SchluesselListe(satz, k) + "%\n";
+    }
     return text;
 }
 
@@ -299,13 +304,15 @@ int8_t AnfangsTonart(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, in
 
 // Staves of one instrument that came as two systems (a piano from two tracks, its hands named
 // alike) are braced as one instrument: alike in name, key and size, so that MusiXTeX's one
-// key and one size per instrument still hold for both.
+// key and one size per instrument still hold for both, and both drums or neither, so that a
+// drum part keeps its percussion clef.
 bool GehoertDazu(const SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
                  const ZELLEN& zellen, int system, int darunter) {
     const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
     const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
     return oben && unten &&
            GleichesInstrument(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) &&
+           SpieltSchlagzeug(*oben) == SpieltSchlagzeug(*unten) &&
            AnfangsTonart(partitur, nummer, zellen, system) ==
                AnfangsTonart(partitur, nummer, zellen, darunter) &&
            satz.systeme.systemGroesse[system] == satz.systeme.systemGroesse[darunter];
@@ -335,6 +342,20 @@ void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
             ++ins.slotAnzahl;
         }
         ++ins.systemAnzahl;
+    }
+}
+
+// An instrument whose voices all play on the drum channel is printed as drummers read it: a
+// percussion staff, each stroke at its drum's place. A lone voice on a drum staff has its
+// stems up, as drum parts are written.
+void MarkiereSchlagzeug(SATZ_ZUSTAND& satz, int instrument) {
+    const INSTRUMENT& ins = satz.instrumente[instrument];
+    for (int n = 0; n < ins.slotAnzahl; ++n)
+        if (!SpieltSchlagzeug(*satz.Slot(instrument, n).stimme)) return;
+    for (int n = 0; n < ins.slotAnzahl; ++n) {
+        SLOT& slot = satz.Slot(instrument, n);
+        slot.schlagzeug = true;
+        if (slot.halsRichtung == 0) slot.halsRichtung = 1;
     }
 }
 
@@ -391,6 +412,7 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
         darunter = system;
     }
     if (ins.slotAnzahl > 0) satz.instrumente.push_back(ins);
+    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k) MarkiereSchlagzeug(satz, k);
     BereiteDruckVor(satz.alleSlots);
 }
 

@@ -16,6 +16,9 @@ class TEXDATEI;
 
 constexpr int keinWert = -1;
 
+// Heads of a drum staff: the round one for drums, a cross for cymbals, a plus for bells.
+enum class KOPF : uint8_t { Normal, Kreuz, Plus };
+
 // One staff of the movement and the voice printed on it, with everything the music body keeps
 // about it while the voices are merged in time.
 struct SLOT {
@@ -26,6 +29,9 @@ struct SLOT {
     // across a bar line cut there. The stored voice stays untouched.
     std::shared_ptr<const std::vector<NOTE>> gedruckt;
     std::vector<uint8_t> marken; // marks per printed entry (TeileAmTakt); empty when none
+    // A staff of the drum channel: strokes at their drums' places, no clef or key changes.
+    bool schlagzeug = false;
+    std::vector<KOPF> koepfe; // heads per printed entry of a drum staff
     // Ties that wait for the next piece of their note: its staff position and the tie's number.
     std::vector<std::pair<int, int8_t>> offeneBindungen;
     uint32_t anzahl = 0;

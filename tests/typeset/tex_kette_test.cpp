@@ -137,6 +137,27 @@ TEST_F(TexKetteTest, BehobeneMaengelSetzenFehlerfreiUndDerTitelIstSuchbar) {
     EXPECT_TRUE(seiten.contains("{Ende} $5")) << seiten.toStdString();
 }
 
+// A drum part as the import writes it, the kit's hands and feet on one staff and the hand
+// percussion on a second: percussion clef, crosses in every value, beams and chords of them.
+TEST_F(TexKetteTest, SchlagzeugSystemeSetzenFehlerfrei) {
+    MVF partitur(nullptr, nullptr);
+    partitur.NeuerSatz(nullptr, 0);
+    STIMMBAU haende(6), fuesse(6), hand;
+    haende.N("cis", 2).A("Fis").N("Fis", 8).A("D").N("Fis", 8).N("f", 4).Strich();
+    haende.N("Fis", 16).N("Fis", 16).N("Ais", 8).N("D", 4).N("cis", 2).Strich().N("dis", 1);
+    fuesse.N("C", 4).N("Gis", 4).N("C", 2).Strich().N("C", 2, 1).N("Gis", 4).Strich();
+    fuesse.P(1);
+    hand.N("cis1", 8).N("dis2", 8).N("d1", 4).N("dis1", 2).Strich().P(1).Strich().N("a2", 1);
+    FuegeStimmenEin(partitur, 0,
+                    {STIMM_ANGABE{haende.noten, 1, 1, 0, "Schlagzeug"},
+                     STIMM_ANGABE{fuesse.noten, 1, 1, 0, "Schlagzeug"},
+                     STIMM_ANGABE{hand.noten, 1, 2, 0, "Schlagzeug"}});
+    for (uint8_t v = 0; v < 3; ++v) partitur.HoleStimme(0, v)->midiKanal = 9;
+    auto ausgabe = Anfrage(partitur, "schlagzeug");
+    ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
+    PruefeSatz("schlagzeug");
+}
+
 TEST_F(TexKetteTest, TempoUeberDemSystemDasTempowortDavor) {
     // a new score prints its tempo; a word written above the staff at the same note stands
     // before the mark on the page, not over it
