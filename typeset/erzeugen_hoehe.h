@@ -8,6 +8,9 @@
 // Whether the voice has lyrics under its staff.
 bool HatLiedtextUnten(const SLOT& slot);
 
+// How many lyric lines stand under staff `system` of an instrument.
+int LiedZeilen(SATZ_ZUSTAND& satz, int instrument, int system);
+
 // Height in points of one line of the movement's score (all staffs with their margins) at the
 // music size `groesse`, as MusiXTeX spaces it.
 double ZeilenHoehe(SATZ_ZUSTAND& satz, uint8_t groesse);

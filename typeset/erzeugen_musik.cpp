@@ -135,7 +135,7 @@ void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
         gruppe.tempoNeu = true;
         break;
     case TYP_LIEDTEXT:
-        HaengeLiedtextAn(satz.woerter, eintrag, gruppe);
+        HaengeLiedtextAn(satz.woerter, eintrag, slot.liedZeile, gruppe);
         break;
     default:
         break;

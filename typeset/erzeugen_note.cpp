@@ -40,7 +40,7 @@ uint32_t HaengeBegleitendeTexteAn(const SATZ_ZUSTAND& satz, const SLOT& slot, GR
     uint32_t anzahl = 0;
     for (uint32_t i = slot.position + 1; i < slot.anzahl && slot.noten[i].Abstand384() == 0; ++i)
         if (slot.noten[i].typ() == TYP_LIEDTEXT) {
-            HaengeLiedtextAn(satz.woerter, slot.noten[i], gruppe);
+            HaengeLiedtextAn(satz.woerter, slot.noten[i], slot.liedZeile, gruppe);
             ++anzahl;
         }
     return anzahl;

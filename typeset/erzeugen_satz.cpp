@@ -260,20 +260,15 @@ std::string Notenabstand(const ERZEUGUNG& erzeugung) {
     return "\\elemskip=" + std::string(zahl) + "mm%\n";
 }
 
-// Names every staff whose voice has lyrics under it, so that mv_musix makes room for them
-// between that staff and the one below.
+// Names every staff whose voices have lyrics under it, with the number of their lyric lines,
+// so that mv_musix makes room for them between that staff and the one below.
 std::string LiedtextSysteme(SATZ_ZUSTAND& satz) {
     std::string text;
-    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k) {
-        int genannt = keinWert;
-        for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
-            const SLOT& slot = satz.Slot(k, n);
-            if (slot.system == genannt || !HatLiedtextUnten(slot)) continue;
-            genannt = slot.system;
-            text += "\\mvliedtext{" + std::to_string(k + 1) + "}{" +
-                    std::to_string(slot.system + 1) + "}%\n";
-        }
-    }
+    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k)
+        for (int s = 0; s < satz.instrumente[k].systemAnzahl; ++s)
+            if (const int zeilen = LiedZeilen(satz, k, s); zeilen > 0)
+                text += "\\mvliedtext{" + std::to_string(k + 1) + "}{" + std::to_string(s + 1) +
+                        "}{" + std::to_string(zeilen) + "}%\n";
     return text;
 }
 
@@ -318,6 +313,7 @@ void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
     for (int unter = maxSystemeProInstrument; unter-- > 0;) {
         const std::vector<int>& stimmen = zeile[unter];
         if (stimmen.empty()) continue;
+        int liedZeilen = 0;
         for (size_t i = 0; i < stimmen.size(); ++i) {
             SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
                                   static_cast<int>(satz.instrumente.size()));
@@ -331,6 +327,7 @@ void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
                 slot.pausenHub = auf ? hub : static_cast<int8_t>(-hub);
             }
             slot.zweiteStimme = i > 0;
+            if (HatLiedtextUnten(slot)) slot.liedZeile = liedZeilen++;
             satz.alleSlots.push_back(std::move(slot));
             ++ins.slotAnzahl;
         }
