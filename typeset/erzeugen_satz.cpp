@@ -292,18 +292,58 @@ int8_t AnfangsTonart(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, in
     return 0;
 }
 
-// Staves of one instrument that came as two systems (a piano from two tracks, its hands named
+// The General MIDI program chosen for a voice's channel, by the import or the user, in the
+// movement's or the piece's channel settings. The profile's settings and a program as they
+// give it (channel n plays program 8 × n) say nothing about the instrument.
+std::optional<uint8_t> Programm(const MVF& partitur, uint8_t nummer, const STIMME& stimme) {
+    const SATZ* daten = partitur.HoleSatz(nummer);
+    if (!daten) return std::nullopt;
+    const KANAL_EINST* kanaele = !daten->stueckKanaele ? &daten->kanaele
+                                 : !partitur.HoleStueck().standardKanaele
+                                     ? &partitur.HoleStueck().kanaele
+                                     : nullptr;
+    const int kanal = stimme.midiKanal & 0x0F;
+    if (!kanaele || kanaele->kanal[kanal].instrument == 8 * kanal) return std::nullopt;
+    return kanaele->kanal[kanal].instrument;
+}
+
+// Keyboards and the harp are played from two staffs joined by a brace; other instruments
+// have one staff each.
+bool IstTastenstimme(const MVF& partitur, uint8_t nummer, const STIMME& stimme) {
+    if (IstTasteninstrument(HoleTextfeld(stimme.name))) return true;
+    const std::optional<uint8_t> programm = Programm(partitur, nummer, stimme);
+    return programm && IstTastenprogramm(*programm);
+}
+
+// Staves of one keyboard that came as two systems (a piano from two tracks, its hands named
 // alike) are braced as one instrument: alike in name, key and size, so that MusiXTeX's one
-// key and one size per instrument still hold for both.
+// key and one size per instrument still hold for both. Two violins named alike stay two.
 bool GehoertDazu(const SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
                  const ZELLEN& zellen, int system, int darunter) {
     const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
     const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
     return oben && unten &&
            GleichesInstrument(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) &&
+           IstTastenstimme(partitur, nummer, *oben) &&
            AnfangsTonart(partitur, nummer, zellen, system) ==
                AnfangsTonart(partitur, nummer, zellen, darunter) &&
            satz.systeme.systemGroesse[system] == satz.systeme.systemGroesse[darunter];
+}
+
+// Instruments of one kind on neighbouring systems ("Violine I", "Violine II") are joined by a
+// bracket, as in a printed score; keyboards, braced each, are not.
+void KlammereGleicheArt(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
+                        const ZELLEN& zellen, int system, int darunter) {
+    const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
+    const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
+    if (!oben || !unten || !GleicheArt(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) ||
+        IstTastenstimme(partitur, nummer, *oben))
+        return;
+    const int neu = static_cast<int>(satz.instrumente.size());
+    if (!satz.klammern.empty() && satz.klammern.back().oben == neu - 1)
+        satz.klammern.back().oben = neu;
+    else
+        satz.klammern.push_back({neu - 1, neu});
 }
 
 // The staffs of a system, its lowest first, as the next staffs of the instrument.
@@ -382,6 +422,7 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
               GehoertDazu(satz, partitur, nummer, zellen, system, darunter))) {
             satz.instrumente.push_back(ins);
             ins = INSTRUMENT{};
+            KlammereGleicheArt(satz, partitur, nummer, zellen, system, darunter);
         }
         if (ins.slotAnzahl == 0) ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
         FuegeSystemAn(satz, partitur, nummer, zellen[system], ins);
@@ -402,6 +443,10 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
         datei << InstrumentKopf(satz, k) + "\\setstaffs" + std::to_string(k + 1) + "{" +
                      std::to_string(satz.instrumente[k].systemAnzahl) + "}%\n";
     datei << "\\instrumentnumber{" + std::to_string(instrumente) + "}%\n";
+    for (size_t g = 0; g < satz.klammern.size(); ++g)
+        datei << "\\mvklammer{" + std::to_string(g + 1) + "}{" +
+                     std::to_string(satz.klammern[g].unten + 1) + "}{" +
+                     std::to_string(satz.klammern[g].oben + 1) + "}%\n";
     datei << LiedtextSysteme(satz);
     LiesVorspann(satz);
     datei << AllgemeineSignatur(satz) << InstrumentSignaturen(satz) << Notenabstand(satz.erzeugung)

@@ -115,6 +115,12 @@ struct SATZ_ZUSTAND {
     SYSTEME systeme{};
     std::vector<SLOT> alleSlots;
     std::vector<INSTRUMENT> instrumente;
+    // Neighbouring instruments of one kind, joined by a bracket: indexes of the lowest and
+    // the highest.
+    struct KLAMMER {
+        int unten, oben;
+    };
+    std::vector<KLAMMER> klammern;
     bool schlussstrich = false; // the piece ends with a bar line of its own
     bool taktAmEnde = false;    // some bar line, a repeat perhaps, stands after the last notes
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line

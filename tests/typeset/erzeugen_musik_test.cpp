@@ -228,30 +228,54 @@ TEST_F(MusikTest, OktavierteSchluesselZeigenIhreAchtUndStehenWieIhreLinien) {
               Gruppe("}{3", "\\Ibu0{!J}{!I}2\\qb0{!J}|\\Ibl1{!j}{!i}2\\qb1{!j}").substr(0, 60));
 }
 
-// Two systems that hold one instrument's staves (a piano from two tracks) become one braced
-// instrument; other neighbours stay apart.
+// Two systems that hold one keyboard's staves (a piano from two tracks) become one braced
+// instrument; players of one kind named alike stay apart, joined by a bracket; other
+// neighbours stay apart.
 TEST_F(MusikTest, GleichNamigeSystemeWerdenEinInstrument) {
     struct FALL {
         const char* oben;
         const char* unten;
         int8_t tonartUnten;
+        int programm; // of the movement's channel 1; -1: the profile's channels
         const char* kopf;
     };
+    const char* const zwei = "\\setstaffs2{1}%\n\\instrumentnumber{2}%\n\\generalsignature";
+    const char* const geklammert = "\\setstaffs2{1}%\n\\instrumentnumber{2}%\n"
+                                   "\\mvklammer{1}{1}{2}%\n";
     const FALL faelle[] = {
-        {"Piano", "Piano", 0, "\\setname1{Piano}%\n\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
-        {"Klavier rechts", "klavier LINKS", 0,
+        {"Piano", "Piano", 0, -1, "\\setname1{Piano}%\n\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Klavier rechts", "klavier LINKS", 0, -1,
          "\\mvsystemname{1}{1}{klavier LINKS}%\n\\mvsystemname{1}{2}{Klavier rechts}%\n"
          "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
-        {"Piano (RH)", "Piano (LH)", 0, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
-        {"Violine 1", "Violine 2", 0, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"},
-        {"", "", 0, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"},
-        {"Piano", "Piano", 2, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"}, // keys differ
+        {"Piano (RH)", "Piano (LH)", 0, -1, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Kirchenorgel", "Kirchenorgel", 0, -1, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        // named by the track, a piano by its program
+        {"Spur 3", "Spur 3", 0, 1, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Spur 3", "Spur 3", 0, 40, geklammert}, // a violin's
+        {"Spur 3", "Spur 3", 0, -1, geklammert},
+        {"Spur 3", "Spur 3", 0, 0, geklammert}, // channel 1's program unless one is chosen
+        {"Violine", "Violine", 0, -1, geklammert},
+        {"Violin I", "Violin II", 0, -1, geklammert},
+        {"Violine 1", "Violine 2", 0, -1, geklammert},
+        {"Klavier 1", "Klavier 2", 0, -1, zwei}, // two pianos, braced each
+        {"Violine", "Viola", 0, -1, zwei},
+        {"", "", 0, -1, zwei},
+        {"Piano", "Piano", 2, -1, zwei}, // keys differ
     };
     for (const FALL& f : faelle) {
         while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
-        Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, f.oben},
-              {STIMMBAU(6, f.tonartUnten).N("c", 4).noten, 2, 1, 0, f.unten}});
-        EXPECT_NE(Erzeuge().find(f.kopf), std::string::npos) << f.oben << " / " << f.unten;
+        const uint8_t satz = Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, f.oben},
+                                   {STIMMBAU(6, f.tonartUnten).N("c", 4).noten, 2, 1, 0, f.unten}});
+        if (f.programm >= 0) {
+            SATZ& daten = *partitur.HoleSatz(satz);
+            daten.stueckKanaele = 0;
+            for (uint8_t v : {0, 1}) partitur.HoleStimme(satz, v)->midiKanal = 0;
+            daten.kanaele.kanal[0].instrument = static_cast<uint8_t>(f.programm);
+        }
+        const std::string text = Erzeuge();
+        EXPECT_NE(text.find(f.kopf), std::string::npos)
+            << f.oben << " / " << f.unten << " / " << f.programm << "\n"
+            << text.substr(text.find("\\begin{music}"), 300);
     }
 }
 
