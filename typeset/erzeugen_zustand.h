@@ -52,6 +52,11 @@ struct SLOT {
     uint8_t taktNenner = 0;
     bool taktGelesen = false; // a meter entry was handled in the current group
     int hoehe = keinWert;     // highest position its notes, stems and marks reach in the group
+    // Its note heads in the group, lowest and highest (keinWert: none), and whether they hang
+    // from a beam, which a sideways move would tear from its stems.
+    int kopfTief = keinWert;
+    int kopfHoch = keinWert;
+    bool kopfImBalken = false;
     VERSETZUNGS_STAND versetzungen;
 
     int8_t balkenNummer = keinWert;

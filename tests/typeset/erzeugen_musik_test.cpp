@@ -403,11 +403,12 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
     EXPECT_NE(text.find("\\setclef1{{6}{0}{0}{0}}%\n\\setclef2{{0}{0}{0}{0}}%\n"),
               std::string::npos);
     // the voices of one staff, each written from the start of the group again: the first and
-    // third with their stems up, the second and fourth down
+    // third with their stems up, the second and fourth down; the third and fourth a second
+    // from the first and second, stemmed alike, move a head's width to the right
     EXPECT_EQ(KoerperVon(text),
               "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
                   Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}\\mvstimme "
-                                "\\qu{!h}\\mvstimme \\ql{!c}"));
+                                "\\roff{\\qu{!h}}\\mvstimme \\roff{\\ql{!c}}"));
     // the voice left out is named, so that its music does not vanish without a word
     ASSERT_EQ(meldungen.meldungen.size(), 1u);
     EXPECT_EQ(meldungen.meldungen[0].text,
@@ -433,6 +434,33 @@ TEST_F(MusikTest, ZweiStimmenTeilenEinSystem) {
     partitur.LoescheSatz(nullptr, 0);
     Satz({{STIMMBAU().noten, 1, 1}, {STIMMBAU().N("g1", 4).noten, 1, 1}});
     EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!g}"));
+}
+
+// Heads of two voices a second apart at one moment stand side by side: the upward voice to
+// the right, or, when its note hangs from a beam, the downward one to the left; notes further
+// apart, or both in beams, stay where they are.
+TEST_F(MusikTest, KoepfeImSekundabstandStehenNebeneinander) {
+    const struct {
+        STIMMBAU oben, unten;
+        const char* erwartet; // the first group's notes
+    } faelle[] = {
+        {STIMMBAU().N("d1", 4), STIMMBAU().N("c1", 4), "\\roff{\\qu{!d}}\\mvstimme \\ql{!c}"},
+        // a chord's lowest head against the other voice's highest
+        {STIMMBAU().N("e1", 4).A("g1"), STIMMBAU().N("h", 4).A("d1"),
+         "\\roff{\\zq{!g}\\zq{!e}\\qu{!g}}\\mvstimme \\zq{!b}\\zq{!d}\\ql{!b}"},
+        {STIMMBAU().N("d1", 8).N("e1", 8).N("f1", 4), STIMMBAU().N("c1", 4),
+         "\\Ibu0{!d}{!e}2\\qb0{!d}\\mvstimme \\loff{\\ql{!c}}"},
+        {STIMMBAU().N("d1", 8).N("e1", 8).N("f1", 4), STIMMBAU().N("c1", 8).N("h", 8).N("a", 4),
+         "\\Ibu0{!d}{!e}2\\qb0{!d}\\mvstimme \\Ibl1{!c}{!b}2\\qb1{!c}"},
+        {STIMMBAU().N("e1", 4), STIMMBAU().N("c1", 4), "\\qu{!e}\\mvstimme \\ql{!c}"},
+    };
+    for (const auto& fall : faelle) {
+        while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
+        Satz({{fall.oben.noten, 1, 1}, {fall.unten.noten, 1, 1}});
+        const std::string koerper = Koerper();
+        const std::size_t anfang = koerper.find("}{3}") + 4;
+        EXPECT_EQ(koerper.substr(anfang, koerper.find("\\enotes") - anfang), fall.erwartet);
+    }
 }
 
 // A note that sounds across a bar line is printed as values a musician writes, tied over the
