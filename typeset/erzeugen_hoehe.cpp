@@ -62,17 +62,11 @@ INSTRUMENT_MASS Mass(SATZ_ZUSTAND& satz, int k, const GROESSE& groesse) {
 
 } // namespace
 
-bool HatLiedtextUnten(const SLOT& slot) {
-    return std::any_of(slot.noten, slot.noten + slot.anzahl, [](const NOTE& n) {
-        return n.typ() == TYP_LIEDTEXT && n.textPosition() != 1 && n.textPosition() != 2;
-    });
-}
-
 int LiedZeilen(SATZ_ZUSTAND& satz, int instrument, int system) {
     int zeilen = 0;
     for (int n = 0; n < satz.instrumente[instrument].slotAnzahl; ++n) {
         const SLOT& slot = satz.Slot(instrument, n);
-        if (slot.system == system && HatLiedtextUnten(slot)) ++zeilen;
+        if (slot.system == system && slot.liedZeile != keinWert) ++zeilen;
     }
     return zeilen;
 }

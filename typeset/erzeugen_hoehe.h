@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// Whether the voice has lyrics under its staff.
-bool HatLiedtextUnten(const SLOT& slot);
-
 // How many lyric lines stand under staff `system` of an instrument.
 int LiedZeilen(SATZ_ZUSTAND& satz, int instrument, int system);
 

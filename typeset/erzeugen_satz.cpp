@@ -272,6 +272,13 @@ std::string LiedtextSysteme(SATZ_ZUSTAND& satz) {
     return text;
 }
 
+// Whether the voice has lyrics under its staff.
+bool HatLiedtextUnten(const SLOT& slot) {
+    return std::any_of(slot.noten, slot.noten + slot.anzahl, [](const NOTE& n) {
+        return n.typ() == TYP_LIEDTEXT && n.textPosition() != 1 && n.textPosition() != 2;
+    });
+}
+
 // The voice that names a system: the first one on its top staff.
 const STIMME* NamensStimme(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, int system) {
     for (const std::vector<int>& stimmen : zellen[system])

@@ -37,8 +37,9 @@ struct SLOT {
     // the group again.
     bool zweiteStimme = false;
     // Voices of one staff that carry lyrics each sing on a line of their own under it, the
-    // upper voice's first; the lyric lines count from 0 just below the staff.
-    int liedZeile = 0;
+    // upper voice's first; the lyric lines count from 0 just below the staff. keinWert: the
+    // voice has no lyrics under it.
+    int liedZeile = keinWert;
     uint8_t halsRichtung = 0;  // 0 by the notes, 1 up, 2 down
     int8_t pausenHub = 0;      // rests moved up (or down) by this many half staff spaces
     bool ganzePause = false;   // the bar is silent: its rest goes in the middle, at its end
