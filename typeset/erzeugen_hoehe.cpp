@@ -18,7 +18,6 @@ constexpr double systemLinien = 4;
 constexpr double systemAbstand = 9;
 constexpr double liedtextAbstand = 14;
 constexpr double liedtextLuecke = 5;
-constexpr double liedtextZeile = 12; // points: a further lyric line, LaTeX's line of 10pt text
 
 struct GROESSE {
     uint8_t groesse;
@@ -41,6 +40,11 @@ struct INSTRUMENT_MASS {
     double weitereLiedZeilen = 0; // points for lyric lines beyond the first under a staff
 };
 
+// A further lyric line in points: LaTeX's line of text in the document's font size.
+double LiedtextZeile(const LAYOUT& layout) {
+    return layout.schriftGroesse == 2 ? 14.5 : layout.schriftGroesse == 1 ? 13.6 : 12;
+}
+
 INSTRUMENT_MASS Mass(SATZ_ZUSTAND& satz, int k, const GROESSE& groesse) {
     INSTRUMENT_MASS mass;
     int prozent = 100;
@@ -55,7 +59,7 @@ INSTRUMENT_MASS Mass(SATZ_ZUSTAND& satz, int k, const GROESSE& groesse) {
             mass.abstand = liedtextAbstand;
         else
             mass.liedtextUnten = true;
-        mass.weitereLiedZeilen += (zeilen - 1) * liedtextZeile;
+        mass.weitereLiedZeilen += (zeilen - 1) * LiedtextZeile(satz.erzeugung.layout);
     }
     return mass;
 }
