@@ -36,8 +36,14 @@ const GROESSE& Groesse(uint8_t groesse) {
 struct INSTRUMENT_MASS {
     double zeilenabstand = 0; // staff space of this instrument in points
     double abstand = systemAbstand;
-    bool liedtextUnten = false; // lyrics under its lowest staff
+    bool liedtextUnten = false;   // lyrics under its lowest staff
+    double weitereLiedZeilen = 0; // points for lyric lines beyond the first under a staff
 };
+
+// A further lyric line in points: LaTeX's line of text in the document's font size.
+double LiedtextZeile(const LAYOUT& layout) {
+    return layout.schriftGroesse == 2 ? 14.5 : layout.schriftGroesse == 1 ? 13.6 : 12;
+}
 
 INSTRUMENT_MASS Mass(SATZ_ZUSTAND& satz, int k, const GROESSE& groesse) {
     INSTRUMENT_MASS mass;
@@ -46,23 +52,27 @@ INSTRUMENT_MASS Mass(SATZ_ZUSTAND& satz, int k, const GROESSE& groesse) {
         prozent = std::clamp<int>(satz.systeme.systemGroesse[satz.Slot(k, 0).stimme->system - 1],
                                   60, 100);
     mass.zeilenabstand = groesse.zeilenabstand * prozent / 100;
-    for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
-        const SLOT& slot = satz.Slot(k, n);
-        if (!HatLiedtextUnten(slot)) continue;
-        if (slot.system > 0)
+    for (int s = 0; s < satz.instrumente[k].systemAnzahl; ++s) {
+        const int zeilen = LiedZeilen(satz, k, s);
+        if (zeilen == 0) continue;
+        if (s > 0)
             mass.abstand = liedtextAbstand;
         else
             mass.liedtextUnten = true;
+        mass.weitereLiedZeilen += (zeilen - 1) * LiedtextZeile(satz.erzeugung.layout);
     }
     return mass;
 }
 
 } // namespace
 
-bool HatLiedtextUnten(const SLOT& slot) {
-    return std::any_of(slot.noten, slot.noten + slot.anzahl, [](const NOTE& n) {
-        return n.typ() == TYP_LIEDTEXT && n.textPosition() != 1 && n.textPosition() != 2;
-    });
+int LiedZeilen(SATZ_ZUSTAND& satz, int instrument, int system) {
+    int zeilen = 0;
+    for (int n = 0; n < satz.instrumente[instrument].slotAnzahl; ++n) {
+        const SLOT& slot = satz.Slot(instrument, n);
+        if (slot.system == system && slot.liedZeile != keinWert) ++zeilen;
+    }
+    return zeilen;
 }
 
 double ZeilenHoehe(SATZ_ZUSTAND& satz, uint8_t groesse) {
@@ -77,7 +87,8 @@ double ZeilenHoehe(SATZ_ZUSTAND& satz, uint8_t groesse) {
     const int instrumente = static_cast<int>(satz.instrumente.size());
     for (int k = 0; k < instrumente; ++k) {
         const INSTRUMENT_MASS mass = Mass(satz, k, g);
-        hoehe += (satz.instrumente[k].systemAnzahl - 1) * mass.abstand * mass.zeilenabstand;
+        hoehe += (satz.instrumente[k].systemAnzahl - 1) * mass.abstand * mass.zeilenabstand +
+                 mass.weitereLiedZeilen;
         if (k == 0) continue;
         // the gap to the instrument below
         const INSTRUMENT_MASS unten = Mass(satz, k - 1, g);

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-// Whether the voice has lyrics under its staff.
-bool HatLiedtextUnten(const SLOT& slot);
+// How many lyric lines stand under staff `system` of an instrument.
+int LiedZeilen(SATZ_ZUSTAND& satz, int instrument, int system);
 
 // Height in points of one line of the movement's score (all staffs with their margins) at the
 // music size `groesse`, as MusiXTeX spaces it.

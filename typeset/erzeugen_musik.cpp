@@ -5,6 +5,7 @@
 #include "typeset/erzeugen_signatur.h"
 #include "typeset/erzeugen_spalte.h"
 #include "typeset/erzeugen_text.h"
+#include "typeset/erzeugen_verschiebung.h"
 
 #include <algorithm>
 
@@ -140,7 +141,7 @@ void BehandleEintrag(SATZ_ZUSTAND& satz, SLOT& slot, GRUPPE& gruppe) {
         gruppe.tempoNeu = true;
         break;
     case TYP_LIEDTEXT:
-        HaengeLiedtextAn(satz.woerter, eintrag, gruppe);
+        HaengeLiedtextAn(satz.woerter, eintrag, slot.liedZeile, gruppe);
         break;
     default:
         break;
@@ -341,16 +342,22 @@ void SchreibeGruppe(SATZ_ZUSTAND& satz, GRUPPE& gruppe) {
     gruppe.Leere();
     for (SLOT& slot : satz.alleSlots) {
         slot.taktGelesen = false;
-        slot.hoehe = keinWert;
+        slot.hoehe = slot.kopfTief = slot.kopfHoch = keinWert;
     }
     const int instrumente = static_cast<int>(satz.instrumente.size());
+    std::vector<STIMMEN_TEXT> texte;
     for (int k = 0; k < instrumente; ++k) {
+        // only staffs shared by voices can have heads in each other's way
+        const bool geteilt = satz.instrumente[k].slotAnzahl > satz.instrumente[k].systemAnzahl;
+        texte.clear();
         for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
             SLOT& slot = satz.Slot(k, n);
             const size_t anfang = StimmenAnfang(gruppe.noten, slot, n);
             BehandleSlot(satz, slot, gruppe);
             StimmenEnde(gruppe.noten, slot, anfang);
+            if (geteilt) texte.push_back({anfang, gruppe.noten.size()});
         }
+        if (geteilt) RueckeKoepfe(satz, k, texte, gruppe.noten);
         HaengeTaktwechselAn(satz, k, gruppe);
         if (k + 1 < instrumente) gruppe.noten += '&';
     }

@@ -41,7 +41,7 @@ uint32_t HaengeBegleitendeTexteAn(const SATZ_ZUSTAND& satz, const SLOT& slot, GR
     uint32_t anzahl = 0;
     for (uint32_t i = slot.position + 1; i < slot.anzahl && slot.noten[i].Abstand384() == 0; ++i)
         if (slot.noten[i].typ() == TYP_LIEDTEXT) {
-            HaengeLiedtextAn(satz.woerter, slot.noten[i], gruppe);
+            HaengeLiedtextAn(satz.woerter, slot.noten[i], slot.liedZeile, gruppe);
             ++anzahl;
         }
     return anzahl;
@@ -228,6 +228,16 @@ void MerkeHoehe(SLOT& slot, const AKKORD& akkord) {
     slot.hoehe = std::max(slot.hoehe, hoehe);
 }
 
+void MerkeKoepfe(SLOT& slot, const AKKORD& akkord) {
+    if (akkord.toene.empty()) return;
+    const auto [tief, hoch] = std::minmax_element(
+        akkord.toene.begin(), akkord.toene.end(),
+        [](const AKKORDTON& x, const AKKORDTON& y) { return x.position < y.position; });
+    slot.kopfTief = tief->position;
+    slot.kopfHoch = hoch->position;
+    slot.kopfImBalken = akkord.imBalken;
+}
+
 // The stemmed note's macro; empty for a value that has none.
 std::string HalsNote(const SLOT& slot, const AKKORD& akkord, uint8_t laenge) {
     if (akkord.imBalken) return "\\qb" + std::to_string(slot.balkenNummer);
@@ -279,6 +289,7 @@ void SchreibeAkkord(SATZ_ZUSTAND& satz, SLOT& slot, AKKORD& akkord, std::string&
     for (const AKKORDTON& ton : akkord.toene) positionen.push_back(ton.position);
     BindungRegel(satz.alleSlots, slot, Marke(slot), positionen, akkord.halsAuf, text);
     MerkeHoehe(slot, akkord);
+    MerkeKoepfe(slot, akkord);
     const std::string makro = HalsNote(slot, akkord, erste.laenge());
     if (makro.empty()) return;
     if (const char* punkte = Punkte(erste.punktierung()))

@@ -265,21 +265,23 @@ std::string Notenabstand(const ERZEUGUNG& erzeugung) {
     return "\\elemskip=" + std::string(zahl) + "mm%\n";
 }
 
-// Names every staff whose voice has lyrics under it, so that mv_musix makes room for them
-// between that staff and the one below.
+// Names every staff whose voices have lyrics under it, with the number of their lyric lines,
+// so that mv_musix makes room for them between that staff and the one below.
 std::string LiedtextSysteme(SATZ_ZUSTAND& satz) {
     std::string text;
-    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k) {
-        int genannt = keinWert;
-        for (int n = 0; n < satz.instrumente[k].slotAnzahl; ++n) {
-            const SLOT& slot = satz.Slot(k, n);
-            if (slot.system == genannt || !HatLiedtextUnten(slot)) continue;
-            genannt = slot.system;
-            text += "\\mvliedtext{" + std::to_string(k + 1) + "}{" +
-                    std::to_string(slot.system + 1) + "}%\n";
-        }
-    }
+    for (int k = 0; k < static_cast<int>(satz.instrumente.size()); ++k)
+        for (int s = 0; s < satz.instrumente[k].systemAnzahl; ++s)
+            if (const int zeilen = LiedZeilen(satz, k, s); zeilen > 0)
+                text += "\\mvliedtext{" + std::to_string(k + 1) + "}{" + std::to_string(s + 1) +
+                        "}{" + std::to_string(zeilen) + "}%\n";
     return text;
+}
+
+// Whether the voice has lyrics under its staff.
+bool HatLiedtextUnten(const SLOT& slot) {
+    return std::any_of(slot.noten, slot.noten + slot.anzahl, [](const NOTE& n) {
+        return n.typ() == TYP_LIEDTEXT && n.textPosition() != 1 && n.textPosition() != 2;
+    });
 }
 
 // The voice that names a system: the first one on its top staff.
@@ -302,20 +304,60 @@ int8_t AnfangsTonart(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, in
     return 0;
 }
 
-// Staves of one instrument that came as two systems (a piano from two tracks, its hands named
+// The General MIDI program chosen for a voice's channel, by the import or the user, in the
+// movement's or the piece's channel settings. The profile's settings and a program as they
+// give it (channel n plays program 8 × n) say nothing about the instrument.
+std::optional<uint8_t> Programm(const MVF& partitur, uint8_t nummer, const STIMME& stimme) {
+    const SATZ* daten = partitur.HoleSatz(nummer);
+    if (!daten) return std::nullopt;
+    const KANAL_EINST* kanaele = !daten->stueckKanaele ? &daten->kanaele
+                                 : !partitur.HoleStueck().standardKanaele
+                                     ? &partitur.HoleStueck().kanaele
+                                     : nullptr;
+    const int kanal = stimme.midiKanal & 0x0F;
+    if (!kanaele || kanaele->kanal[kanal].instrument == 8 * kanal) return std::nullopt;
+    return kanaele->kanal[kanal].instrument;
+}
+
+// Keyboards and the harp are played from two staffs joined by a brace; other instruments
+// have one staff each.
+bool IstTastenstimme(const MVF& partitur, uint8_t nummer, const STIMME& stimme) {
+    if (IstTasteninstrument(HoleTextfeld(stimme.name))) return true;
+    const std::optional<uint8_t> programm = Programm(partitur, nummer, stimme);
+    return programm && IstTastenprogramm(*programm);
+}
+
+// Staves of one keyboard that came as two systems (a piano from two tracks, its hands named
 // alike) are braced as one instrument: alike in name, key and size, so that MusiXTeX's one
 // key and one size per instrument still hold for both, and both drums or neither, so that a
-// drum part keeps its percussion clef.
+// drum part keeps its percussion clef. Two violins named alike stay two.
 bool GehoertDazu(const SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
                  const ZELLEN& zellen, int system, int darunter) {
     const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
     const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
     return oben && unten &&
            GleichesInstrument(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) &&
+           IstTastenstimme(partitur, nummer, *oben) &&
            SpieltSchlagzeug(*oben) == SpieltSchlagzeug(*unten) &&
            AnfangsTonart(partitur, nummer, zellen, system) ==
                AnfangsTonart(partitur, nummer, zellen, darunter) &&
            satz.systeme.systemGroesse[system] == satz.systeme.systemGroesse[darunter];
+}
+
+// Instruments of one kind on neighbouring systems ("Violine I", "Violine II") are joined by a
+// bracket, as in a printed score; keyboards, braced each, are not.
+void KlammereGleicheArt(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
+                        const ZELLEN& zellen, int system, int darunter) {
+    const STIMME* oben = NamensStimme(partitur, nummer, zellen, system);
+    const STIMME* unten = NamensStimme(partitur, nummer, zellen, darunter);
+    if (!oben || !unten || !GleicheArt(HoleTextfeld(oben->name), HoleTextfeld(unten->name)) ||
+        IstTastenstimme(partitur, nummer, *oben))
+        return;
+    const int neu = static_cast<int>(satz.instrumente.size());
+    if (!satz.klammern.empty() && satz.klammern.back().oben == neu - 1)
+        satz.klammern.back().oben = neu;
+    else
+        satz.klammern.push_back({neu - 1, neu});
 }
 
 // The staffs of a system, its lowest first, as the next staffs of the instrument.
@@ -325,6 +367,7 @@ void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
     for (int unter = maxSystemeProInstrument; unter-- > 0;) {
         const std::vector<int>& stimmen = zeile[unter];
         if (stimmen.empty()) continue;
+        int liedZeilen = 0;
         for (size_t i = 0; i < stimmen.size(); ++i) {
             SLOT slot = NeuerSlot(partitur, nummer, static_cast<uint8_t>(stimmen[i]),
                                   static_cast<int>(satz.instrumente.size()));
@@ -338,6 +381,7 @@ void FuegeSystemAn(SATZ_ZUSTAND& satz, const MVF& partitur, uint8_t nummer,
                 slot.pausenHub = auf ? hub : static_cast<int8_t>(-hub);
             }
             slot.zweiteStimme = i > 0;
+            if (HatLiedtextUnten(slot)) slot.liedZeile = liedZeilen++;
             satz.alleSlots.push_back(std::move(slot));
             ++ins.slotAnzahl;
         }
@@ -406,6 +450,7 @@ void BaueSlots(SATZ_ZUSTAND& satz, const MVF& partitur, const AUSGABE& ausgabe, 
               GehoertDazu(satz, partitur, nummer, zellen, system, darunter))) {
             satz.instrumente.push_back(ins);
             ins = INSTRUMENT{};
+            KlammereGleicheArt(satz, partitur, nummer, zellen, system, darunter);
         }
         if (ins.slotAnzahl == 0) ins.erstesSlot = static_cast<int>(satz.alleSlots.size());
         FuegeSystemAn(satz, partitur, nummer, zellen[system], ins);
@@ -427,6 +472,10 @@ void SchreibeSatzAnfang(SATZ_ZUSTAND& satz, const SATZ& daten) {
         datei << InstrumentKopf(satz, k) + "\\setstaffs" + std::to_string(k + 1) + "{" +
                      std::to_string(satz.instrumente[k].systemAnzahl) + "}%\n";
     datei << "\\instrumentnumber{" + std::to_string(instrumente) + "}%\n";
+    for (size_t g = 0; g < satz.klammern.size(); ++g)
+        datei << "\\mvklammer{" + std::to_string(g + 1) + "}{" +
+                     std::to_string(satz.klammern[g].unten + 1) + "}{" +
+                     std::to_string(satz.klammern[g].oben + 1) + "}%\n";
     datei << LiedtextSysteme(satz);
     LiesVorspann(satz);
     datei << AllgemeineSignatur(satz) << InstrumentSignaturen(satz) << Notenabstand(satz.erzeugung)

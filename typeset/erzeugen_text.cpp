@@ -56,7 +56,7 @@ bool WortGehtWeiter(std::string& silbe) {
 
 } // namespace
 
-void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verweis,
+void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verweis, int zeile,
                       GRUPPE& gruppe) {
     std::string roh = LiedText(woerter, verweis);
     switch (verweis.textPosition()) {
@@ -76,6 +76,7 @@ void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verwe
     // half each way (the usual, needing no mark), or all to the right.
     static const char* const seite[] = {"\\mvlinks", "", "\\mvrechts"};
     const int art = std::min<int>(verweis.textAusrichtung(), 2);
+    if (zeile > 0) gruppe.noten += "\\mvzeile" + std::to_string(zeile);
     gruppe.noten += ausrichtung[art] + text + "}";
     if (weiter) gruppe.noten += "\\mvsilbenstrich";
     gruppe.abstand +=

@@ -17,8 +17,9 @@ std::string TeXText(std::string_view text);
 std::string LiedText(const std::vector<std::string>& woerter, const NOTE& verweis);
 
 // Puts the words of a lyric reference, escaped, into the group: above the staff, or as a syllable
-// under it that also widens the group.
-void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verweis, GRUPPE& gruppe);
+// under it that also widens the group, on lyric line `zeile` (0 just below the staff).
+void HaengeLiedtextAn(const std::vector<std::string>& woerter, const NOTE& verweis, int zeile,
+                      GRUPPE& gruppe);
 
 // A movement's verse text for the verse environment, escaped: paragraph breaks stay, every
 // other line break becomes a LaTeX line break.

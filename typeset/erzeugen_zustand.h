@@ -42,6 +42,10 @@ struct SLOT {
     // The lower of two voices on one staff: written after the upper one, from the start of
     // the group again.
     bool zweiteStimme = false;
+    // Voices of one staff that carry lyrics each sing on a line of their own under it, the
+    // upper voice's first; the lyric lines count from 0 just below the staff. keinWert: the
+    // voice has no lyrics under it.
+    int liedZeile = keinWert;
     uint8_t halsRichtung = 0;  // 0 by the notes, 1 up, 2 down
     int8_t pausenHub = 0;      // rests moved up (or down) by this many half staff spaces
     bool ganzePause = false;   // the bar is silent: its rest goes in the middle, at its end
@@ -55,6 +59,11 @@ struct SLOT {
     uint8_t taktNenner = 0;
     bool taktGelesen = false; // a meter entry was handled in the current group
     int hoehe = keinWert;     // highest position its notes, stems and marks reach in the group
+    // Its note heads in the group, lowest and highest (keinWert: none), and whether they hang
+    // from a beam, which a sideways move would tear from its stems.
+    int kopfTief = keinWert;
+    int kopfHoch = keinWert;
+    bool kopfImBalken = false;
     VERSETZUNGS_STAND versetzungen;
 
     int8_t balkenNummer = keinWert;
@@ -118,6 +127,12 @@ struct SATZ_ZUSTAND {
     SYSTEME systeme{};
     std::vector<SLOT> alleSlots;
     std::vector<INSTRUMENT> instrumente;
+    // Neighbouring instruments of one kind, joined by a bracket: indexes of the lowest and
+    // the highest.
+    struct KLAMMER {
+        int unten, oben;
+    };
+    std::vector<KLAMMER> klammern;
     bool schlussstrich = false; // the piece ends with a bar line of its own
     bool taktAmEnde = false;    // some bar line, a repeat perhaps, stands after the last notes
     bool wechselAmTakt = false; // a clef, key or meter change waits to be shown at a bar line

@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -21,8 +24,8 @@ namespace {
 // programs.
 const char* const liedtext = "Al- le mei- ne Ent- chen schwim- men auf dem See, Köpf- chen in "
                              "das Was- ser, Schwänz- chen in die Höh'.";
-const char* const melodie = "s k0 t m4/4 "
-                            "c1/4 d1/4:1/4 e1/4:1/4 f1/4:1/4 g1/2:1/4 g1/2:1/2 "
+const char* const vorspann = "s k0 t m4/4 ";
+const char* const melodie = "c1/4 d1/4:1/4 e1/4:1/4 f1/4:1/4 g1/2:1/4 g1/2:1/2 "
                             "a1/4:1/2 a1/4:1/4 a1/4:1/4 a1/4:1/4 g1/1:1/4 "
                             "f1/4:1/1 f1/4:1/4 f1/4:1/4 f1/4:1/4 e1/2:1/4 e1/2:1/2 "
                             "d1/4:1/2 d1/4:1/4 d1/4:1/4 d1/4:1/4 c1/1:1/4";
@@ -35,14 +38,24 @@ protected:
                 GTEST_SKIP() << programm << " ist nicht installiert";
     }
 
-    std::string Lied() {
+    // The song with `strophen` verses one after another, each a whole note after the last;
+    // a word before the text moves every syllable one note on.
+    std::string Lied(int strophen = 1, const std::string& vorwort = "") {
         MVF& lied = NeuePartitur();
         EXPECT_TRUE(lied.NeuerSatz(nullptr, 0));
         EXPECT_TRUE(lied.NeueStimme(nullptr, 0, 0));
-        std::vector<NOTE> noten = Noten(melodie);
+        std::string stimme = vorspann + std::string(melodie);
+        std::string text = *NachCp850Streng(liedtext);
+        const std::string strophe = text;
+        for (int s = 1; s < strophen; ++s) {
+            stimme += std::string(" ") + melodie;
+            stimme.insert(stimme.rfind(" c1/4 ") + 5, ":1/1");
+            text += ' ' + strophe;
+        }
+        if (!vorwort.empty()) text = vorwort + ' ' + text;
+        std::vector<NOTE> noten = Noten(stimme);
         noten[2] = NeuesTempo(4, 96);
         lied.SetzeNoten(0, 0, noten);
-        const std::string text = *NachCp850Streng(liedtext);
         lied.SetzeNotentext(0, text);
         AUSGABE auswahl;
         auswahl.partitur = &lied;
@@ -118,6 +131,64 @@ TEST_F(LiedsatzTest, JedeSilbeUnterIhrerNoteMitBindestrichenUndDemTempo) {
     EXPECT_TRUE(seite.contains("= 96")) << seite.toStdString();
     const std::string protokoll = LiesBytes(basis + ".log");
     EXPECT_EQ(protokoll.find("Overfull \\hbox"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A word broken over two lines of music keeps its hyphen at the end of the first, after its
+// syllable, and the next line starts with the rest of the word. One word before the text moves
+// the syllables so that words run over bar lines, where the lines break.
+TEST_F(LiedsatzTest, EinGetrenntesWortTraegtDenBindestrichAmZeilenende) {
+    const std::string basis = Lied(4, "Seht,");
+    const LAUF lauf = Melvtool({"pdf", Q(basis + ".MVF")});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    QProcess text;
+    text.start("pdftotext", {"-bbox", Q(basis + ".pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString seiten = QString::fromUtf8(text.readAllStandardOutput());
+
+    struct WORT {
+        int seite;
+        double y, x;
+        QString text;
+    };
+    const QStringList silben = QString::fromUtf8(liedtext).remove('-').split(' ');
+    std::vector<WORT> woerter;
+    const QRegularExpression wort("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)<");
+    int seite = 0;
+    for (const QString& teil : seiten.split("<page ")) {
+        for (auto t = wort.globalMatch(teil); t.hasNext();) {
+            const auto w = t.next();
+            // the music glyphs come out as characters too
+            if (w.captured(3) == "-" || silben.contains(w.captured(3)))
+                woerter.push_back(
+                    {seite, w.captured(2).toDouble(), w.captured(1).toDouble(), w.captured(3)});
+        }
+        ++seite;
+    }
+    auto davor = [](const WORT& a, const WORT& b) {
+        if (a.seite != b.seite) return a.seite < b.seite;
+        if (std::abs(a.y - b.y) > 1) return a.y < b.y;
+        return a.x < b.x;
+    };
+    std::sort(woerter.begin(), woerter.end(), davor);
+    int getrennt = 0;
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+        if (woerter[i].text != "-") continue;
+        ASSERT_GT(i, 0u);
+        const WORT& silbe = woerter[i - 1];
+        EXPECT_TRUE(silbe.text != "-" && silbe.seite == woerter[i].seite &&
+                    std::abs(silbe.y - woerter[i].y) <= 1)
+            << "Ein Bindestrich beginnt eine Zeile (Seite " << woerter[i].seite
+            << ", y = " << woerter[i].y << ")";
+        if (i + 1 < woerter.size() &&
+            (woerter[i + 1].seite != woerter[i].seite || woerter[i + 1].y > woerter[i].y + 1))
+            ++getrennt;
+    }
+    // "Was- ser" at the end of a line and "mei- ne" at the end of the first page
+    EXPECT_GE(getrennt, 2) << seiten.toStdString();
 }
 
 } // namespace

@@ -296,11 +296,14 @@ TEST_F(DokumentTest, LiedtextUnterEinemSystemMachtDarunterPlatz) {
     } faelle[] = {
         // a piano's upper staff with its lyrics, a singer above it
         {{{mitText(0), 1, 1}, {mitText(0), 2, 1}, {ohneText, 2, 2}},
-         "\\mvliedtext{1}{2}%\n\\mvliedtext{2}{1}%\n\\generalsignature"},
+         "\\mvliedtext{1}{2}{1}%\n\\mvliedtext{2}{1}{1}%\n\\generalsignature"},
         // text above a staff or no text at all takes no room below
         {{{mitText(1), 1, 1}, {mitText(2), 2, 1}, {ohneText, 2, 2}}, "\\generalsignature"},
         // the lowest staff of all names itself too; mv_musix has nothing to widen there
-        {{{ohneText, 1, 1}, {mitText(0), 2, 1}}, "\\mvliedtext{1}{1}%\n\\generalsignature"},
+        {{{ohneText, 1, 1}, {mitText(0), 2, 1}}, "\\mvliedtext{1}{1}{1}%\n\\generalsignature"},
+        // three voices on a staff, two of them singing: two lyric lines
+        {{{mitText(0), 1, 1}, {ohneText, 1, 1}, {mitText(0), 1, 1}},
+         "\\mvliedtext{1}{1}{2}%\n\\generalsignature"},
     };
     for (const auto& fall : faelle) partitur.SetzeNotentext(Satz(fall.stimmen), "la");
     const std::string text = Erzeuge();

@@ -228,30 +228,54 @@ TEST_F(MusikTest, OktavierteSchluesselZeigenIhreAchtUndStehenWieIhreLinien) {
               Gruppe("}{3", "\\Ibu0{!J}{!I}2\\qb0{!J}|\\Ibl1{!j}{!i}2\\qb1{!j}").substr(0, 60));
 }
 
-// Two systems that hold one instrument's staves (a piano from two tracks) become one braced
-// instrument; other neighbours stay apart.
+// Two systems that hold one keyboard's staves (a piano from two tracks) become one braced
+// instrument; players of one kind named alike stay apart, joined by a bracket; other
+// neighbours stay apart.
 TEST_F(MusikTest, GleichNamigeSystemeWerdenEinInstrument) {
     struct FALL {
         const char* oben;
         const char* unten;
         int8_t tonartUnten;
+        int programm; // of the movement's channel 1; -1: the profile's channels
         const char* kopf;
     };
+    const char* const zwei = "\\setstaffs2{1}%\n\\instrumentnumber{2}%\n\\generalsignature";
+    const char* const geklammert = "\\setstaffs2{1}%\n\\instrumentnumber{2}%\n"
+                                   "\\mvklammer{1}{1}{2}%\n";
     const FALL faelle[] = {
-        {"Piano", "Piano", 0, "\\setname1{Piano}%\n\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
-        {"Klavier rechts", "klavier LINKS", 0,
+        {"Piano", "Piano", 0, -1, "\\setname1{Piano}%\n\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Klavier rechts", "klavier LINKS", 0, -1,
          "\\mvsystemname{1}{1}{klavier LINKS}%\n\\mvsystemname{1}{2}{Klavier rechts}%\n"
          "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
-        {"Piano (RH)", "Piano (LH)", 0, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
-        {"Violine 1", "Violine 2", 0, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"},
-        {"", "", 0, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"},
-        {"Piano", "Piano", 2, "\\setstaffs2{1}%\n\\instrumentnumber{2}%"}, // keys differ
+        {"Piano (RH)", "Piano (LH)", 0, -1, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Kirchenorgel", "Kirchenorgel", 0, -1, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        // named by the track, a piano by its program
+        {"Spur 3", "Spur 3", 0, 1, "\\setstaffs1{2}%\n\\instrumentnumber{1}%"},
+        {"Spur 3", "Spur 3", 0, 40, geklammert}, // a violin's
+        {"Spur 3", "Spur 3", 0, -1, geklammert},
+        {"Spur 3", "Spur 3", 0, 0, geklammert}, // channel 1's program unless one is chosen
+        {"Violine", "Violine", 0, -1, geklammert},
+        {"Violin I", "Violin II", 0, -1, geklammert},
+        {"Violine 1", "Violine 2", 0, -1, geklammert},
+        {"Klavier 1", "Klavier 2", 0, -1, zwei}, // two pianos, braced each
+        {"Violine", "Viola", 0, -1, zwei},
+        {"", "", 0, -1, zwei},
+        {"Piano", "Piano", 2, -1, zwei}, // keys differ
     };
     for (const FALL& f : faelle) {
         while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
-        Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, f.oben},
-              {STIMMBAU(6, f.tonartUnten).N("c", 4).noten, 2, 1, 0, f.unten}});
-        EXPECT_NE(Erzeuge().find(f.kopf), std::string::npos) << f.oben << " / " << f.unten;
+        const uint8_t satz = Satz({{STIMMBAU().N("g1", 4).noten, 1, 1, 0, f.oben},
+                                   {STIMMBAU(6, f.tonartUnten).N("c", 4).noten, 2, 1, 0, f.unten}});
+        if (f.programm >= 0) {
+            SATZ& daten = *partitur.HoleSatz(satz);
+            daten.stueckKanaele = 0;
+            for (uint8_t v : {0, 1}) partitur.HoleStimme(satz, v)->midiKanal = 0;
+            daten.kanaele.kanal[0].instrument = static_cast<uint8_t>(f.programm);
+        }
+        const std::string text = Erzeuge();
+        EXPECT_NE(text.find(f.kopf), std::string::npos)
+            << f.oben << " / " << f.unten << " / " << f.programm << "\n"
+            << text.substr(text.find("\\begin{music}"), 300);
     }
 }
 
@@ -379,11 +403,12 @@ TEST_F(MusikTest, MehrereSystemeUndUntersysteme) {
     EXPECT_NE(text.find("\\setclef1{{6}{0}{0}{0}}%\n\\setclef2{{0}{0}{0}{0}}%\n"),
               std::string::npos);
     // the voices of one staff, each written from the start of the group again: the first and
-    // third with their stems up, the second and fourth down
+    // third with their stems up, the second and fourth down; the third and fourth a second
+    // from the first and second, stemmed alike, move a head's width to the right
     EXPECT_EQ(KoerperVon(text),
               "\n\\znotes&\\Uptext{\\metron{\\qu}{120}}\\enotes" +
                   Gruppe("}{3", "\\qu{!J}|\\qu{!e}&\\qu{!g}\\mvstimme \\ql{!d}\\mvstimme "
-                                "\\qu{!h}\\mvstimme \\ql{!c}"));
+                                "\\roff{\\qu{!h}}\\mvstimme \\roff{\\ql{!c}}"));
     // the voice left out is named, so that its music does not vanish without a word
     ASSERT_EQ(meldungen.meldungen.size(), 1u);
     EXPECT_EQ(meldungen.meldungen[0].text,
@@ -409,6 +434,33 @@ TEST_F(MusikTest, ZweiStimmenTeilenEinSystem) {
     partitur.LoescheSatz(nullptr, 0);
     Satz({{STIMMBAU().noten, 1, 1}, {STIMMBAU().N("g1", 4).noten, 1, 1}});
     EXPECT_EQ(Koerper(), Gruppe("}{3", "\\qu{!g}"));
+}
+
+// Heads of two voices a second apart at one moment stand side by side: the upward voice to
+// the right, or, when its note hangs from a beam, the downward one to the left; notes further
+// apart, or both in beams, stay where they are.
+TEST_F(MusikTest, KoepfeImSekundabstandStehenNebeneinander) {
+    const struct {
+        STIMMBAU oben, unten;
+        const char* erwartet; // the first group's notes
+    } faelle[] = {
+        {STIMMBAU().N("d1", 4), STIMMBAU().N("c1", 4), "\\roff{\\qu{!d}}\\mvstimme \\ql{!c}"},
+        // a chord's lowest head against the other voice's highest
+        {STIMMBAU().N("e1", 4).A("g1"), STIMMBAU().N("h", 4).A("d1"),
+         "\\roff{\\zq{!g}\\zq{!e}\\qu{!g}}\\mvstimme \\zq{!b}\\zq{!d}\\ql{!b}"},
+        {STIMMBAU().N("d1", 8).N("e1", 8).N("f1", 4), STIMMBAU().N("c1", 4),
+         "\\Ibu0{!d}{!e}2\\qb0{!d}\\mvstimme \\loff{\\ql{!c}}"},
+        {STIMMBAU().N("d1", 8).N("e1", 8).N("f1", 4), STIMMBAU().N("c1", 8).N("h", 8).N("a", 4),
+         "\\Ibu0{!d}{!e}2\\qb0{!d}\\mvstimme \\Ibl1{!c}{!b}2\\qb1{!c}"},
+        {STIMMBAU().N("e1", 4), STIMMBAU().N("c1", 4), "\\qu{!e}\\mvstimme \\ql{!c}"},
+    };
+    for (const auto& fall : faelle) {
+        while (partitur.HoleStueck().satzAnzahl > 0) partitur.LoescheSatz(nullptr, 0);
+        Satz({{fall.oben.noten, 1, 1}, {fall.unten.noten, 1, 1}});
+        const std::string koerper = Koerper();
+        const std::size_t anfang = koerper.find("}{3}") + 4;
+        EXPECT_EQ(koerper.substr(anfang, koerper.find("\\enotes") - anfang), fall.erwartet);
+    }
 }
 
 // A note that sounds across a bar line is printed as values a musician writes, tied over the

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -188,6 +190,107 @@ TEST_F(TexKetteTest, TempoUeberDemSystemDasTempowortDavor) {
     ASSERT_TRUE(woerter.count("Allegro") && woerter.count("=") && woerter.count("96"));
     EXPECT_LT(woerter["Allegro"].second, woerter["="].first);
     EXPECT_LT(woerter["="].second, woerter["96"].first);
+}
+
+// Each word on the page with its left edge, the top of its line and its width.
+struct WORTORT {
+    double x, y, breite;
+    QString text;
+};
+std::vector<WORTORT> WortOrte(const QString& seite) {
+    std::vector<WORTORT> woerter;
+    const QRegularExpression wort(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)<");
+    for (auto treffer = wort.globalMatch(seite); treffer.hasNext();) {
+        const auto t = treffer.next();
+        const double x = t.captured(1).toDouble();
+        woerter.push_back(
+            {x, t.captured(2).toDouble(), t.captured(3).toDouble() - x, t.captured(4)});
+    }
+    return woerter;
+}
+
+TEST_F(TexKetteTest, ZweiSingendeStimmenEinesSystemsHabenJeEineTextzeile) {
+    // soprano and alto on one staff in different rhythms, a piano below; each voice's
+    // syllables on a line of their own, the upper voice's first, hyphens on their own line
+    MVF partitur(nullptr, nullptr);
+    partitur.NeuerSatz(nullptr, 0);
+    STIMMBAU sopran, alt, klavier(6);
+    sopran.N("c2", 4).Text(1).N("d2", 4).Text(2).N("e2", 2).Text(3).Strich();
+    alt.N("a1", 2).Text(4).N("h1", 4).Text(5).N("c2", 4).Text(6).Strich();
+    klavier.N("c", 1).Strich();
+    FuegeStimmenEin(partitur, 0,
+                    {STIMM_ANGABE{sopran.noten, 1, 1, 0, "Chor"},
+                     STIMM_ANGABE{alt.noten, 1, 1, 0, "Chor"},
+                     STIMM_ANGABE{klavier.noten, 2, 1, 0, "Klavier"}});
+    partitur.SetzeNotentext(0, "Glo- ri- a Frie- de auf");
+    auto ausgabe = Anfrage(partitur, "zweitexte");
+    ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
+    PruefeSatz("zweitexte");
+
+    const QString seite = SeitenText("zweitexte", {"-bbox"});
+    if (seite.isEmpty()) GTEST_SKIP() << "dvipdfmx oder pdftotext fehlt";
+    std::map<QString, WORTORT> silben;
+    std::vector<double> striche;
+    for (const WORTORT& w : WortOrte(seite)) {
+        if (w.text == "-") striche.push_back(w.y);
+        silben.emplace(w.text, w);
+    }
+    for (const char* silbe : {"Glo", "ri", "a", "Frie", "de", "auf"})
+        ASSERT_TRUE(silben.count(silbe)) << silbe << "\n" << seite.toStdString();
+    const double oben = silben["Glo"].y, unten = silben["Frie"].y;
+    EXPECT_GT(unten, oben + 8) << "die Textzeilen liegen übereinander";
+    for (const char* s : {"ri", "a"}) EXPECT_NEAR(silben[s].y, oben, 1) << s;
+    for (const char* s : {"de", "auf"}) EXPECT_NEAR(silben[s].y, unten, 1) << s;
+    // "Glo - ri - a" above, "Frie - de" below
+    ASSERT_EQ(striche.size(), 3u);
+    EXPECT_EQ(std::count_if(striche.begin(), striche.end(),
+                            [&](double y) { return std::abs(y - unten) <= 1; }),
+              1);
+}
+
+TEST_F(TexKetteTest, GleichartigeInstrumenteGeklammertDasKlavierMitGeschweifterKlammer) {
+    // two violins named alike above a piano from two systems: a bracket joins the violins, a
+    // brace the piano's staffs, and the names, wider than the indentation, keep clear of both
+    MVF partitur(nullptr, nullptr);
+    partitur.NeuerSatz(nullptr, 0);
+    STIMMBAU erste, zweite, rechts, links(6);
+    erste.N("e2", 2).N("d2", 2).Strich();
+    zweite.N("c2", 2).N("h1", 2).Strich();
+    rechts.N("g1", 1).Strich();
+    links.N("c", 1).Strich();
+    FuegeStimmenEin(partitur, 0,
+                    {STIMM_ANGABE{erste.noten, 1, 1, 0, "Violine I (Solo)"},
+                     STIMM_ANGABE{zweite.noten, 2, 1, 0, "Violine II (Solo)"},
+                     STIMM_ANGABE{rechts.noten, 3, 1, 0, "Klavier"},
+                     STIMM_ANGABE{links.noten, 4, 1, 0, "Klavier"}});
+    auto ausgabe = Anfrage(partitur, "klammern");
+    ASSERT_EQ(ErzeugeTeX(*ausgabe), 1);
+    QFile tex(ordner + "/klammern.TeX");
+    ASSERT_TRUE(tex.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(tex.readAll().contains("\\setstaffs1{2}%\n\\setname2{Violine II (Solo)}%\n"
+                                       "\\setstaffs2{1}%\n\\setname3{Violine I (Solo)}%\n"
+                                       "\\setstaffs3{1}%\n\\instrumentnumber{3}%\n"
+                                       "\\mvklammer{1}{2}{3}%\n"));
+    PruefeSatz("klammern");
+
+    const QString seite = SeitenText("klammern", {"-bbox"});
+    if (seite.isEmpty()) GTEST_SKIP() << "dvipdfmx oder pdftotext fehlt";
+    // the leftmost music glyph is the bracket's upper hook, with its rule just left of it;
+    // the clef's glyph may come out as an "I" too, but not on the line of a name
+    std::vector<WORTORT> woerter = WortOrte(seite);
+    double glyph = 1e9, name = 0, violine = -1;
+    for (const WORTORT& w : woerter) {
+        if (w.text == "Violine") violine = w.y;
+        const bool nummer =
+            (w.text == "I" || w.text == "II" || w.text == "(Solo)") && std::abs(w.y - violine) < 1;
+        if (w.text == "Violine" || w.text == "Klavier" || nummer)
+            name = std::max(name, w.x + w.breite);
+        else
+            glyph = std::min(glyph, w.x);
+    }
+    EXPECT_GT(name, 0) << seite.toStdString();
+    EXPECT_LT(name + 5, glyph) << seite.toStdString();
 }
 
 } // namespace
