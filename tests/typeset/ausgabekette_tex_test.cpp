@@ -5,6 +5,7 @@
 #include "tests/support/meldungs_rekorder.h"
 #include "tests/support/qt_warten.h"
 #include "typeset/ausgabekette.h"
+#include "typeset/erzeugen_dokument.h"
 #include "typeset/session.h"
 #include "typeset/tex.h"
 
@@ -128,7 +129,8 @@ TEST_F(TEXKETTENTEST, PdfTeXSetztWieDieDviKette) {
         QStandardPaths::findExecutable("dvipdfmx").isEmpty() ||
         QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdflatex, dvipdfmx oder pdftotext fehlt";
-    std::string stueck = "\\documentclass{article}\\usepackage{musixtex}\\begin{document}\n"
+    std::string stueck = std::string(plainTeXZeile) +
+                         "\n\\documentclass{article}\\usepackage{musixtex}\\begin{document}\n"
                          "\\begin{music}\\instrumentnumber{1}\\setstaffs1{2}\\startpiece\n";
     // bars of changing density, so that MusiXflx has lines to justify; a bar number as text
     // marks where each page begins
