@@ -278,12 +278,12 @@ protected:
         return graphik;
     }
 
-    PDF Setze(MVF& partitur, const std::string& profil, const std::string& name) {
+    // The whole score through the output chain into basis + ".pdf" with that graphic profile.
+    KETTENSTAND Kette(MVF& partitur, const std::string& profil, const std::string& basis) {
         MUSICTEX musicTeX = StandardMusicTeX();
         SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
         musicTeX.programme[programmGraphik] = Graphikprofil(profil);
         EXPECT_TRUE(IstTeXLauf(musicTeX.programme[programmGraphik])) << profil;
-        const std::string basis = ordner.path().toStdString() + "/" + name;
         AUSGABE ausgabe;
         ausgabe.partitur = &partitur;
         ausgabe.name = basis;
@@ -297,7 +297,12 @@ protected:
             AusgabeSchritte(nullptr, musicTeX, basis, AUSGABEZIEL::Graphikdatei, werte));
         kette.Starte();
         EXPECT_TRUE(WarteBis([&] { return kette.Stand() != KETTENSTAND::Laeuft; }, 120000));
-        EXPECT_EQ(kette.Stand(), KETTENSTAND::Fertig) << name;
+        return kette.Stand();
+    }
+
+    PDF Setze(MVF& partitur, const std::string& profil, const std::string& name) {
+        const std::string basis = ordner.path().toStdString() + "/" + name;
+        EXPECT_EQ(Kette(partitur, profil, basis), KETTENSTAND::Fertig) << name;
         // a failed program would have stopped the chain; the generator may tell of a size
         meldungen.meldungen.clear();
 
@@ -382,22 +387,8 @@ TEST_F(PDFPROFILTEST, WasNurLaTeXKannNenntDasProfil) {
     FuelleKurzesStueck(partitur);
     SetzeTextfeld(partitur.HoleStueck().layout.format, "a4paper,twocolumn");
     partitur.HoleStueck().standardLayout = 0;
-    MUSICTEX musicTeX = StandardMusicTeX();
-    SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
-    musicTeX.programme[programmGraphik] = Graphikprofil("TeX Live - PDF (schnell)");
     const std::string basis = ordner.path().toStdString() + "/zweispaltig";
-    AUSGABE ausgabe;
-    ausgabe.partitur = &partitur;
-    ausgabe.name = basis;
-    MarkiereAlles(ausgabe);
-    TEXWERTE werte;
-    werte.graphik.graphikDatei = basis + ".pdf";
-    AUSGABEKETTE kette(
-        nullptr, [&] { return ErzeugeTeX(ausgabe) == 1; },
-        AusgabeSchritte(nullptr, musicTeX, basis, AUSGABEZIEL::Graphikdatei, werte));
-    kette.Starte();
-    EXPECT_TRUE(WarteBis([&] { return kette.Stand() != KETTENSTAND::Laeuft; }, 60000));
-    EXPECT_EQ(kette.Stand(), KETTENSTAND::Gescheitert);
+    EXPECT_EQ(Kette(partitur, "TeX Live - PDF (schnell)", basis), KETTENSTAND::Gescheitert);
     ASSERT_EQ(meldungen.meldungen.size(), 1u);
     const std::string text = meldungen.meldungen[0].text;
     EXPECT_EQ(text.rfind("„1. pdftex“ ist mit dem Rückgabewert 1 beendet worden.", 0), 0u) << text;
