@@ -354,6 +354,17 @@ TEST_F(PDFPROFILTEST, PlainTeXSetztDieSeitenWieLaTeX) {
             layout.randGerade = 5, layout.randUngerade = 12, layout.textbreite = 150;
             layout.obererRand = -8, layout.kopfhoehe = 9, layout.kopfAbstand = 7;
             layout.ersteZeile = 6, layout.texthoehe = 230, layout.fussAbstand = 11;
+            // a verse of lines too long for one, so that words with umlauts are hyphenated,
+            // with symbols of the companion font (CP850: £ © ° ½)
+            std::string zeile = "Schl\x81sselbl\x81mchen pfl\x81"
+                                "cken und wei\xe1"
+                                "e Wolken "
+                                "z\x84hlen, Fr\x81hlingsliedgr\x81\xe1"
+                                "e -- \x9c 5 \xb8 "
+                                "\xf8"
+                                "C \xab \x8e\x99\x9a \x82l\x8a"
+                                "ve ";
+            partitur.SetzeStrophentext(1, zeile + zeile + zeile + "\n" + zeile + "\n\nEnde");
         }
         const PDF schnell = Setze(partitur, "TeX Live - PDF (schnell)", fall.name);
         const PDF latex = Setze(partitur, "", std::string(fall.name) + "-latex");
