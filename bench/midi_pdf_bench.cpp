@@ -19,8 +19,10 @@
 
 namespace {
 
-// A real file of another program: a song of five parts over several pages.
+// Real files of other programs: a song of five parts over several pages, and a two-part
+// invention of two pages.
 constexpr const char* mmaMidiDatei = "/usr/share/doc/mma/examples/simple/bill-bailey.mid";
+constexpr const char* bachMidiDatei = "/usr/share/doc/chuck-data/examples/midi/bwv772.mid";
 
 // melvtool lies beside the folder of this program in the build tree.
 QString Melvtool() {
@@ -30,7 +32,7 @@ QString Melvtool() {
 
 // What is missing for the run, empty when nothing is.
 std::string Fehlt(const QString& melvtool) {
-    for (const char* programm : {"latex", "musixflx", "pdflatex"})
+    for (const char* programm : {"pdftex", "musixflx"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             return std::string(programm) + " ist nicht installiert (TeX Live fehlt)";
     if (!QFile::exists(melvtool)) return "melvtool ist nicht gebaut";
@@ -121,7 +123,7 @@ void MidiZuPdf(benchmark::State& state, std::string midi) {
         if (!aus.open(QIODevice::WriteOnly) || aus.write(bytes.data(), bytes.size()) < 0)
             return state.SkipWithError("die MIDI-Datei ließ sich nicht schreiben");
     } else if (!QFile::copy(QString::fromStdString(midi), datei)) {
-        return state.SkipWithError(("übersprungen: " + midi + " fehlt (Paket mma)").c_str());
+        return state.SkipWithError(("übersprungen: " + midi + " fehlt").c_str());
     }
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("HOME", ordner.path()); // the profile of a first start
@@ -146,6 +148,10 @@ void MidiZuPdf(benchmark::State& state, std::string midi) {
     }
 }
 BENCHMARK_CAPTURE(MidiZuPdf, mma_bill_bailey, std::string(mmaMidiDatei))
+    ->Iterations(5)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(MidiZuPdf, chuck_bwv772, std::string(bachMidiDatei))
     ->Iterations(5)
     ->Unit(benchmark::kSecond)
     ->UseManualTime();

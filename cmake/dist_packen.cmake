@@ -53,7 +53,7 @@ kopiere(${inhalt}/melv26)
 schreibe_handbuch(${inhalt}/melv26/handbuch.html)
 packe(melv26)
 
-file(GLOB makros ${RESSOURCEN}/tex/*.sty)
+file(GLOB makros ${RESSOURCEN}/tex/*.sty ${RESSOURCEN}/tex/*.tex)
 file(COPY ${makros} DESTINATION ${inhalt}/mv_musix/tex/latex/melvora)
 packe(mv_musix)
 

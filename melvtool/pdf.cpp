@@ -17,7 +17,8 @@ namespace {
 
 // The TeX Live programs with pdfTeX writing the PDF as graphic export, whatever the profile
 // holds: a command line should give the same result on every machine with TeX Live, and
-// pdfTeX's own pass saves LaTeX's last run and the DVI converter.
+// plain pdfTeX on both passes saves loading LaTeX's format, LaTeX's last run and the DVI
+// converter.
 MUSICTEX PdfProgramme() {
     MUSICTEX musicTeX = StandardMusicTeX();
     SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
@@ -62,7 +63,7 @@ int Pdf(const std::vector<std::string>& argumente) {
 
 BEFEHLS_EINTRAG
 eintrag({"pdf", "pdf DATEI [-o AUSGABE.pdf] [--einzelstimmen] [--anhaengen] [--einheitlich]",
-         "setzt die Partitur wie tex, dann mit LaTeX, MusiXflx und pdfLaTeX "
+         "setzt die Partitur wie tex, dann mit pdfTeX, MusiXflx und pdfTeX "
          "zur PDF-Datei AUSGABE.pdf, und nennt sie; bei einem Fehler "
          "zeigt es das Ende des Protokolls",
          &Pdf});

@@ -103,9 +103,11 @@ const PROGRAMMPROFIL graphik[] = {
     {"TeX Live - PNG (600 DPI)", "dvipng", "-D 600", 323, texLive, false},
     {"TeX Live - SVG", "dvisvgm", "--no-fonts", 323, texLive, false},
     {"TeX Live - PDF", "dvipdfmx", "", 323, texLive, false, true},
-    // pdfTeX writes the PDF on LaTeX's last pass itself, so the output chain saves that pass
-    // and the converter; it makes the whole document, never a single page
-    {"TeX Live - PDF (schnell)", "pdflatex", "-interaction=nonstopmode", 323, texLive, false},
+    // plain pdfTeX sets the document on both passes (mv_plain.tex gives it what the file takes
+    // from LaTeX, whose format costs a third of a run to load) and writes the PDF on the last,
+    // so the output chain saves LaTeX and the converter; it makes the whole document, never a
+    // single page
+    {"TeX Live - PDF (schnell)", "pdftex", "-interaction=nonstopmode", 323, texLive, false},
 };
 #undef EMTEX_GRAPHIK
 

@@ -136,7 +136,7 @@ DVIWERKZEUG HoleDviWerkzeug(const PROG_PAR& programm) {
         {"dvipng", DVIWERKZEUG::dvipng},     {"dvigif", DVIWERKZEUG::dvipng},
         {"dvisvgm", DVIWERKZEUG::dvisvgm},   {"dvipdfmx", DVIWERKZEUG::dvipdfmx},
         {"dvipdfm", DVIWERKZEUG::dvipdfmx},  {"xdvipdfmx", DVIWERKZEUG::dvipdfmx},
-        {"pdflatex", DVIWERKZEUG::pdflatex},
+        {"pdflatex", DVIWERKZEUG::pdflatex}, {"pdftex", DVIWERKZEUG::pdflatex},
     };
     std::string pfad = HoleTextfeld(programm.programm), name, ext;
     Trenne_Pfad(pfad, &name);

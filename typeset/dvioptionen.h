@@ -8,8 +8,8 @@
 
 // The DVI programs whose switches the typesetting dialogs know, told apart by the name of
 // the program. Everything else gets the emTeX switches, as the emTeX and OS/2TeX profiles
-// always did. pdflatex is no DVI program: it typesets the LaTeX file once more (after
-// MusiXflx) and writes the PDF of the whole document.
+// always did. pdflatex (and pdftex, for the generated files) is no DVI program: it typesets
+// the LaTeX file once more (after MusiXflx) and writes the PDF of the whole document.
 enum class DVIWERKZEUG { emTeX, xdvi, dvips, dvipng, dvisvgm, dvipdfmx, pdflatex };
 DVIWERKZEUG HoleDviWerkzeug(const PROG_PAR& programm);
 

@@ -82,7 +82,10 @@ std::string KlassenOptionen(const LAYOUT& layout) {
 std::string Praeambel(const LAYOUT& layout) {
     std::string stil = HoleTextfeld(layout.stil);
     if (stil.empty()) stil = "article";
-    std::string text = "\\documentclass[" + KlassenOptionen(layout) + "]{" + stil + "}\n\n";
+    // LaTeX passes over the first line; plain pdfTeX (the fast PDF profile) reads from it what
+    // the document takes from LaTeX, so that both set the same file alike.
+    std::string text = std::string(plainTeXZeile) + "\n\\documentclass[" + KlassenOptionen(layout) +
+                       "]{" + stil + "}\n\n";
     text += "\\usepackage{mv_musix}\n";
     text += "\\usepackage[cp850]{inputenc}\n\n";
     text += "\\pagestyle{" + HoleTextfeld(layout.seitenStil) + "}\n\n";

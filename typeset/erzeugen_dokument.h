@@ -15,7 +15,13 @@ std::string KlassenOptionen(const LAYOUT& layout);
 // the page style a name of letters and digits.
 std::string LayoutFehler(const LAYOUT& layout);
 
-// Everything in front of the first piece: document class, packages, page style and margins.
+// The first line of every generated file: for plain TeX it reads mv_plain.tex, which gives it
+// the LaTeX commands the file uses; LaTeX ignores it.
+inline constexpr const char* plainTeXZeile =
+    "\\ifx\\documentclass\\undefined \\input mv_plain \\fi";
+
+// Everything in front of the first piece: the line for plain TeX, document class, packages,
+// page style and margins.
 std::string Praeambel(const LAYOUT& layout);
 
 // Title and composer of the piece, at the start of every piece in the file.

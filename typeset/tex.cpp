@@ -146,6 +146,12 @@ PROGRAMM StarteSatzlauf(const TEXSTART& start, int lauf, const std::string& basi
     return Starte(start, programm, "", basis, false);
 }
 
+PROGRAMM StarteEntwurf(const TEXSTART& start, const std::string& basis) {
+    if (!TeXNameLesbar(start.fenster, basis)) return 0;
+    for (const char* ext : {".mx1", ".mx2"}) QFile::remove(QString::fromStdString(basis + ext));
+    return Starte(start, Programm(start.musicTeX, programmGraphik), " -draftmode", basis, false);
+}
+
 PROGRAMM StarteAnsehen(const TEXSTART& start, const ANSEHEN_WERTE& werte,
                        const std::string& datei) {
     const PROG_PAR& programm = Programm(start.musicTeX, programmAnsehen);
@@ -300,10 +306,14 @@ std::vector<KETTENSCHRITT> AusgabeSchritte(FENSTER fenster, const MUSICTEX& musi
             {}};
     };
     std::vector<KETTENSCHRITT> schritte;
-    // pdfTeX as the graphic export is itself LaTeX's last pass, after MusiXflx
+    // pdfTeX as the graphic export sets the document on both passes itself: the first writes
+    // only what MusiXflx needs, the last is the export
     const PROG_PAR& graphik = musicTeX.programme[programmGraphik];
-    const int laeufe = ziel == AUSGABEZIEL::Graphikdatei && IstTeXLauf(graphik) ? 2 : 3;
-    for (int lauf = 1; lauf <= laeufe; ++lauf)
+    const bool pdfTeX = ziel == AUSGABEZIEL::Graphikdatei && IstTeXLauf(graphik);
+    if (pdfTeX)
+        schritte.push_back(schritt("1. " + HoleTextfeld(graphik.programm),
+                                   [=](const TEXSTART& s) { return StarteEntwurf(s, basis); }));
+    for (int lauf = pdfTeX ? 2 : 1; lauf <= (pdfTeX ? 2 : 3); ++lauf)
         schritte.push_back(schritt(
             SatzlaufName(lauf), [=](const TEXSTART& s) { return StarteSatzlauf(s, lauf, basis); }));
     switch (ziel) {

@@ -62,6 +62,10 @@ struct TEXSTART {
 // first removes what MusiXflx left of an earlier pass (".mx1", ".mx2"). A name TeX cannot
 // read as a file name starts nothing: the message says why.
 PROGRAMM StarteSatzlauf(const TEXSTART& start, int lauf, const std::string& basis);
+// The first pass by the graphic export's pdfTeX in place of LaTeX: it writes no PDF, only
+// what MusiXflx reads; the same removal of what MusiXflx left before and the same check of
+// the name as run 1.
+PROGRAMM StarteEntwurf(const TEXSTART& start, const std::string& basis);
 PROGRAMM StarteAnsehen(const TEXSTART& start, const ANSEHEN_WERTE& werte, const std::string& datei);
 PROGRAMM StarteDrucken(const TEXSTART& start, const DRUCKEN_WERTE& werte, const std::string& datei);
 PROGRAMM StarteGraphikExport(const TEXSTART& start, const GRAPHIK_WERTE& werte,
@@ -116,7 +120,8 @@ std::string SatzlaufName(int lauf);
 const char* ZielName(AUSGABEZIEL ziel);
 
 // The steps of the output chain after the generation: LaTeX, MusiXflx, LaTeX, then the
-// viewer, the printer or the graphic export with the remembered choices. Every program runs
+// viewer, the printer or the graphic export with the remembered choices; a graphic export by
+// pdfTeX runs that program in draft mode, MusiXflx, then the export. Every program runs
 // logged, so that a failure can be shown with its log.
 std::vector<KETTENSCHRITT> AusgabeSchritte(FENSTER fenster, const MUSICTEX& musicTeX,
                                            const std::string& basis, AUSGABEZIEL ziel,

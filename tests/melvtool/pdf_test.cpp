@@ -15,7 +15,7 @@ namespace {
 class PdfTest : public PARTITUR_TEST {
 protected:
     void SetUp() override {
-        for (const char* programm : {"latex", "musixflx", "pdflatex"})
+        for (const char* programm : {"pdftex", "musixflx"})
             if (QStandardPaths::findExecutable(programm).isEmpty())
                 GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
     }
@@ -35,9 +35,11 @@ TEST_F(PdfTest, SetztDiePartiturZurPdfDatei) {
     EXPECT_EQ(lauf.aus, Basis() + ".pdf\n");
     EXPECT_EQ(lauf.fehler, "");
     EXPECT_EQ(LiesBytes(Basis() + ".pdf").substr(0, 5), "%PDF-");
-    // musixflx has run between the two LaTeX passes, and pdfTeX's pass wrote the PDF itself
+    // musixflx has run between plain pdfTeX's two passes, the last of which wrote the PDF
+    // itself: neither LaTeX nor the converter ran
     EXPECT_TRUE(Existiert(Basis() + ".mx2"));
-    EXPECT_TRUE(Existiert(Basis() + "-pdflatex.log"));
+    EXPECT_TRUE(Existiert(Basis() + "-pdftex.log"));
+    EXPECT_FALSE(Existiert(Basis() + "-latex.log"));
     EXPECT_FALSE(Existiert(Basis() + "-dvipdfmx.log"));
 }
 
@@ -65,20 +67,21 @@ TEST_F(PdfTest, RelativerNameMitOrdner) {
 
 TEST_F(PdfTest, EinScheiterndesProgrammZeigtSeinProtokoll) {
     PROGRAMM_ORDNER programme;
-    programme.Lege("latex");
+    programme.Lege("pdftex");
     const std::string pfad = std::getenv("PATH");
     setenv("PATH", (programme.Pfad() + ":" + pfad).c_str(), 1);
-    setenv("MELV_EXIT_latex", "1", 1);
+    setenv("MELV_EXIT_pdftex", "1", 1);
     const LAUF lauf = Pdf();
     setenv("PATH", pfad.c_str(), 1);
-    unsetenv("MELV_EXIT_latex");
+    unsetenv("MELV_EXIT_pdftex");
 
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.aus, "");
-    EXPECT_NE(lauf.fehler.find("„1. LaTeX“ ist mit dem Rückgabewert 1 beendet worden."),
+    EXPECT_NE(lauf.fehler.find("„1. pdftex“ ist mit dem Rückgabewert 1 beendet worden."),
               std::string::npos)
         << lauf.fehler;
-    EXPECT_NE(lauf.fehler.find("Ende des Protokolls " + Basis() + "-latex.log"), std::string::npos);
+    EXPECT_NE(lauf.fehler.find("Ende des Protokolls " + Basis() + "-pdftex.log"),
+              std::string::npos);
     EXPECT_FALSE(Existiert(Basis() + ".pdf"));
     EXPECT_FALSE(Existiert(Basis() + "-musixflx.log")); // nothing ran after it
 }
@@ -88,7 +91,7 @@ TEST_F(PdfTest, OhneLesbarePartiturLaeuftKeinProgramm) {
         {"pdf", QString::fromStdString(Pfad("fehlt.MVF")), "-o", QString::fromStdString(Basis())});
     EXPECT_EQ(lauf.status, 1);
     EXPECT_NE(lauf.fehler, "");
-    EXPECT_FALSE(Existiert(Basis() + "-latex.log"));
+    EXPECT_FALSE(Existiert(Basis() + "-pdftex.log"));
     EXPECT_EQ(Melvtool({"pdf"}).status, 2);
 }
 
@@ -111,7 +114,7 @@ TEST_F(PdfTest, FeindlicheNamenWerdenNurAlsDateinamenGesetzt) {
         EXPECT_EQ(lauf.aus, basis + ".pdf\n");
         EXPECT_EQ(LiesBytes(basis + ".pdf").substr(0, 5), "%PDF-");
         EXPECT_TRUE(Existiert(basis + ".mx2"));
-        // LaTeX took the name as its file and runs with shell escape off
+        // TeX took the name as its file and runs with shell escape off
         const std::string log = LiesBytes(basis + ".log");
         EXPECT_EQ(log.find("\\write18 enabled"), std::string::npos) << log;
     }
@@ -132,7 +135,7 @@ TEST_F(PdfTest, NamenDieTeXNichtLesenKannStartenKeinProgramm) {
         EXPECT_EQ(lauf.status, 1);
         EXPECT_NE(lauf.fehler.find("Der Dateiname „" + name + ".TeX“ enthält"), std::string::npos)
             << lauf.fehler;
-        EXPECT_FALSE(Existiert(Pfad(name) + "-latex.log"));
+        EXPECT_FALSE(Existiert(Pfad(name) + "-pdftex.log"));
         EXPECT_FALSE(Existiert(Pfad(name) + ".log"));
         EXPECT_FALSE(Existiert(Pfad("texput.log")));
     }

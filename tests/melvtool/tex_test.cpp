@@ -32,7 +32,8 @@ TEST_F(TexTest, ErzeugtDieDateiMitDenEinstellungenDesStuecks) {
     EXPECT_EQ(lauf.aus, Basis() + ".TeX\n");
     EXPECT_EQ(lauf.fehler, "");
     const std::string text = LiesBytes(Basis() + ".TeX");
-    const std::string anfang = "\\documentclass[a4paper,12pt]{report}\n";
+    const std::string anfang = "\\ifx\\documentclass\\undefined \\input mv_plain "
+                               "\\fi\n\\documentclass[a4paper,12pt]{report}\n";
     EXPECT_EQ(text.substr(0, anfang.size()), anfang);
     EXPECT_NE(text.find("\\centerline{\\Large\\bf Fr\x81hlingslied}"), std::string::npos);
     // soprano and bass share a system: each staff shows its own name
@@ -65,7 +66,7 @@ TEST_F(TexTest, EinzelstimmenAnhaengenEinheitlich) {
     ASSERT_EQ(Tex({"--anhaengen", "-o", basis, "--einheitlich"}).status, 0);
     text = LiesBytes(Basis() + ".TeX");
     EXPECT_EQ(Anzahl(text, "\\centerline"), 3);
-    EXPECT_EQ(Anzahl(text, "\\documentclass"), 1);
+    EXPECT_EQ(Anzahl(text, "\\documentclass["), 1);
     EXPECT_EQ(Anzahl(text, "\\end{document}"), 1);
     // the appended score keeps every staff at full size
     EXPECT_EQ(Anzahl(text.substr(text.rfind("\\centerline")), "\\setsize"), 0);

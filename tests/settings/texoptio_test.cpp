@@ -74,7 +74,7 @@ TEST(SetzeTeXProgramme, JedeRolleUndFamilie) {
         {artGraphik, 13, 0, "/usr", "TeX Live - PNG (300 DPI)", "dvipng", "-D 300", 323},
         {artGraphik, 15, 0, "/usr", "TeX Live - SVG", "dvisvgm", "--no-fonts", 323},
         {artGraphik, 16, 0, "/usr", "TeX Live - PDF", "dvipdfmx", "", 323},
-        {artGraphik, 17, 0, "/usr", "TeX Live - PDF (schnell)", "pdflatex",
+        {artGraphik, 17, 0, "/usr", "TeX Live - PDF (schnell)", "pdftex",
          "-interaction=nonstopmode", 323},
 
         // editors are never looked for below the TeX directory

@@ -86,20 +86,26 @@ TEST_F(KETTENTEST, JederSchrittWartetAufDenVorigen) {
     EXPECT_TRUE(meldungen.meldungen.empty());
 }
 
-// pdfTeX as the graphic export is LaTeX's last pass: it typesets the file once more beside it,
-// and its PDF then goes where the user asked for it.
-TEST_F(KETTENTEST, PdfTeXErsetztDenLetztenLaTeXLauf) {
+// pdfTeX as the graphic export takes both of LaTeX's passes, the first in draft mode: it
+// typesets the file beside it, and its PDF then goes where the user asked for it.
+TEST_F(KETTENTEST, PdfTeXErsetztBeideLaTeXLaeufe) {
     PROG_PAR& graphik = musicTeX.programme[programmGraphik];
     graphik.profilNummer = static_cast<uint16_t>(HoleProgrammProfile(artGraphik).size() - 1);
     SetzeTeXProgramme(graphik, StandardVerzeichnisse());
     ASSERT_TRUE(IstTeXLauf(graphik));
     werte.graphik.seite = 3; // pdfTeX always makes the whole document
     werte.graphik.graphikDatei = ordner.path().toStdString() + "/Noten";
+    std::ofstream(basis + ".mx2") << "von einem frueheren Lauf\n";
     auto kette = Kette(AUSGABEZIEL::Graphikdatei);
     kette->Starte();
     starter.LasseEnden(1, 0);
     starter.LasseEnden(2, 0);
-    EXPECT_EQ(Programme(), (std::vector<std::string>{"latex", "musixflx", "pdflatex"}));
+    EXPECT_EQ(Programme(), (std::vector<std::string>{"pdftex", "musixflx", "pdftex"}));
+    const STARTAUFTRAG& entwurf = starter.auftraege.front();
+    EXPECT_EQ(entwurf.startVerzeichnis, ordner.path().toStdString());
+    EXPECT_EQ(entwurf.argumente,
+              (std::vector<std::string>{"-interaction=nonstopmode", "-draftmode", "LIED"}));
+    EXPECT_FALSE(std::ifstream(basis + ".mx2")) << "MusiXflx' Zeilen eines früheren Laufs";
     const STARTAUFTRAG& pdf = starter.auftraege.back();
     EXPECT_EQ(pdf.startVerzeichnis, ordner.path().toStdString());
     EXPECT_EQ(pdf.argumente, (std::vector<std::string>{"-interaction=nonstopmode", "LIED"}));
@@ -107,7 +113,8 @@ TEST_F(KETTENTEST, PdfTeXErsetztDenLetztenLaTeXLauf) {
     std::ofstream(basis + ".pdf") << "%PDF-1.5\n";
     starter.LasseEnden(3, 0);
     EXPECT_EQ(kette->Stand(), KETTENSTAND::Fertig);
-    EXPECT_EQ(schritte.back(), "4/4 Graphik-Export");
+    EXPECT_EQ(schritte, (std::vector<std::string>{"1/4 MusiXTeX erzeugen", "2/4 1. pdftex",
+                                                  "3/4 2. MusiXflx", "4/4 Graphik-Export"}));
     EXPECT_FALSE(std::ifstream(basis + ".pdf"));
     std::string inhalt;
     std::getline(std::ifstream(ordner.path().toStdString() + "/Noten.pdf"), inhalt);

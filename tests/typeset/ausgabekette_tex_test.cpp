@@ -1,10 +1,15 @@
 // The output chain with the real TeX Live programs on a tiny MusiXTeX document.
 
+#include "model/ausgabe.h"
 #include "platform/textfeld.h"
 #include "settings/texoptio.h"
 #include "tests/support/meldungs_rekorder.h"
+#include "tests/support/profil_umgebung.h"
 #include "tests/support/qt_warten.h"
+#include "tests/typeset/tex_beispiele.h"
 #include "typeset/ausgabekette.h"
+#include "typeset/erzeugen.h"
+#include "typeset/erzeugen_dokument.h"
 #include "typeset/session.h"
 #include "typeset/tex.h"
 
@@ -19,6 +24,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -128,7 +134,8 @@ TEST_F(TEXKETTENTEST, PdfTeXSetztWieDieDviKette) {
         QStandardPaths::findExecutable("dvipdfmx").isEmpty() ||
         QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdflatex, dvipdfmx oder pdftotext fehlt";
-    std::string stueck = "\\documentclass{article}\\usepackage{musixtex}\\begin{document}\n"
+    std::string stueck = std::string(plainTeXZeile) +
+                         "\n\\documentclass{article}\\usepackage{musixtex}\\begin{document}\n"
                          "\\begin{music}\\instrumentnumber{1}\\setstaffs1{2}\\startpiece\n";
     // bars of changing density, so that MusiXflx has lines to justify; a bar number as text
     // marks where each page begins
@@ -226,6 +233,181 @@ TEST_F(TEXKETTENTEST, LaTeXLiestUndSchreibtNurBeimDokument) {
     EXPECT_NE(protokoll.find("I can't write on file"), std::string::npos) << protokoll;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(fremd + "/befehl")));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(fremd + "/geschrieben.tex")));
+}
+
+// The fast profile sets the generated file with plain pdfTeX, mv_plain.tex standing in for
+// LaTeX; LaTeX with the same PDF writer (a profile of the user's own naming pdflatex) sets it
+// as the LaTeX chain does. Scores with umlauts in titles and lyrics, LaTeX's special
+// characters, several movements, a verse text, every class size and margins of their own must
+// come out on the same pages, pixel for pixel, with the same text and only scalable fonts.
+class PDFPROFILTEST : public PROFIL_TEST {
+protected:
+    void SetUp() override {
+        for (const char* programm :
+             {"pdftex", "pdflatex", "musixflx", "pdftotext", "pdffonts", "pdftoppm", "pdfinfo"})
+            if (QStandardPaths::findExecutable(programm).isEmpty())
+                GTEST_SKIP() << programm << " fehlt (TeX Live oder poppler-utils)";
+        SichereQtAnwendung();
+    }
+
+    struct PDF {
+        std::vector<QString> seiten;     // the text of each page
+        std::vector<std::string> bilder; // and its picture, a PNG
+        QString schriften;               // pdffonts
+        QString groesse;                 // pdfinfo's page size
+    };
+
+    static QString Ausgabe(const QString& programm, const QStringList& argumente) {
+        QProcess prozess;
+        prozess.start(programm, argumente);
+        prozess.waitForFinished(60000);
+        return QString::fromUtf8(prozess.readAllStandardOutput());
+    }
+
+    // The graphic profile of that name, or pdflatex as the user's own.
+    static PROG_PAR Graphikprofil(const std::string& name) {
+        PROG_PAR graphik = StandardMusicTeX().programme[programmGraphik];
+        graphik.profilNummer = benutzerdefiniert;
+        SetzeUtf8Textfeld(graphik.programm, "pdflatex");
+        const auto profile = HoleProgrammProfile(artGraphik);
+        for (std::size_t i = 0; i < profile.size(); ++i)
+            if (profile[i].name == name) {
+                graphik.profilNummer = static_cast<uint16_t>(i);
+                SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+            }
+        return graphik;
+    }
+
+    // The whole score through the output chain into basis + ".pdf" with that graphic profile.
+    KETTENSTAND Kette(MVF& partitur, const std::string& profil, const std::string& basis) {
+        MUSICTEX musicTeX = StandardMusicTeX();
+        SetzeUtf8Textfeld(musicTeX.umgebungsDatei, "");
+        musicTeX.programme[programmGraphik] = Graphikprofil(profil);
+        EXPECT_TRUE(IstTeXLauf(musicTeX.programme[programmGraphik])) << profil;
+        AUSGABE ausgabe;
+        ausgabe.partitur = &partitur;
+        ausgabe.name = basis;
+        MarkiereAlles(ausgabe);
+        TEXWERTE werte;
+        werte.graphik.seite = 0;
+        werte.graphik.typ = GRAPHIKTYP::PDF;
+        werte.graphik.graphikDatei = basis + ".pdf";
+        AUSGABEKETTE kette(
+            nullptr, [&] { return ErzeugeTeX(ausgabe) == 1; },
+            AusgabeSchritte(nullptr, musicTeX, basis, AUSGABEZIEL::Graphikdatei, werte));
+        kette.Starte();
+        EXPECT_TRUE(WarteBis([&] { return kette.Stand() != KETTENSTAND::Laeuft; }, 120000));
+        return kette.Stand();
+    }
+
+    PDF Setze(MVF& partitur, const std::string& profil, const std::string& name) {
+        const std::string basis = ordner.path().toStdString() + "/" + name;
+        EXPECT_EQ(Kette(partitur, profil, basis), KETTENSTAND::Fertig) << name;
+        // a failed program would have stopped the chain; the generator may tell of a size
+        meldungen.meldungen.clear();
+
+        PDF pdf;
+        const QString datei = QString::fromStdString(basis + ".pdf");
+        const QStringList seiten = Ausgabe("pdftotext", {"-enc", "UTF-8", datei, "-"}).split('\f');
+        for (const QString& seite : seiten)
+            if (!seite.trimmed().isEmpty()) pdf.seiten.push_back(seite);
+        pdf.schriften = Ausgabe("pdffonts", {datei});
+        for (const QString& zeile : Ausgabe("pdfinfo", {datei}).split('\n'))
+            if (zeile.startsWith("Page size")) pdf.groesse = zeile;
+        const QString bild = QString::fromStdString(basis + "-seite");
+        Ausgabe("pdftoppm", {"-r", "30", "-png", datei, bild});
+        for (std::size_t i = 1; i <= pdf.seiten.size(); ++i)
+            pdf.bilder.push_back(Inhalt((bild + QString("-%1.png").arg(i)).toStdString()));
+        return pdf;
+    }
+
+    QTemporaryDir ordner;
+};
+
+TEST_F(PDFPROFILTEST, PlainTeXSetztDieSeitenWieLaTeX) {
+    const struct {
+        const char* name;
+        void (*fuelle)(MVF&);
+        const char* format;
+        const char* stil;
+        const char* seitenStil;
+        uint8_t schriftGroesse;
+        uint16_t raender; // LAYOUT::randAn
+    } faelle[] = {
+        // four movements, lyrics with umlauts, a verse text, its own text width
+        {"beispiel", FuelleBeispielStueck, "a4paper", "article", "plain", 2, 1 << 2},
+        {"elfpunkt", FuelleBeispielStueck, "a4paper", "report", "headings", 1, 0x1ff},
+        // LaTeX's special characters in every text
+        {"maengel", FuelleMaengelStueck, "a4paper,twoside", "book", "plain", 0, 0},
+    };
+    for (const auto& fall : faelle) {
+        MVF partitur(nullptr, nullptr);
+        fall.fuelle(partitur);
+        LAYOUT& layout = partitur.HoleStueck().layout;
+        partitur.HoleStueck().standardLayout = 0;
+        SetzeTextfeld(layout.format, fall.format);
+        SetzeTextfeld(layout.stil, fall.stil);
+        SetzeTextfeld(layout.seitenStil, fall.seitenStil);
+        layout.schriftGroesse = fall.schriftGroesse;
+        layout.randAn = fall.raender;
+        if (fall.raender == 0x1ff) {
+            layout.randGerade = 5, layout.randUngerade = 12, layout.textbreite = 150;
+            layout.obererRand = -8, layout.kopfhoehe = 9, layout.kopfAbstand = 7;
+            layout.ersteZeile = 6, layout.texthoehe = 230, layout.fussAbstand = 11;
+            // a verse of lines too long for one, so that words with umlauts are hyphenated,
+            // with symbols of the companion font (CP850: £ © ° ½)
+            std::string zeile = "Schl\x81sselbl\x81mchen pfl\x81"
+                                "cken und wei\xe1"
+                                "e Wolken "
+                                "z\x84hlen, Fr\x81hlingsliedgr\x81\xe1"
+                                "e -- \x9c 5 \xb8 "
+                                "\xf8"
+                                "C \xab \x8e\x99\x9a \x82l\x8a"
+                                "ve ";
+            partitur.SetzeStrophentext(1, zeile + zeile + zeile + "\n" + zeile + "\n\nEnde");
+        }
+        const PDF schnell = Setze(partitur, "TeX Live - PDF (schnell)", fall.name);
+        const PDF latex = Setze(partitur, "", std::string(fall.name) + "-latex");
+        ASSERT_GE(schnell.seiten.size(), 2u) << fall.name;
+        EXPECT_EQ(schnell.seiten, latex.seiten) << fall.name;
+        ASSERT_EQ(schnell.bilder.size(), latex.bilder.size()) << fall.name;
+        for (std::size_t i = 0; i < schnell.bilder.size(); ++i) {
+            EXPECT_FALSE(schnell.bilder[i].empty()) << fall.name << " Seite " << i + 1;
+            EXPECT_TRUE(schnell.bilder[i] == latex.bilder[i]) << fall.name << " Seite " << i + 1;
+        }
+        EXPECT_FALSE(schnell.schriften.contains("Type 3")) << schnell.schriften.toStdString();
+    }
+}
+
+// The PDF has the paper of the layout; pdfLaTeX would leave every page A4.
+TEST_F(PDFPROFILTEST, DieSeiteHatDasPapierDesLayouts) {
+    MVF partitur(nullptr, nullptr);
+    FuelleBeispielStueck(partitur);
+    SetzeTextfeld(partitur.HoleStueck().layout.format, "a5paper");
+    partitur.HoleStueck().layout.randAn = 0;
+    const PDF pdf = Setze(partitur, "TeX Live - PDF (schnell)", "a5");
+    EXPECT_TRUE(pdf.groesse.contains("419.528 x 595.276")) << pdf.groesse.toStdString();
+    const QString text = pdf.seiten.empty() ? QString() : pdf.seiten.front();
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Beispiel für alle Regeln"))) << text.toStdString();
+}
+
+// What plain TeX cannot set as LaTeX would stops the chain at its first pass, with a message
+// that names the profile to take instead, before any page is written.
+TEST_F(PDFPROFILTEST, WasNurLaTeXKannNenntDasProfil) {
+    MVF partitur(nullptr, nullptr);
+    FuelleKurzesStueck(partitur);
+    SetzeTextfeld(partitur.HoleStueck().layout.format, "a4paper,twocolumn");
+    partitur.HoleStueck().standardLayout = 0;
+    const std::string basis = ordner.path().toStdString() + "/zweispaltig";
+    EXPECT_EQ(Kette(partitur, "TeX Live - PDF (schnell)", basis), KETTENSTAND::Gescheitert);
+    ASSERT_EQ(meldungen.meldungen.size(), 1u);
+    const std::string text = meldungen.meldungen[0].text;
+    EXPECT_EQ(text.rfind("„1. pdftex“ ist mit dem Rückgabewert 1 beendet worden.", 0), 0u) << text;
+    EXPECT_NE(text.find("Die Klassenoption „twocolumn“ geht nur mit LaTeX:\n"
+                        "Profil „TeX Live - PDF“ wählen."),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(basis + ".pdf")));
 }
 
 } // namespace

@@ -28,7 +28,8 @@ TEST_F(DokumentTest, GanzeDateiEinesKleinenStuecks) {
     std::strcpy(partitur.HoleStueck().titel, "Lied");
     std::strcpy(partitur.HoleStueck().komponist, "Ich");
     Satz({{STIMMBAU().N("c1", 4).noten, 1, 1, 0, "Sopran"}}, "Satz 1");
-    EXPECT_EQ(Erzeuge(), "\\documentclass[a4paper,12pt]{article}\n"
+    EXPECT_EQ(Erzeuge(), "\\ifx\\documentclass\\undefined \\input mv_plain \\fi\n"
+                         "\\documentclass[a4paper,12pt]{article}\n"
                          "\n"
                          "\\usepackage{mv_musix}\n"
                          "\\usepackage[cp850]{inputenc}\n"
@@ -88,17 +89,19 @@ TEST_F(DokumentTest, KlassenOptionenWerdenBereinigt) {
 
 TEST_F(DokumentTest, PraeambelMitRaendernUndStil) {
     LAYOUT layout = StandardLayout();
-    EXPECT_EQ(Praeambel(layout).substr(0, 39), "\\documentclass[a4paper,12pt]{article}\n\n");
+    const std::string zeile = "\\ifx\\documentclass\\undefined \\input mv_plain \\fi\n";
+    EXPECT_EQ(Praeambel(layout).substr(0, zeile.size() + 39),
+              zeile + "\\documentclass[a4paper,12pt]{article}\n\n");
     layout.randAn = (1 << 0) | (1 << 8);
     layout.randGerade = 10;
     layout.fussAbstand = -7;
     std::strcpy(layout.stil, "");
     std::strcpy(layout.seitenStil, "empty");
-    EXPECT_EQ(Praeambel(layout), "\\documentclass[a4paper,12pt]{article}\n\n"
-                                 "\\usepackage{mv_musix}\n\\usepackage[cp850]{inputenc}\n\n"
-                                 "\\pagestyle{empty}\n\n"
-                                 "\\oddsidemargin10mm \n\\footskip-7mm \n\n"
-                                 "\\begin{document}\n\n");
+    EXPECT_EQ(Praeambel(layout), zeile + "\\documentclass[a4paper,12pt]{article}\n\n"
+                                         "\\usepackage{mv_musix}\n\\usepackage[cp850]{inputenc}\n\n"
+                                         "\\pagestyle{empty}\n\n"
+                                         "\\oddsidemargin10mm \n\\footskip-7mm \n\n"
+                                         "\\begin{document}\n\n");
     const char* const raender[] = {
         "\\oddsidemargin1mm \n", "\\evensidemargin2mm \n", "\\textwidth3mm \n",
         "\\topmargin4mm \n",     "\\headheight5mm \n",     "\\headsep6mm \n",
@@ -379,7 +382,8 @@ TEST_F(DokumentTest, AnhaengenErsetztDasDokumentende) {
 TEST_F(DokumentTest, AnhaengenOhneDateiBeginntEineNeue) {
     Satz(STIMMBAU().N("c1", 4));
     ausgabe->anhaengen = 1;
-    EXPECT_EQ(Erzeuge().substr(0, 15), "\\documentclass[");
+    EXPECT_EQ(Erzeuge().substr(0, 64),
+              "\\ifx\\documentclass\\undefined \\input mv_plain \\fi\n\\documentclass[");
 }
 
 TEST_F(DokumentTest, Einzelstimmen) {
@@ -411,8 +415,8 @@ TEST_F(DokumentTest, Einzelstimmen) {
     EXPECT_EQ(saetze(teile[2]), "{S1}");
     EXPECT_TRUE(Enthaelt(teile[1], "\\setname1{V2}"));
     EXPECT_TRUE(Enthaelt(teile[0], "\\pagebreak\n\n"));
-    EXPECT_EQ(text.find("\\documentclass"), 0u);
-    EXPECT_EQ(text.find("\\documentclass", 1), std::string::npos);
+    EXPECT_EQ(text.find("\\documentclass["), 49u);
+    EXPECT_EQ(text.find("\\documentclass[", 50), std::string::npos);
     EXPECT_EQ(text.find("\\end{document}"), text.size() - 15);
     // the request now chooses the last part's voice
     EXPECT_EQ(ausgabe->markiert[0][0], 0);

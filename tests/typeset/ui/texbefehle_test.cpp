@@ -120,7 +120,7 @@ TEST_F(TEXBEFEHLSTEST, DieAusgabeErzeugtMitDemGenerierungsjob) {
     std::ifstream tex(Basis() + ".TeX");
     std::stringstream text;
     text << tex.rdbuf();
-    EXPECT_EQ(text.str().rfind("\\documentclass", 0), 0u);
+    EXPECT_EQ(text.str().rfind("\\ifx\\documentclass", 0), 0u);
     EXPECT_NE(text.str().find("\\end{document}"), std::string::npos);
     EXPECT_EQ(Zeilen(Bericht(), "programm=").size(), 4u);
 }
