@@ -302,7 +302,7 @@ std::optional<SCHLAGFOLGE> FindeSchlaege(const std::vector<ANSCHLAG>& anschlaege
     if (zaehler <= 0) {
         // a bar of four is the common case; three only when it clearly fits better
         const TAKTLAGE drei = BesteLage(akzent, 3, schluss);
-        if (drei.deutlichkeit > 1.1 * lage.deutlichkeit + 0.05) lage = drei;
+        if (drei.deutlichkeit > 1.02 * lage.deutlichkeit) lage = drei;
     }
     f.zaehler = lage.zaehler;
     f.ersterTaktschlag = lage.erster;
