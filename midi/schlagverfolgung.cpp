@@ -298,9 +298,11 @@ std::optional<SCHLAGFOLGE> FindeSchlaege(const std::vector<ANSCHLAG>& anschlaege
     f.dreiteilig = TeiltInDrei(f, anschlaege);
     const std::vector<double> akzent = Akzente(f, anschlaege);
     const std::optional<std::size_t> schluss = Schlussschlag(f, anschlaege);
-    TAKTLAGE lage = BesteLage(akzent, zaehler > 0 ? zaehler : 4, schluss);
+    // bars of four beats (of two in 6/8) are the common case; three only when they clearly fit
+    // better
+    const int ueblich = f.dreiteilig ? 2 : 4;
+    TAKTLAGE lage = BesteLage(akzent, zaehler > 0 ? zaehler : ueblich, schluss);
     if (zaehler <= 0) {
-        // a bar of four is the common case; three only when it clearly fits better
         const TAKTLAGE drei = BesteLage(akzent, 3, schluss);
         if (drei.deutlichkeit > 1.02 * lage.deutlichkeit) lage = drei;
     }

@@ -614,6 +614,18 @@ std::vector<FREI> Walzer() {
     return noten;
 }
 
+// A jig: eighths in threes, the bass on each bar's first beat, eight bars and a final chord.
+std::vector<FREI> Gigue() {
+    std::vector<FREI> noten;
+    const int melodie[] = {67, 69, 71, 72, 71, 69, 67, 64, 62, 64, 66, 67};
+    for (int i = 0; i < 48; ++i) {
+        noten.push_back({i * 0.5, 0.45, melodie[i % 12], i % 6 == 0 ? 105 : i % 3 == 0 ? 90 : 65});
+        if (i % 6 == 0) noten.push_back({i * 0.5, 1.4, i % 12 ? 50 : 43, 100});
+    }
+    for (int taste : {43, 59, 62, 67}) noten.push_back({24, 3, taste, 100});
+    return noten;
+}
+
 // A hymn in quarters beginning with a quarter upbeat; a bass note under every bar.
 std::vector<FREI> MitAuftakt() {
     std::vector<FREI> noten{{0, 0.9, 67, 80}};
@@ -643,6 +655,7 @@ TEST_F(MidiImportTest, FreiGespieltesAufDemGehoertenSchlag) {
         {"Achtel im 4/4, schneller werdend", AchtelIn44(), 92, 104, 4, 4, 8,
          "60/8 62/8 64/8 65/8 : 67/8 69/8 71/8 72/8 |"},
         {"Walzer, langsamer werdend", Walzer(), 138, 120, 3, 4, 8, "p/4 "},
+        {"Gigue im 6/8", Gigue(), 100, 108, 6, 8, 8, "67/8 69/8 71/8 : 72/8 71/8 69/8 | 67/8"},
         {"Choral mit Auftakt", MitAuftakt(), 72, 80, 4, 4, 7, "p/2 : p/4 67/4 | 72/4"},
     };
     for (const FALL& fall : faelle) {
