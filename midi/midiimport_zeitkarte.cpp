@@ -142,8 +142,8 @@ int Zaehler(int zaehler, int nenner) {
     return std::max(1, zaehler * 4 / std::max(nenner, 1));
 }
 
-// A player who followed the file's own click struck its beats on its eighths, a quarter apart
-// or half, twice or four times that: that file keeps its time.
+// A player who followed the file's own click struck its beats on its eighths, a whole number of
+// them apart (or half of one): that file keeps its time.
 bool FolgtDemDateitakt(const std::vector<double>& schlaege, double q) {
     std::vector<double> abstaende;
     for (std::size_t k = 0; k + 1 < schlaege.size(); ++k)
@@ -151,8 +151,10 @@ bool FolgtDemDateitakt(const std::vector<double>& schlaege, double q) {
     std::nth_element(abstaende.begin(), abstaende.begin() + long(abstaende.size() / 2),
                      abstaende.end());
     const double mitte = abstaende[abstaende.size() / 2];
-    const double viertel = std::log2(mitte / q);
-    if (std::abs(viertel - std::round(viertel)) > 0.06 || std::abs(viertel) > 2.1) return false;
+    const double achtel = mitte / (q / 2);
+    if (std::abs(achtel / std::max(std::round(achtel), 0.5) - 1) > 0.04 &&
+        std::abs(achtel - 0.5) > 0.02)
+        return false;
     const auto drauf = std::count_if(schlaege.begin(), schlaege.end(), [&](double s) {
         return std::abs(s - std::round(s / (q / 2)) * (q / 2)) < q / 10;
     });
