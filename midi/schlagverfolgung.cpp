@@ -214,14 +214,20 @@ std::vector<double> Akzente(const SCHLAGFOLGE& f, const std::vector<ANSCHLAG>& a
     return akzent;
 }
 
+// How long the piece's last chord is held, in seconds.
+double SchlussGehalten(const std::vector<ANSCHLAG>& anschlaege) {
+    const double letzter = anschlaege.back().zeit;
+    double gehalten = 0;
+    for (auto it = anschlaege.rbegin(); it != anschlaege.rend() && letzter - it->zeit < 0.05; ++it)
+        gehalten = std::max(gehalten, it->dauer);
+    return gehalten;
+}
+
 // A piece ends on a bar's first beat: the beat of the last chord, when that chord is held at
 // least two beats as a final chord is.
 std::optional<std::size_t> Schlussschlag(const SCHLAGFOLGE& f,
                                          const std::vector<ANSCHLAG>& anschlaege) {
     const double letzter = anschlaege.back().zeit;
-    double gehalten = 0;
-    for (auto it = anschlaege.rbegin(); it != anschlaege.rend() && letzter - it->zeit < 0.05; ++it)
-        gehalten = std::max(gehalten, it->dauer);
     const auto naechster =
         std::min_element(f.schlaege.begin(), f.schlaege.end(), [&](double a, double b) {
             return std::abs(a - letzter) < std::abs(b - letzter);
@@ -229,8 +235,23 @@ std::optional<std::size_t> Schlussschlag(const SCHLAGFOLGE& f,
     const std::size_t k = std::size_t(naechster - f.schlaege.begin());
     const double schlag = k + 1 < f.schlaege.size() ? f.schlaege[k + 1] - f.schlaege[k]
                                                     : f.schlaege[k] - f.schlaege[k - 1];
-    if (gehalten < 2 * schlag || std::abs(*naechster - letzter) > schlag / 4) return std::nullopt;
+    if (SchlussGehalten(anschlaege) < 2 * schlag || std::abs(*naechster - letzter) > schlag / 4)
+        return std::nullopt;
     return k;
+}
+
+// A ritardando before the final chord can lead the tracker to a beat too many, so that the
+// chord falls between two beats: the beat before it then belongs to the slowing and goes, and
+// the chord takes its place.
+void SchlussAufDenSchlag(std::vector<double>& s, const std::vector<ANSCHLAG>& anschlaege) {
+    const double letzter = anschlaege.back().zeit;
+    const auto danach = std::upper_bound(s.begin(), s.end(), letzter);
+    if (danach == s.begin() || danach == s.end() || danach - s.begin() < 2) return;
+    const double vorher = *std::prev(danach), laenge = *danach - vorher;
+    const double lage = (letzter - vorher) / laenge;
+    if (SchlussGehalten(anschlaege) < 2 * laenge || lage < 0.25 || lage > 0.75) return;
+    *std::prev(danach) = letzter;
+    s.erase(danach, s.end());
 }
 
 // The beat at half the speed found: every other beat, those that carry the stronger accents,
@@ -291,10 +312,9 @@ std::optional<SCHLAGFOLGE> FindeSchlaege(const std::vector<ANSCHLAG>& anschlaege
         f.schlaege.push_back(AufAnschlag(double(kette[k]) * rahmen, abstand, anschlaege));
     }
     Verlaengere(f.schlaege, anschlaege.front().zeit, ende);
-    if (Notierte(gefunden, anschlaege) > gefunden) {
-        JederZweite(f, anschlaege);
-        Verlaengere(f.schlaege, anschlaege.front().zeit, ende);
-    }
+    if (Notierte(gefunden, anschlaege) > gefunden) JederZweite(f, anschlaege);
+    SchlussAufDenSchlag(f.schlaege, anschlaege);
+    Verlaengere(f.schlaege, anschlaege.front().zeit, ende);
     f.dreiteilig = TeiltInDrei(f, anschlaege);
     const std::vector<double> akzent = Akzente(f, anschlaege);
     const std::optional<std::size_t> schluss = Schlussschlag(f, anschlaege);

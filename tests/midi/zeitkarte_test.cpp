@@ -57,8 +57,11 @@ TEST(Zeitkarte, NurFreiGespieltesFolgtDemGefundenenSchlag) {
         EXPECT_NEAR(karte.tempi.front().second, 64, 3);
         EXPECT_LE(karte.tempi.size(), 4u);
         // the theme begins a sixteenth after the bar line; its g' eighth falls on the third beat
-        // and the bass's g on the next bar's first
-        const struct { int64_t tick, imTakt; } stellen[] = {{97, 96}, {1359, 2 * 384}, {2801, 0}};
+        // and the bass's g on the next bar's first; the final chord, after a ritardando, on the
+        // last bar's first
+        const struct {
+            int64_t tick, imTakt;
+        } stellen[] = {{97, 96}, {1359, 2 * 384}, {2801, 0}, {60921, 0}};
         for (const auto& stelle : stellen)
             EXPECT_NEAR(double(karte.Abbilde(stelle.tick) % (4 * 384)), double(stelle.imTakt), 24)
                 << stelle.tick;
