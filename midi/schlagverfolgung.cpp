@@ -11,6 +11,7 @@ constexpr double langsamstes = 50, schnellstes = 180; // beats a minute a musici
 constexpr double mittleresTempo = 100;                // where the preference for a level peaks
 constexpr double straffheit = 100;                    // how hard a beat resists a changing period
 constexpr std::size_t wenigsteAnschlaege = 12;
+constexpr double laengstesStueck = 3 * 3600; // seconds
 
 double Gewicht(const ANSCHLAG& a) {
     return a.staerke / 127.0 + 3 * std::min(a.dauer, 1.0) + (a.taste < 55 ? 0.5 : 0.0);
@@ -296,6 +297,7 @@ std::optional<SCHLAGFOLGE> FindeSchlaege(const std::vector<ANSCHLAG>& anschlaege
     if (anschlaege.size() < wenigsteAnschlaege) return std::nullopt;
     double ende = 0;
     for (const ANSCHLAG& a : anschlaege) ende = std::max(ende, a.zeit + a.dauer);
+    if (ende > laengstesStueck) return std::nullopt; // a damaged time, no music: no frames for it
     const auto n = static_cast<std::size_t>(ende / rahmen) + 2;
     const std::vector<double> o = Genormt(Einsatzsignal(anschlaege, n));
     const double gefunden = Periode(o);

@@ -1,4 +1,5 @@
 #include "midi/midiimport_zeitkarte.h"
+#include "midi/schlagverfolgung.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,16 @@ TEST(Zeitkarte, NurFreiGespieltesFolgtDemGefundenenSchlag) {
                 << stelle.tick;
     }
     if (!gelesen) GTEST_SKIP() << "keine der Dateien ist installiert (scripts/abhaengigkeiten.sh)";
+}
+
+// A damaged file can put one note days after the others; the beat is then not looked for,
+// rather than over frames for all that time.
+TEST(Schlagverfolgung, EineNoteTageSpaeterBrauchtKeinenSpeicher) {
+    std::vector<ANSCHLAG> noten;
+    for (int i = 0; i < 40; ++i) noten.push_back({i * 0.5, 0.4, uint8_t(60 + i % 5), 80});
+    ASSERT_TRUE(FindeSchlaege(noten));
+    noten.push_back({4 * 24 * 3600.0, 1, 60, 80});
+    EXPECT_FALSE(FindeSchlaege(noten));
 }
 
 } // namespace
