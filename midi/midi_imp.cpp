@@ -201,13 +201,14 @@ void MIDI_IMPORT::BeginneSatz() {
               {}};
 }
 
-// A key, tempo or meter goes on the position grid; a later one of the same kind at the same
-// time replaces it.
+// A change stands on the position grid, in 1/384 of a whole note.
 int64_t MIDI_IMPORT::WechselZeit(int64_t ticks) const {
     const int64_t raster = std::max(384 / int64_t{q.optionen.positionsNenner}, int64_t{1});
     return (ticks * 96 / q.q + raster / 2) / raster * raster;
 }
 
+// A key, tempo or meter goes on the position grid; a later one of the same kind at the same
+// time replaces it.
 void MIDI_IMPORT::SetzeWechsel(int64_t ticks, const NOTE& eintrag) {
     const int64_t zeit = WechselZeit(ticks);
     if (zeit == 0) {
@@ -319,6 +320,7 @@ bool MIDI_IMPORT::VonKarteErsetzt(uint8_t metaTyp) const {
     return karte.Aktiv() && (metaTyp == 0x51 || (metaTyp == 0x58 && karte.taktart));
 }
 
+// The meter and the tempo marks of the beat found; the tempo marks go among the keys read.
 void MIDI_IMPORT::SetzeGefundeneZeit() {
     const MIDIIMPORT& o = q.optionen;
     if (karte.taktart && o.taktartAusDatei)

@@ -48,7 +48,7 @@ bool MeistAufDemRaster(const MIDI_DATEI& datei) {
 // The file's clock: seconds at a tick from its tempo changes (120 a minute before the first).
 class UHR {
 public:
-    UHR(std::map<int64_t, uint32_t> tempi, int64_t q) : q(q) {
+    UHR(const std::map<int64_t, uint32_t>& tempi, int64_t q) : q(q) {
         double sekunden = 0;
         int64_t tick = 0;
         uint32_t mikro = 500'000;
