@@ -201,17 +201,26 @@ bool TeiltInDrei(const SCHLAGFOLGE& f, const std::vector<ANSCHLAG>& a) {
     return drei >= 8 && drei > 2 * zwei;
 }
 
-// How strongly each beat is marked as a bar's first: loud notes struck on it, and above all
-// notes held long and low ones, which carry the harmony; a run's short notes fall on every beat.
+// How strongly each beat is marked as a bar's first: by the loudest note struck on it, and above
+// all by a note held long and a low one, which carry the harmony (a run's short notes fall on
+// every beat); a chord adds a little. The strongest of its notes counts, not their number, so
+// that the after-beat chords of a waltz do not outweigh its bass.
 std::vector<double> Akzente(const SCHLAGFOLGE& f, const std::vector<ANSCHLAG>& a) {
-    std::vector<double> akzent(f.schlaege.size());
+    std::vector<double> lautstes(f.schlaege.size()), laengstes(f.schlaege.size()),
+        tiefstes(f.schlaege.size()), noten(f.schlaege.size());
     ProNoteImSchlag(f, a, [&](const ANSCHLAG& x, std::size_t k, double r, double laenge) {
         if (r > 0.9) ++k, r -= 1; // struck a little early
-        if (std::abs(r) > 0.1 || k >= akzent.size()) return;
+        if (std::abs(r) > 0.1 || k >= lautstes.size()) return;
         const double gehalten = std::min(x.dauer / laenge, 4.0);
         const double tief = std::max(0, 72 - x.taste) / 12.0;
-        akzent[k] += x.staerke / 127.0 + gehalten * gehalten / 4 + tief * std::min(gehalten, 2.0);
+        lautstes[k] = std::max(lautstes[k], x.staerke / 127.0);
+        laengstes[k] = std::max(laengstes[k], gehalten * gehalten / 4);
+        tiefstes[k] = std::max(tiefstes[k], tief * std::min(gehalten, 2.0));
+        ++noten[k];
     });
+    std::vector<double> akzent(f.schlaege.size());
+    for (std::size_t k = 0; k < akzent.size(); ++k)
+        akzent[k] = lautstes[k] + laengstes[k] + tiefstes[k] + 0.1 * noten[k];
     return akzent;
 }
 
@@ -313,6 +322,10 @@ std::optional<SCHLAGFOLGE> FindeSchlaege(const std::vector<ANSCHLAG>& anschlaege
             rahmen;
         f.schlaege.push_back(AufAnschlag(double(kette[k]) * rahmen, abstand, anschlaege));
     }
+    // Beats while the last notes ring have nothing struck to show them; the tempo that led
+    // to the last notes holds on.
+    while (f.schlaege.size() > 2 && f.schlaege.back() > anschlaege.back().zeit + 0.07)
+        f.schlaege.pop_back();
     Verlaengere(f.schlaege, anschlaege.front().zeit, ende);
     if (Notierte(gefunden, anschlaege) > gefunden) JederZweite(f, anschlaege);
     SchlussAufDenSchlag(f.schlaege, anschlaege);

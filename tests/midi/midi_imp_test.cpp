@@ -649,8 +649,8 @@ TEST_F(MidiImportTest, FreiGespieltesAufDemGehoertenSchlag) {
         const char* name;
         std::vector<FREI> noten;
         double anfang, ende;
-        int zaehler, nenner, taktstriche; // a closing silent bar may follow
-        std::string oben;                 // the start of the top voice
+        int zaehler, nenner, taktstriche;
+        std::string oben; // the start of the top voice
     } faelle[] = {
         {"Achtel im 4/4, schneller werdend", AchtelIn44(), 92, 104, 4, 4, 8,
          "60/8 62/8 64/8 65/8 : 67/8 69/8 71/8 72/8 |"},
@@ -666,9 +666,7 @@ TEST_F(MidiImportTest, FreiGespieltesAufDemGehoertenSchlag) {
         EXPECT_EQ(noten[3].taktZaehler(), fall.zaehler);
         EXPECT_EQ(noten[3].taktNenner(), fall.nenner);
         const std::string bild = Bild(0, 0);
-        const auto striche = std::count(bild.begin(), bild.end(), '|');
-        EXPECT_GE(striche, fall.taktstriche) << bild;
-        EXPECT_LE(striche, fall.taktstriche + 1) << bild;
+        EXPECT_EQ(std::count(bild.begin(), bild.end(), '|'), fall.taktstriche) << bild;
         EXPECT_EQ(bild.substr(0, fall.oben.size()), fall.oben) << bild;
         // a few marks within the range the player drifted through, none on every beat
         std::vector<int> tempi{noten[2].geschwindigkeit()};
