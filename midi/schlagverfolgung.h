@@ -24,5 +24,6 @@ struct SCHLAGFOLGE {
 // onsets, weighted by loudness, chords, bass and long notes, at a tempo a musician writes (about
 // 50 to 180 beats a minute); the beats themselves by dynamic programming, so the tempo may
 // drift; then beats a bar (`zaehler` > 0 keeps the given count), whether they divide in three,
-// and the downbeat from accents, bass and long notes. Nothing when the notes give no beat.
+// and the downbeat from accents, bass and long notes and the final chord. Nothing when the notes
+// give no beat, or span more than three hours (a damaged time).
 std::optional<SCHLAGFOLGE> FindeSchlaege(const std::vector<ANSCHLAG>& anschlaege, int zaehler = 0);
