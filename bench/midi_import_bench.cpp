@@ -1,4 +1,5 @@
 #include "midi/midi_imp.h"
+#include "midi/schlagverfolgung.h"
 #include "model/mvf.h"
 
 #include <benchmark/benchmark.h>
@@ -6,8 +7,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,5 +59,32 @@ void MidiImport1MB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(MidiImport1MB)->Unit(benchmark::kMillisecond);
+
+// Five minutes of a pianist without a click: sixteenths over a bass on every beat, the tempo
+// drifting between 84 and 96, every note a little early or late. The goal is well under 100 ms.
+std::vector<ANSCHLAG> FuenfMinutenGespielt() {
+    std::mt19937 zufall(5);
+    std::uniform_real_distribution<double> wackeln(-0.02, 0.02);
+    std::vector<ANSCHLAG> noten;
+    double zeit = 0.5;
+    for (int schlag = 0; zeit < 300; ++schlag) {
+        const double dauer = 60 / (90 + 6 * std::sin(schlag / 40.0));
+        noten.push_back({zeit + wackeln(zufall), dauer * 0.9, uint8_t(36 + schlag % 12), 90});
+        for (int i = 0; i < 4; ++i)
+            noten.push_back({zeit + i * dauer / 4 + wackeln(zufall), dauer / 4,
+                             uint8_t(60 + (schlag + i * 3) % 24), uint8_t(i ? 60 : 85)});
+        zeit += dauer;
+    }
+    std::sort(noten.begin(), noten.end(),
+              [](const ANSCHLAG& a, const ANSCHLAG& b) { return a.zeit < b.zeit; });
+    return noten;
+}
+
+void SchlagverfolgungFuenfMinuten(benchmark::State& state) {
+    const std::vector<ANSCHLAG> noten = FuenfMinutenGespielt();
+    for (auto _ : state) benchmark::DoNotOptimize(FindeSchlaege(noten));
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * noten.size()));
+}
+BENCHMARK(SchlagverfolgungFuenfMinuten)->Unit(benchmark::kMillisecond);
 
 } // namespace

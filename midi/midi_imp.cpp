@@ -5,6 +5,7 @@
 #include "midi/midiimport_meta.h"
 #include "midi/midiimport_spur.h"
 #include "midi/midiimport_systeme.h"
+#include "midi/midiimport_zeitkarte.h"
 #include "midi/quantisierung.h"
 #include "model/mvf.h"
 #include "platform/bearbeit.h"
@@ -118,6 +119,9 @@ private:
     void Ereignis(const MIDI_EREIGNIS& e, bool inlineMeta);
     void Meta(const MIDI_EREIGNIS& e, bool inlineMeta);
     void SetzeWechsel(int64_t ticks, const NOTE& eintrag);
+    int64_t WechselZeit(int64_t ticks) const;
+    bool VonKarteErsetzt(uint8_t metaTyp) const;
+    void SetzeGefundeneZeit();
     void BeendeSpur(int32_t zeit);
     void BeendeSatz();
     void UebergibSatz();
@@ -133,6 +137,7 @@ private:
     const MIDI_DATEI& datei;
     Bearbeiten* job;
     QUANTISIERUNG q;
+    ZEITKARTE karte;
     SATZ satz{};
     bool programmGesetzt[16]{};
     std::vector<IMPORTSTIMME> spurStimmen; // the 16 channels of the track being read
@@ -153,9 +158,9 @@ std::vector<META> MIDI_IMPORT::SammleMetaliste() {
     for (uint32_t spur = 0; spur < datei.spuren.size() && !Abgebrochen(); ++spur) {
         MIDI_SPURLESER leser(datei.spuren[spur]);
         while (auto e = leser.Naechstes())
-            if (e->art == MIDI_EREIGNIS::Meta) {
+            if (e->art == MIDI_EREIGNIS::Meta && !VonKarteErsetzt(e->daten1)) {
                 METAEINTRAG m = MetaEintrag(e->daten1, e->metaDaten, q.optionen);
-                if (m.eintrag) liste.push_back({e->zeit, spur, *m.eintrag});
+                if (m.eintrag) liste.push_back({karte.Abbilde(e->zeit), spur, *m.eintrag});
                 if (m.grund == METAGRUND::TempoNull) MeldeTempoNull();
             }
     }
@@ -196,11 +201,16 @@ void MIDI_IMPORT::BeginneSatz() {
               {}};
 }
 
+// A change stands on the position grid, in 1/384 of a whole note.
+int64_t MIDI_IMPORT::WechselZeit(int64_t ticks) const {
+    const int64_t raster = std::max(384 / int64_t{q.optionen.positionsNenner}, int64_t{1});
+    return (ticks * 96 / q.q + raster / 2) / raster * raster;
+}
+
 // A key, tempo or meter goes on the position grid; a later one of the same kind at the same
 // time replaces it.
 void MIDI_IMPORT::SetzeWechsel(int64_t ticks, const NOTE& eintrag) {
-    const int64_t raster = std::max(384 / int64_t{q.optionen.positionsNenner}, int64_t{1});
-    const int64_t zeit = (ticks * 96 / q.q + raster / 2) / raster * raster;
+    const int64_t zeit = WechselZeit(ticks);
     if (zeit == 0) {
         const int anfang = eintrag.typ() == TYP_VORZEICHEN ? 1 : eintrag.typ() == TYP_TEMPO ? 2 : 3;
         rahmen.anfang[std::size_t(anfang)] = eintrag;
@@ -237,7 +247,7 @@ void MIDI_IMPORT::Meta(const MIDI_EREIGNIS& e, bool inlineMeta) {
         if (instrumentName.empty()) instrumentName = MetaText(e.metaDaten);
         return;
     }
-    if (!inlineMeta) return;
+    if (!inlineMeta || VonKarteErsetzt(e.daten1)) return;
     METAEINTRAG m = MetaEintrag(e.daten1, e.metaDaten, q.optionen);
     if (m.eintrag) SetzeWechsel(e.zeit, *m.eintrag);
     if (m.grund == METAGRUND::TempoNull) MeldeTempoNull();
@@ -290,6 +300,7 @@ void MIDI_IMPORT::LiesSpur(std::string_view spur, bool inlineMeta) {
     instrumentName.clear();
     MIDI_SPURLESER leser(spur);
     while (auto e = leser.Naechstes()) {
+        e->zeit = karte.Abbilde(e->zeit);
         Ereignis(*e, inlineMeta);
         if (q.erschoepft || Abgebrochen()) break;
     }
@@ -300,7 +311,35 @@ void MIDI_IMPORT::LiesSpur(std::string_view spur, bool inlineMeta) {
                     "Stelle gelesen.",
                     MELDUNGSART::Fehler, KNOEPFE::Ok);
     }
-    BeendeSpur(leser.Zeit());
+    BeendeSpur(karte.Abbilde(leser.Zeit()));
+}
+
+// The file's tempo, and its meter when it gave only the default, belong to a clock the player
+// did not follow; the beat found stands in their place.
+bool MIDI_IMPORT::VonKarteErsetzt(uint8_t metaTyp) const {
+    return karte.Aktiv() && (metaTyp == 0x51 || (metaTyp == 0x58 && karte.taktart));
+}
+
+// The meter and the tempo marks of the beat found; the tempo marks go among the keys read.
+void MIDI_IMPORT::SetzeGefundeneZeit() {
+    const MIDIIMPORT& o = q.optionen;
+    if (karte.taktart && o.taktartAusDatei)
+        rahmen.anfang[3] = NeuerTakt(karte.taktart->zaehler, karte.taktart->nenner);
+    if (!o.tempoAusDatei) return;
+    for (const auto& [ticks, bpm] : karte.tempi) {
+        const NOTE tempo = NeuesTempo(4, bpm);
+        const int64_t zeit = WechselZeit(ticks);
+        if (zeit == 0) {
+            rahmen.anfang[2] = tempo;
+            continue;
+        }
+        auto& wechsel = rahmen.wechsel;
+        wechsel.insert(std::upper_bound(wechsel.begin(), wechsel.end(), zeit,
+                                        [](int64_t z, const std::pair<int64_t, NOTE>& w) {
+                                            return z < w.first;
+                                        }),
+                       {zeit, tempo});
+    }
 }
 
 // Channels of one track with the same program are one instrument (some players spread a
@@ -478,6 +517,7 @@ bool MIDI_IMPORT::Lies() {
     const bool format2 = datei.format == 2;
     const bool format1 = datei.format == 1 || (datei.format == 0 && datei.spuren.size() > 1);
     const MIDIIMPORT& o = q.optionen;
+    karte = ZeitkarteFuer(datei, o);
     BeginneSatz();
     // The changes of a format 1 file stand in any track and hold for all of them.
     if (format1 && (o.tempoAusDatei || o.taktartAusDatei || o.tonartAusDatei))
@@ -497,6 +537,7 @@ bool MIDI_IMPORT::Lies() {
         LiesSpur(datei.spuren[nummer], !format1);
         if (job) job->MeldeFortschritt(static_cast<int>(uint64_t{nummer + 1} * 100 / spuren));
     }
+    SetzeGefundeneZeit();
     BeendeSatz();
     if (q.erschoepft)
         MeldungText(fenster,

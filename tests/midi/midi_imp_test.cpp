@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -545,6 +547,136 @@ TEST_F(MidiImportTest, SchlagzeugNachInstrumentenGetrennt) {
             if (note.MidiTaste() == 42) {
                 EXPECT_EQ(note.versetzung(), 1); // fis, never ges
             }
+    }
+}
+
+// A note a player played without a click, in beats as the player counted them.
+struct FREI {
+    double schlag, dauer;
+    int taste, staerke = 80;
+};
+
+// Played at a tempo drifting from `anfang` to `ende` beats a minute, every start and end off by
+// up to 15 ms (seeded), recorded as sequencers do without a tempo map: 120 a minute and 4/4.
+std::string FreiGespielt(const std::vector<FREI>& noten, double anfang, double ende) {
+    double schlaege = 0;
+    for (const FREI& n : noten) schlaege = std::max(schlaege, n.schlag + n.dauer);
+    const auto sekunden = [&](double b) {
+        const double tempo = anfang + (ende - anfang) * b / schlaege;
+        return std::abs(ende - anfang) < 1e-9
+                   ? 60 * b / anfang
+                   : 60 * schlaege / (ende - anfang) * std::log(tempo / anfang);
+    };
+    std::mt19937 zufall(29);
+    std::uniform_real_distribution<double> wackeln(-0.015, 0.015);
+    std::vector<std::array<int, 4>> ereignisse; // tick, on, key, velocity
+    for (const FREI& n : noten) {
+        const auto tick = [&](double b) {
+            return std::max(0, int(std::lround((0.1 + sekunden(b) + wackeln(zufall)) * 960)));
+        };
+        ereignisse.push_back({tick(n.schlag), 1, n.taste, n.staerke});
+        ereignisse.push_back({tick(n.schlag + n.dauer) - 20, 0, n.taste, 0});
+    }
+    std::sort(ereignisse.begin(), ereignisse.end());
+    std::string s =
+        MetaE(0, 0x51, Bytes({0x07, 0xA1, 0x20})) + MetaE(0, 0x58, Bytes({4, 2, 24, 8}));
+    int jetzt = 0;
+    for (const auto& [zeit, an, taste, staerke] : ereignisse) {
+        const auto delta = static_cast<uint32_t>(zeit - jetzt);
+        s += an ? An(delta, 0, taste, staerke) : Aus(delta, 0, taste);
+        jetzt = zeit;
+    }
+    return Kopf(0, 1) + Spur(s + Ende());
+}
+
+// Eight bars of eighths in 4/4, the first beat loudest, ending on a held chord.
+std::vector<FREI> AchtelIn44() {
+    std::vector<FREI> noten;
+    const int tonleiter[] = {60, 62, 64, 65, 67, 69, 71, 72, 71, 69, 67, 65, 64, 62};
+    for (int i = 0; i < 64; ++i)
+        noten.push_back({i * 0.5, 0.45, tonleiter[i % 14],
+                         i % 8 == 0   ? 110
+                         : i % 4 == 0 ? 90
+                                      : 65});
+    for (int taste : {48, 60, 64, 67}) noten.push_back({32, 4, taste, 100});
+    return noten;
+}
+
+// A waltz: the bass on one, the chord on two and three, eight bars and a final chord.
+std::vector<FREI> Walzer() {
+    std::vector<FREI> noten;
+    for (int takt = 0; takt < 8; ++takt) {
+        noten.push_back({takt * 3.0, 0.9, takt % 2 ? 43 : 48, 100});
+        for (int schlag = 1; schlag < 3; ++schlag)
+            for (int taste : {64, 67, 72}) noten.push_back({takt * 3.0 + schlag, 0.45, taste, 70});
+    }
+    for (int taste : {48, 64, 67, 72}) noten.push_back({24, 3, taste, 100});
+    return noten;
+}
+
+// A jig: eighths in threes, the bass on each bar's first beat, eight bars and a final chord.
+std::vector<FREI> Gigue() {
+    std::vector<FREI> noten;
+    const int melodie[] = {67, 69, 71, 72, 71, 69, 67, 64, 62, 64, 66, 67};
+    for (int i = 0; i < 48; ++i) {
+        noten.push_back({i * 0.5, 0.45, melodie[i % 12], i % 6 == 0 ? 105 : i % 3 == 0 ? 90 : 65});
+        if (i % 6 == 0) noten.push_back({i * 0.5, 1.4, i % 12 ? 50 : 43, 100});
+    }
+    for (int taste : {43, 59, 62, 67}) noten.push_back({24, 3, taste, 100});
+    return noten;
+}
+
+// A hymn in quarters beginning with a quarter upbeat; a bass note under every bar.
+std::vector<FREI> MitAuftakt() {
+    std::vector<FREI> noten{{0, 0.9, 67, 80}};
+    const int melodie[] = {72, 71, 69, 67, 65, 64, 62, 60};
+    for (int takt = 0; takt < 6; ++takt) {
+        const double eins = 1 + 4.0 * takt;
+        noten.push_back({eins, 3.8, takt % 2 ? 43 : 48, 95});
+        noten.push_back({eins, 0.9, melodie[takt % 8], 100});
+        noten.push_back({eins + 1, 0.9, melodie[(takt + 1) % 8], 75});
+        noten.push_back({eins + 2, 1.9, melodie[(takt + 2) % 8], 85});
+    }
+    for (int taste : {48, 60, 64}) noten.push_back({25, 4, taste, 100});
+    return noten;
+}
+
+// Played in without a click and recorded at the sequencer's 120, the music is read on the beat
+// a listener hears, not on the file's grid: the meter, the bars, the note values and the tempo
+// the player held, with an upbeat where the music has one.
+TEST_F(MidiImportTest, FreiGespieltesAufDemGehoertenSchlag) {
+    const struct FALL {
+        const char* name;
+        std::vector<FREI> noten;
+        double anfang, ende;
+        int zaehler, nenner, taktstriche;
+        std::string oben; // the start of the top voice
+    } faelle[] = {
+        {"Achtel im 4/4, schneller werdend", AchtelIn44(), 92, 104, 4, 4, 8,
+         "60/8 62/8 64/8 65/8 : 67/8 69/8 71/8 72/8 |"},
+        {"Walzer, langsamer werdend", Walzer(), 138, 120, 3, 4, 8, "p/4 "},
+        {"Gigue im 6/8", Gigue(), 100, 108, 6, 8, 8, "67/8 69/8 71/8 : 72/8 71/8 69/8 | 67/8"},
+        {"Choral mit Auftakt", MitAuftakt(), 72, 80, 4, 4, 7, "p/2 : p/4 67/4 | 72/4"},
+    };
+    for (const FALL& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_EQ(Importiere(FreiGespielt(fall.noten, fall.anfang, fall.ende)),
+                  MIDIERGEBNIS::Gelesen);
+        const std::vector<NOTE> noten = Noten(0, 0);
+        EXPECT_EQ(noten[3].taktZaehler(), fall.zaehler);
+        EXPECT_EQ(noten[3].taktNenner(), fall.nenner);
+        const std::string bild = Bild(0, 0);
+        EXPECT_EQ(std::count(bild.begin(), bild.end(), '|'), fall.taktstriche) << bild;
+        EXPECT_EQ(bild.substr(0, fall.oben.size()), fall.oben) << bild;
+        // a few marks within the range the player drifted through, none on every beat
+        std::vector<int> tempi{noten[2].geschwindigkeit()};
+        for (const NOTE& n : noten)
+            if (n.typ() == TYP_TEMPO && &n != &noten[2]) tempi.push_back(n.geschwindigkeit());
+        EXPECT_LE(tempi.size(), 3u) << bild;
+        for (int tempo : tempi) {
+            EXPECT_GE(tempo, std::min(fall.anfang, fall.ende) - 4);
+            EXPECT_LE(tempo, std::max(fall.anfang, fall.ende) + 4);
+        }
     }
 }
 
