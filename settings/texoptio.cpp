@@ -102,12 +102,14 @@ const PROGRAMMPROFIL graphik[] = {
     {"TeX Live - PNG (300 DPI)", "dvipng", "-D 300", 323, texLive, false},
     {"TeX Live - PNG (600 DPI)", "dvipng", "-D 600", 323, texLive, false},
     {"TeX Live - SVG", "dvisvgm", "--no-fonts", 323, texLive, false},
-    {"TeX Live - PDF", "dvipdfmx", "", 323, texLive, false, true},
+    {"TeX Live - PDF", "dvipdfmx", "", 323, texLive, false},
     // plain pdfTeX sets the document on both passes (mv_plain.tex gives it what the file takes
     // from LaTeX, whose format costs a third of a run to load) and writes the PDF on the last,
     // so the output chain saves LaTeX and the converter; it makes the whole document, never a
-    // single page
-    {"TeX Live - PDF (schnell)", "pdftex", "-interaction=nonstopmode", 323, texLive, false},
+    // single page. Its generated documents define a few thousand names; TeX's default room for
+    // another 600,000 took a fifth of every pass to set up.
+    {"TeX Live - PDF (schnell)", "pdftex", "-interaction=nonstopmode -cnf-line=hash_extra=50000",
+     323, texLive, false, true},
 };
 #undef EMTEX_GRAPHIK
 

@@ -75,7 +75,7 @@ TEST(SetzeTeXProgramme, JedeRolleUndFamilie) {
         {artGraphik, 15, 0, "/usr", "TeX Live - SVG", "dvisvgm", "--no-fonts", 323},
         {artGraphik, 16, 0, "/usr", "TeX Live - PDF", "dvipdfmx", "", 323},
         {artGraphik, 17, 0, "/usr", "TeX Live - PDF (schnell)", "pdftex",
-         "-interaction=nonstopmode", 323},
+         "-interaction=nonstopmode -cnf-line=hash_extra=50000", 323},
 
         // editors are never looked for below the TeX directory
         {artEditor, 0, 0, "/e", "EPM", "EPM.EXE", "", 323},

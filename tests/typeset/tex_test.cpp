@@ -69,7 +69,7 @@ TEST(GraphikAufruf, TeXLiveSchreibtInDieGraphikdateiMitIhrerEndung) {
         {15, GRAPHIKTYP::SVG, 2, "seite.svg", "--no-fonts", " -p 2 -o seite.svg"},
         {16, GRAPHIKTYP::PCX, 0, "", "", ""},
         // the fast PDF profile keeps its own program: pdfTeX, no converter behind it
-        {17, GRAPHIKTYP::PDF, 2, "/home/anna/LIED", "-interaction=nonstopmode", ""},
+        {17, GRAPHIKTYP::PDF, 2, "/home/anna/LIED", "-interaction=nonstopmode -cnf-line=hash_extra=50000", ""},
     };
     for (const auto& fall : faelle) {
         GRAPHIK_WERTE werte;

@@ -22,7 +22,7 @@ GRAPHIKDIALOG::GRAPHIKDIALOG(QWidget* eltern, AUSGABE& ausgabe, GRAPHIK_WERTE& g
     Formular()->addRow("Seite:", seite);
     auto* programm = new QLabel(QString::fromStdString(HoleTextfeld(graphik.bezeichnung)), this);
     programm->setToolTip("Das Graphikprogramm der Standardeinstellungen; eine PDF-Datei schreibt "
-                         "immer dvipdfmx.");
+                         "pdfTeX (Profil „TeX Live - PDF (schnell)“) oder dvipdfmx.");
     Formular()->addRow("Graphikprogramm:", programm);
     optionen = new QLineEdit(QString::fromStdString(gemerkt.optionen), this);
     optionen->setMaxLength(200);
