@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -216,12 +217,25 @@ std::vector<GRAPHIKTYP> AngeboteneGraphikTypen(const PROG_PAR& profil) {
     return typen;
 }
 
+namespace {
+// The converter that makes a PDF of the DVI file the LaTeX chain wrote.
+uint16_t PdfKonverter() {
+    const auto profile = HoleProgrammProfile(artGraphik);
+    for (std::size_t i = 0; i < profile.size(); ++i)
+        if (profile[i].familie == TEXFAMILIE::TeXLive &&
+            std::string_view(profile[i].programm) == "dvipdfmx")
+            return static_cast<uint16_t>(i);
+    return VorgabeProfil(artGraphik);
+}
+} // namespace
+
 PROG_PAR GraphikProgramm(const PROG_PAR& profil, GRAPHIKTYP typ) {
-    // a profile that writes PDF itself (the converter or pdfTeX) keeps its own program
+    // a profile that writes PDF itself (the converter or pdfTeX) keeps its own program; the
+    // others leave the PDF to the converter behind the LaTeX chain they run
     const auto eigene = GraphikTypen(HoleDviWerkzeug(profil));
     if (typ != GRAPHIKTYP::PDF || std::ranges::find(eigene, typ) != eigene.end()) return profil;
     PROG_PAR pdf = profil;
-    pdf.profilNummer = VorgabeProfil(artGraphik);
+    pdf.profilNummer = PdfKonverter();
     SetzeTeXProgramme(pdf, StandardVerzeichnisse());
     return pdf;
 }

@@ -74,7 +74,8 @@ TEST(StandardRecords, MusicTeXRunsTheTeXLivePrograms) {
         {1848, 153, 19, 0, "TeX Live - lp", "dvips", "-o !lp", 323},
         {2376, 154, 20, 0, "TeX Live - PS-Datei", "dvips", "", 323},
         // a fresh profile exports PDF, what a user of a notation program asks for first
-        {2904, 155, 16, 0, "TeX Live - PDF", "dvipdfmx", "", 323},
+        {2904, 155, 17, 0, "TeX Live - PDF (schnell)", "pdftex",
+         "-interaction=nonstopmode -cnf-line=hash_extra=50000", 323},
         {3432, 156, 2, 0, "Desktop-Editor (xdg-open)", "xdg-open", "", 323},
     };
     for (const auto& zeile : zeilen) PruefeProgramm(bytes, zeile);

@@ -152,9 +152,10 @@ TEST(ProgrammProfile, SichtbareProfileUndIhreListe) {
         {Record(artLaTeX, 1), {1, 2}, 0},
         {Record(artLaTeX, benutzerdefiniert), {2}, 1},
         {Record(artLaTeX, 200), {2}, 1},
-        {Record(artGraphik, 12), {16, 12, 13, 14, 15, 17}, 1},
-        {Record(artGraphik, 16), {16, 12, 13, 14, 15, 17}, 0},
-        {Record(artGraphik, 6), {6, 16, 12, 13, 14, 15, 17}, 0},
+        {Record(artGraphik, 12), {17, 12, 13, 14, 15, 16}, 1},
+        {Record(artGraphik, 16), {17, 12, 13, 14, 15, 16}, 5},
+        {Record(artGraphik, 17), {17, 12, 13, 14, 15, 16}, 0},
+        {Record(artGraphik, 6), {6, 17, 12, 13, 14, 15, 16}, 0},
         {Record(artDrucker2, 18), {18, 19, 20}, 0},
         {Record(artEditor, 1), {1, 2}, 0},
     };
@@ -167,8 +168,8 @@ TEST(ProgrammProfile, SichtbareProfileUndIhreListe) {
         EXPECT_EQ(liste.front(), HoleProgrammProfile(fall.record.art)[sichtbar.front()].name);
         EXPECT_EQ(liste.back(), "Benutzerdefiniert");
     }
-    EXPECT_EQ(VorgabeProfil(artGraphik), 16);
-    EXPECT_STREQ(HoleProgrammProfile(artGraphik)[16].programm, "dvipdfmx");
+    EXPECT_EQ(VorgabeProfil(artGraphik), 17);
+    EXPECT_STREQ(HoleProgrammProfile(artGraphik)[17].programm, "pdftex");
     EXPECT_EQ(VorgabeProfil(artLaTeX), TeXLiveProfil(artLaTeX));
 }
 

@@ -104,11 +104,13 @@ TEST_F(KETTENTEST, PdfTeXErsetztBeideLaTeXLaeufe) {
     const STARTAUFTRAG& entwurf = starter.auftraege.front();
     EXPECT_EQ(entwurf.startVerzeichnis, ordner.path().toStdString());
     EXPECT_EQ(entwurf.argumente,
-              (std::vector<std::string>{"-interaction=nonstopmode", "-draftmode", "LIED"}));
+              (std::vector<std::string>{"-interaction=nonstopmode", "-cnf-line=hash_extra=50000",
+                                        "-draftmode", "LIED"}));
     EXPECT_FALSE(std::ifstream(basis + ".mx2")) << "MusiXflx' Zeilen eines früheren Laufs";
     const STARTAUFTRAG& pdf = starter.auftraege.back();
     EXPECT_EQ(pdf.startVerzeichnis, ordner.path().toStdString());
-    EXPECT_EQ(pdf.argumente, (std::vector<std::string>{"-interaction=nonstopmode", "LIED"}));
+    EXPECT_EQ(pdf.argumente, (std::vector<std::string>{"-interaction=nonstopmode",
+                                                       "-cnf-line=hash_extra=50000", "LIED"}));
 
     std::ofstream(basis + ".pdf") << "%PDF-1.5\n";
     starter.LasseEnden(3, 0);

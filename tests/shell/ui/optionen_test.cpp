@@ -16,6 +16,7 @@
 #include "tests/support/ui/tippen.h"
 #include "tools/ui/notenwerte_seite.h"
 #include "typeset/ausgabekette.h"
+#include "typeset/erzeugen_dokument.h"
 #include "typeset/tex.h"
 #include "typeset/ui/programmseite.h"
 
@@ -325,7 +326,7 @@ TEST_F(OptionenTest, ErsterStartSchlaegtAnsehenAufUndSchreibtDieUmgebung) {
 // The whole output chain with the real TeX Live programs, in the environment the notebook
 // generated on a fresh profile.
 TEST_F(OptionenTest, AusgabeketteLaeuftMitDerErzeugtenUmgebung) {
-    for (const char* programm : {"latex", "musixflx", "dvipdfmx"})
+    for (const char* programm : {"latex", "musixflx", "dvipdfmx", "pdftex"})
         if (QStandardPaths::findExecutable(programm).isEmpty())
             GTEST_SKIP() << "TeX Live fehlt hier (" << programm << " nicht gefunden)";
     Optionen([](NOTIZBUCH*) {});
@@ -341,7 +342,8 @@ TEST_F(OptionenTest, AusgabeketteLaeuftMitDerErzeugtenUmgebung) {
     AUSGABEKETTE kette(
         nullptr,
         [&] {
-            std::ofstream(basis + ".TeX") << "\\documentclass{article}\n\\usepackage{mv_musix}\n"
+            std::ofstream(basis + ".TeX") << plainTeXZeile
+                                          << "\\documentclass{article}\n\\usepackage{mv_musix}\n"
                                              "\\begin{document}\n\\begin{music}\n"
                                              "\\instrumentnumber{1}\n\\setstaffs1{1}\n"
                                              "\\startextract\n\\Notes\\qa{cdefg}\\en\n"
@@ -353,7 +355,7 @@ TEST_F(OptionenTest, AusgabeketteLaeuftMitDerErzeugtenUmgebung) {
     ASSERT_TRUE(WarteBis([&] { return kette.Stand() != KETTENSTAND::Laeuft; }, 60000));
     EXPECT_EQ(kette.Stand(), KETTENSTAND::Fertig);
     EXPECT_TRUE(meldungen.meldungen.empty());
-    // a fresh profile exports PDF
+    // a fresh profile exports PDF, with plain pdfTeX
     EXPECT_EQ(Inhalt(basis + "-Seite.pdf").substr(0, 5), "%PDF-");
     EXPECT_NE(Inhalt(basis + ".log").find("mv_musix.sty"), std::string::npos);
 }

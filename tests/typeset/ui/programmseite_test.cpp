@@ -57,8 +57,8 @@ TEST_F(PROGRAMMSEITENTEST, ListeUndUeberschriftJeRolle) {
         {programmDrucker2, "Druckweg:", {"TeX Live - lp", "TeX Live - PS-Datei"}, 1},
         {programmGraphik,
          "Dateiformat:",
-         {"TeX Live - PDF", "TeX Live - PNG (150 DPI)", "TeX Live - PNG (300 DPI)",
-          "TeX Live - PNG (600 DPI)", "TeX Live - SVG", "TeX Live - PDF (schnell)"}},
+         {"TeX Live - PDF (schnell)", "TeX Live - PNG (150 DPI)", "TeX Live - PNG (300 DPI)",
+          "TeX Live - PNG (600 DPI)", "TeX Live - SVG", "TeX Live - PDF"}},
         {programmEditor, "Editor:", {"Desktop-Editor (xdg-open)"}},
     };
     for (const auto& fall : seiten) {
@@ -176,8 +176,8 @@ TEST_F(PROGRAMMSEITENTEST, BenutzerdefiniertNachEmTeXBeginntMitLinuxProgramm) {
     seite.SetzeVerzeichnisse(&verzeichnisse);
     seite.Liste()->setCurrentRow(seite.Liste()->count() - 1);
     EXPECT_EQ(graphik.profilNummer, benutzerdefiniert);
-    EXPECT_EQ(Text(seite.Programm()), "dvipdfmx");
-    EXPECT_EQ(Text(seite.Parameter()), "");
+    EXPECT_EQ(Text(seite.Programm()), "pdftex");
+    EXPECT_EQ(Text(seite.Parameter()), "-interaction=nonstopmode -cnf-line=hash_extra=50000");
 }
 
 TEST_F(PROGRAMMSEITENTEST, EmTeXDruckerMitPortUndKurzemNamen) {

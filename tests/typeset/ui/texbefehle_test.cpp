@@ -241,6 +241,12 @@ TEST_F(TEXBEFEHLSTEST, MisslungenesErzeugenStartetNichts) {
 // tells when a step has succeeded and what it made. A failure leaves it alone.
 TEST_F(TEXBEFEHLSTEST, ErfolgStehtInDerStatuszeile) {
     MitStimme();
+    // the converter behind the LaTeX runs; pdfTeX's own chain moves a PDF the recorder never writes
+    PROG_PAR& graphik = musicTeX.programme[programmGraphik];
+    graphik.profilNummer = TeXLiveProfil(artGraphik) + 4; // "TeX Live - PDF"
+    SetzeTeXProgramme(graphik, StandardVerzeichnisse());
+    ASSERT_EQ(HoleTextfeld(graphik.programm), "dvipdfmx");
+    Umgebung("");
     STARTER_REKORDER starter;
     QMainWindow haupt;
     auto status = [&] { return haupt.statusBar()->currentMessage().toStdString(); };
