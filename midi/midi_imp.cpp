@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -199,6 +200,19 @@ void MIDI_IMPORT::BeginneSatz() {
                NeuesTempo(o.standardTempoLaenge, o.standardGeschwindigkeit),
                NeuerTakt(o.standardZaehler, o.standardNenner)},
               {}};
+}
+
+// Nobody hears the tempo of the silence before the first note: a tempo that changes there (a
+// sequencer's default, then the song's own a beat later) is the tempo the piece begins with.
+void TempoBisZumAnfang(SATZRAHMEN& rahmen, int64_t ersterAnschlag) {
+    auto& wechsel = rahmen.wechsel;
+    for (auto it = wechsel.begin(); it != wechsel.end() && it->first <= ersterAnschlag;)
+        if (it->second.typ() == TYP_TEMPO) {
+            rahmen.anfang[2] = it->second;
+            it = wechsel.erase(it);
+        } else {
+            ++it;
+        }
 }
 
 // A change stands on the position grid, in 1/384 of a whole note.
@@ -401,11 +415,13 @@ std::string MIDI_IMPORT::StimmenName(const FERTIGE_STIMME& f) const {
 // come last, as scores print them.
 std::vector<IMPORTTEIL> MIDI_IMPORT::BaueTeile() {
     std::vector<std::vector<AKKORD>> akkorde;
-    int64_t ende = 0;
+    int64_t ende = 0, anfang = std::numeric_limits<int64_t>::max();
     for (const FERTIGE_STIMME& f : fertig) {
         akkorde.push_back(LiesAkkorde(f.noten));
         ende = std::max(ende, Ende(akkorde.back()));
+        if (!akkorde.back().empty()) anfang = std::min(anfang, akkorde.back().front().zeit);
     }
+    TempoBisZumAnfang(rahmen, anfang);
     ende = TaktEnde(rahmen, ende);
     rahmen.gespielt = q.Gespielt();
     const SATZRAHMEN schlagzeugRahmen = OhneTonart(rahmen);

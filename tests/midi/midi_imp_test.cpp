@@ -211,6 +211,23 @@ TEST_F(MidiImportTest, Format1TempowechselGiltInJederSpurErstDanach) {
     EXPECT_EQ(Noten(0, 0)[2].geschwindigkeit(), 120); // the opening tempo stays
 }
 
+// A sequencer's default tempo, then the song's own a beat later, before anything sounds: the
+// piece begins in the song's tempo, and no second mark stands over the opening rests.
+TEST_F(MidiImportTest, TempoVorDerErstenNoteIstDasAnfangstempo) {
+    const std::string tempo120 = Bytes({0x07, 0xA1, 0x20}), tempo150 = Bytes({0x06, 0x1A, 0x80});
+    const auto datei = [&](int bisZurNote) {
+        return Kopf(1, 2) + Spur(MetaE(0, 0x51, tempo120) + MetaE(480, 0x51, tempo150) + Ende()) +
+               Spur(An(bisZurNote, 0, 60) + Aus(480, 0, 60) + Ende());
+    };
+    EXPECT_EQ(Importiere(datei(960)), MIDIERGEBNIS::Gelesen);
+    EXPECT_EQ(Noten(0, 0)[2].geschwindigkeit(), 150);
+    EXPECT_EQ(Bild(0, 0), "p/2 60/4 p/4");
+    // a note before the change plays at the first tempo
+    EXPECT_EQ(Importiere(datei(0)), MIDIERGEBNIS::Gelesen);
+    EXPECT_EQ(Noten(0, 0)[2].geschwindigkeit(), 120);
+    EXPECT_EQ(Bild(0, 0), "60/4 T150 p/4 : p/2");
+}
+
 TEST_F(MidiImportTest, UnvollstaendigeUndDoppelteNoten) {
     // note-off as note-on with velocity 0, a key struck again while sounding, a note without
     // its note-off at the end of the track, all notes off
