@@ -221,7 +221,7 @@ TEST_F(MidiImportTest, TempoVorDerErstenNoteIstDasAnfangstempo) {
     };
     EXPECT_EQ(Importiere(datei(960)), MIDIERGEBNIS::Gelesen);
     EXPECT_EQ(Noten(0, 0)[2].geschwindigkeit(), 150);
-    EXPECT_EQ(Bild(0, 0), "p/2 60/4 p/4");
+    EXPECT_EQ(Bild(0, 0), "p/2 : 60/4 p/4");
     // a note before the change plays at the first tempo
     EXPECT_EQ(Importiere(datei(0)), MIDIERGEBNIS::Gelesen);
     EXPECT_EQ(Noten(0, 0)[2].geschwindigkeit(), 120);
