@@ -448,9 +448,12 @@ TAKTBREITEN TaktBreiten(const SATZRAHMEN& rahmen,
     std::vector<int64_t> einsaetze;
     for (const std::vector<NOTE>* noten : stimmen) {
         int64_t zeit = 0;
+        const std::size_t anfang = einsaetze.size();
         for (const NOTE& n : *noten) {
             zeit += n.Abstand384();
-            if (n.IstNoteOderPause()) einsaetze.push_back(zeit);
+            // a chord's notes share one onset
+            if (n.IstNoteOderPause() && (einsaetze.size() == anfang || einsaetze.back() != zeit))
+                einsaetze.push_back(zeit);
         }
     }
     std::sort(einsaetze.begin(), einsaetze.end());

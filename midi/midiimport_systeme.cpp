@@ -144,9 +144,15 @@ std::vector<IMPORTSYSTEM> SystemeFuer(const std::vector<AKKORD>& akkorde, PARTAR
     const std::vector<int> tasten = Tasten(akkorde);
     std::optional<int> teilung;
     if (art == PARTART::Klavier) teilung = Teilung(tasten);
-    if (!teilung) return {{TrenneStimmen(akkorde, stimmenJeSystem), SchluesselFuer(tasten)}};
-    return {{TrenneStimmen(Teil(akkorde, *teilung, true), stimmenJeSystem),
-             NeuerSchluessel(violinschluessel)},
-            {TrenneStimmen(Teil(akkorde, *teilung, false), stimmenJeSystem),
-             NeuerSchluessel(bassschluessel)}};
+    // built in place: a braced list would copy every voice's chords once more
+    std::vector<IMPORTSYSTEM> systeme;
+    if (!teilung) {
+        systeme.push_back({TrenneStimmen(akkorde, stimmenJeSystem), SchluesselFuer(tasten)});
+        return systeme;
+    }
+    systeme.push_back({TrenneStimmen(Teil(akkorde, *teilung, true), stimmenJeSystem),
+                       NeuerSchluessel(violinschluessel)});
+    systeme.push_back({TrenneStimmen(Teil(akkorde, *teilung, false), stimmenJeSystem),
+                       NeuerSchluessel(bassschluessel)});
+    return systeme;
 }
