@@ -43,6 +43,37 @@ std::optional<char> Cp850Byte(char32_t z) {
     return std::nullopt;
 }
 
+// What other programs write in names and titles that code page 850 lacks, as a musician would
+// type it there: "B♭ Trumpet" stays "Bb Trumpet" rather than "B? Trumpet".
+const char* Ersatz(char32_t z) {
+    switch (z) {
+    case U'\u266D':
+        return "b"; // flat
+    case U'\u266F':
+        return "#"; // sharp
+    case U'\u266E':
+        return ""; // natural
+    case U'\u2018':
+    case U'\u2019':
+    case U'\u201A':
+        return "'";
+    case U'\u201C':
+    case U'\u201D':
+    case U'\u201E':
+        return "\"";
+    case U'\u2010':
+    case U'\u2011':
+    case U'\u2013':
+    case U'\u2014':
+        return "-";
+    case U'\u2026':
+        return "...";
+    case U'\u20AC':
+        return "EUR";
+    }
+    return "?";
+}
+
 std::optional<std::string> Umwandeln(const std::string& utf8, bool streng) {
     std::string ziel;
     size_t pos = 0;
@@ -50,7 +81,10 @@ std::optional<std::string> Umwandeln(const std::string& utf8, bool streng) {
         auto z = LiesUtf8(utf8, pos);
         auto b = z ? Cp850Byte(*z) : std::nullopt;
         if (!b && streng) return std::nullopt;
-        ziel += b.value_or('?');
+        if (b)
+            ziel += *b;
+        else
+            ziel += z ? Ersatz(*z) : "?";
     }
     return ziel;
 }

@@ -14,6 +14,7 @@ bool Cp850Darstellbar(char32_t zeichen);
 // input is not valid UTF-8).
 std::optional<std::string> NachCp850Streng(const std::string& utf8);
 
-// As above, but characters without a place become '?'. Only for texts the program itself
-// supplies, never for what the user typed.
+// As above, but characters without a place become their usual stand-in (♭ "b", ♯ "#", curly
+// quotes straight ones, dashes "-") or else '?'. Only for texts the program itself supplies or
+// reads from another program's file, never for what the user typed.
 std::string NachCp850(const std::string& utf8);

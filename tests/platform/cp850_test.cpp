@@ -14,4 +14,19 @@ TEST(Cp850, DarstellbarNurWasDieTabelleHat) {
         EXPECT_EQ(Cp850Darstellbar(zeichen), darstellbar) << std::hex << uint32_t{zeichen};
 }
 
+// Names and titles from other programs' files keep their meaning where code page 850 lacks a
+// character.
+TEST(Cp850, FremdeZeichenWerdenZuIhrerUeblichenSchreibweise) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"B\u266D Trumpet 1", "Bb Trumpet 1"},
+        {"F\u266F-Dur", "F#-Dur"},
+        {"\u201EAbendlied\u201C \u2013 Satz 2\u2026", "\"Abendlied\" - Satz 2..."},
+        {"Gr\u00FC\u00DFe", "Gr\x81\xE1"
+                            "e"}, // ü and ß have their places
+        {"\U0001F3B5", "?"},
+    };
+    for (auto [utf8, cp850] : faelle) EXPECT_EQ(NachCp850(utf8), cp850) << utf8;
+    EXPECT_FALSE(NachCp850Streng("B\u266D"));
+}
+
 } // namespace
