@@ -20,7 +20,8 @@ int Tex(const std::vector<std::string>& argumente) {
 BEFEHLS_EINTRAG eintrag({"tex",
                          "tex DATEI [-o BASIS] [--einzelstimmen] [--anhaengen] [--einheitlich]",
                          "erzeugt die LaTeX/MusiXTeX-Datei BASIS.TeX aus allen Sätzen und Stimmen "
-                         "(ohne -o neben der Partitur, benannt wie sie) und nennt sie",
+                         "einer Partitur, MIDI- oder MusicXML-Datei (ohne -o neben ihr, benannt "
+                         "wie sie) und nennt sie",
                          &Tex});
 
 } // namespace

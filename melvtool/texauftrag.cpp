@@ -6,6 +6,7 @@
 #include "model/leerzeichen.h"
 #include "model/mvf.h"
 #include "model/mvf_datei.h"
+#include "musicxml/import.h"
 #include "tools/takt.h"
 #include "typeset/erzeugen.h"
 
@@ -68,6 +69,10 @@ bool ErzeugeTeXDatei(const TEX_AUFTRAG& auftrag) {
         if (LadeMidiMitProfil(partitur, nullptr, auftrag.datei) != MIDIERGEBNIS::Gelesen)
             return false;
         SetzeTaktstriche(partitur);
+    } else if (IstMusicXmlDatei(auftrag.datei)) {
+        const LESEERGEBNIS gelesen = Lade_MusicXML(partitur, nullptr, auftrag.datei);
+        if (gelesen != LESEERGEBNIS::Gelesen && gelesen != LESEERGEBNIS::Unvollstaendig)
+            return false;
     } else if (LiesPartitur(partitur, nullptr, auftrag.datei) != LESEERGEBNIS::Gelesen) {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -72,6 +73,13 @@ bool PruefThread(Bearbeiten& job) {
 
 bool IstMusicXmlKennung(std::string_view anfang) {
     return IstZipKennung(anfang) || HatPartiturWurzel(anfang);
+}
+
+bool IstMusicXmlDatei(const std::string& datei) {
+    QFile f(QString::fromStdString(datei));
+    // the root element comes after the declaration and the document type
+    return QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly) &&
+           IstMusicXmlKennung(f.read(4096).toStdString());
 }
 
 std::optional<XMLSATZ> PruefeMusicXml(FENSTER fenster, const std::string& datei) {

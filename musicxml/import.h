@@ -19,6 +19,9 @@ bool IstMusicXmlKennung(std::string_view anfang);
 // (FalscheKennung; NichtGeoeffnet when it cannot be read at all).
 LESEERGEBNIS Lade_MusicXML(MVF& partitur, FENSTER fenster, const std::string& datei);
 
+// Whether the regular file `datei` begins as MusicXML does.
+bool IstMusicXmlDatei(const std::string& datei);
+
 // The two halves of Lade_MusicXML, so that the window reads and checks the file while the old
 // score is still there: nothing, with the message shown, when the file cannot be used. The
 // reading runs as a job with its progress dialog; a cancel gives nothing.

@@ -1,6 +1,8 @@
 #include "tests/support/melvtool_lauf.h"
 #include "tests/support/partitur_test.h"
 
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +33,28 @@ TEST_F(MelvtoolMusicXmlTest, ExportUndImport) {
     EXPECT_EQ(ein.status, 1);
     EXPECT_NE(ein.fehler.find("beschädigt"), std::string::npos) << ein.fehler;
     EXPECT_FALSE(std::filesystem::exists(Pfad("k.MVF")));
+}
+
+// Another program's MusicXML goes to a PDF in one step, as a MIDI file does; a damaged one
+// stops with status 1 and no PDF.
+TEST_F(MelvtoolMusicXmlTest, PdfDirektAusDerMusicXmlDatei) {
+    for (const char* programm : {"pdftex", "musixflx"})
+        if (QStandardPaths::findExecutable(programm).isEmpty())
+            GTEST_SKIP() << programm << " ist nicht installiert (TeX Live fehlt)";
+    std::filesystem::create_directories(Ordner());
+    std::filesystem::copy_file(Testdatei("zwei_saetze.MVF"), Pfad("zwei.MVF"));
+    ASSERT_EQ(
+        Melvtool({"musicxml", Q(Pfad("zwei.MVF")), "--satz", "1", "-o", Q(Pfad("Lied.musicxml"))})
+            .status,
+        0);
+    LAUF lauf = Melvtool({"pdf", Q(Pfad("Lied.musicxml"))});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler << lauf.aus;
+    EXPECT_EQ(lauf.aus, Pfad("Lied.pdf") + "\n");
+    EXPECT_EQ(LiesBytes(Pfad("Lied.pdf")).substr(0, 5), "%PDF-");
+
+    SchreibeBytes(Pfad("kaputt.xml"), "<?xml version=\"1.0\"?><score-partwise><part");
+    EXPECT_EQ(Melvtool({"pdf", Q(Pfad("kaputt.xml"))}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(Pfad("kaputt.pdf")));
 }
 
 } // namespace
