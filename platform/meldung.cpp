@@ -12,7 +12,11 @@ class STDERR_ANZEIGE : public MELDUNGSANZEIGE {
 public:
     ANTWORT Zeige(FENSTER, int nummer, const std::string& text, MELDUNGSART,
                   KNOEPFE knoepfe) override {
-        std::fprintf(stderr, "Melvora: %d %s\n", nummer, text.c_str());
+        // a message of the program's own wording has no number to quote
+        if (nummer != 0)
+            std::fprintf(stderr, "Melvora: %d %s\n", nummer, text.c_str());
+        else
+            std::fprintf(stderr, "Melvora: %s\n", text.c_str());
         switch (knoepfe) {
         case KNOEPFE::Ok:
         case KNOEPFE::OkAbbruch:

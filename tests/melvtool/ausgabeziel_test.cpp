@@ -65,6 +65,7 @@ TEST_F(AusgabeZielTest, SicherungskopieAufEinerPipe) {
     EXPECT_NE(lauf.fehler.find(Pfad("lied.BAK") + "“ ist keine gewöhnliche Datei"),
               std::string::npos)
         << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.rfind("Melvora: „", 0), 0u) << "no number of its own, so none quoted";
     EXPECT_TRUE(LiesBytes(lied) == vorher);
     EXPECT_EQ(fs::status(Pfad("lied.BAK")).type(), fs::file_type::fifo);
 }
