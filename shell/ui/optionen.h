@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/druckerliste.h"
 #include "platform/fenster.h"
 
 class MVF;
@@ -10,6 +11,7 @@ class VERZEICHNISSEITE;
 struct OPTIONSRECORDS;
 
 #include <array>
+#include <optional>
 
 // What the lines of the options notebook's page table build their pages on: the notebook, its
 // working records, and the pages that hear of changed directories.
@@ -19,6 +21,8 @@ struct OPTIONEN {
     VERZEICHNISSEITE* verzeichnisse = nullptr;
     UMGEBUNGSSEITE* umgebung = nullptr;
     std::array<PROGRAMMSEITE*, 7> programme{};
+    // CUPS is asked once for both printer pages; it may take seconds to answer
+    std::optional<DRUCKERLISTE> drucker;
 };
 
 // "Einstellungen": the notebook of every system-wide setting, run modally over `besitzer`. It

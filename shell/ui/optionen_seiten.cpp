@@ -19,7 +19,10 @@
 namespace {
 
 EINSTELLUNGSSEITE* Programm(OPTIONEN& o, MUSICTEXPROGRAMM welches) {
-    auto* seite = new PROGRAMMSEITE(o.records.musicTeX.programme[welches]);
+    const bool drucker = welches == programmDrucker1 || welches == programmDrucker2;
+    if (drucker && !o.drucker) o.drucker = HoleDrucker();
+    auto* seite =
+        new PROGRAMMSEITE(o.records.musicTeX.programme[welches], drucker ? &*o.drucker : nullptr);
     o.programme[welches] = seite;
     return seite;
 }

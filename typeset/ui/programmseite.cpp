@@ -1,6 +1,5 @@
 #include "typeset/ui/programmseite.h"
 
-#include "platform/druckerliste.h"
 #include "platform/texte.h"
 #include "platform/textfeld.h"
 #include "settings/texoptio.h"
@@ -47,7 +46,7 @@ bool EmTeXDrucker(const PROG_PAR& record) {
 
 } // namespace
 
-PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
+PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, const DRUCKERLISTE* druckerListe, QWidget* eltern)
     : EINSTELLUNGSSEITE(9, eltern), record(record), schnappschuss(record),
       sichtbar(SichtbareProfile(record)) {
     auto* spalte = new QVBoxLayout(Inhalt());
@@ -67,7 +66,7 @@ PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
         }
         name = new QLineEdit(Inhalt());
         formular->addRow("Name:", name);
-        ZeigeDrucker();
+        ZeigeDrucker(druckerListe ? *druckerListe : HoleDrucker());
     }
     programm = new QLineEdit(Inhalt());
     programm->setMaxLength(259);
@@ -100,8 +99,7 @@ PROGRAMMSEITE::PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern)
 
 // "Standarddrucker" and the printers of CUPS; the stored one stays listed when CUPS no longer
 // knows it. Without any printer one line says why.
-void PROGRAMMSEITE::ZeigeDrucker() {
-    const DRUCKERLISTE liste = HoleDrucker();
+void PROGRAMMSEITE::ZeigeDrucker(const DRUCKERLISTE& liste) {
     drucker->addItem("Standarddrucker", QString());
     for (const std::string& name : liste.namen)
         drucker->addItem(QString::fromStdString(name), QString::fromStdString(name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/druckerliste.h"
 #include "platform/ui/einstellungsseite.h"
 #include "settings/texoptio_records.h"
 #include "settings/verzeichnisse.h"
@@ -20,7 +21,10 @@ class QRadioButton;
 class PROGRAMMSEITE : public EINSTELLUNGSSEITE {
     Q_OBJECT
 public:
-    explicit PROGRAMMSEITE(PROG_PAR& record, QWidget* eltern = nullptr);
+    // A printer page lists `drucker`, the notebook's one answer of CUPS for both printer
+    // pages; without it the page asks CUPS itself.
+    explicit PROGRAMMSEITE(PROG_PAR& record, const DRUCKERLISTE* drucker = nullptr,
+                           QWidget* eltern = nullptr);
 
     // The notebook's directories; built-in profiles follow its TeX directory.
     void SetzeVerzeichnisse(const VERZEICHNISSE* verzeichnisse);
@@ -49,7 +53,7 @@ private:
     void ProfilGewaehlt(int eintrag);
     void PortGewaehlt(int port);
     void DruckerGewaehlt(int eintrag);
-    void ZeigeDrucker();
+    void ZeigeDrucker(const DRUCKERLISTE& liste);
     void Aktualisiere();
     void Zeige();
     void Freigeben();
