@@ -3,6 +3,7 @@
 #include "midi/midi_zeitplan.h"
 #include "midi/mididat.h"
 #include "model/mvf.h"
+#include "model/satzkanaele.h"
 #include "platform/ausgabedatei.h"
 #include "platform/bearbeit.h"
 #include "platform/meldung.h"
@@ -146,9 +147,8 @@ private:
     }
 
     void Kanaele(const SATZ& s) {
-        const KANAL_EINST& k = !s.stueckKanaele            ? s.kanaele
-                               : !Stueck().standardKanaele ? Stueck().kanaele
-                                                           : profilKanaele;
+        const KANAL_EINST* satzKanaele = SatzKanaele(Stueck(), s);
+        const KANAL_EINST& k = satzKanaele ? *satzKanaele : profilKanaele;
         for (uint8_t kanal = 0; kanal < 16; ++kanal) SchreibeKanal(datei, k, kanal);
     }
 

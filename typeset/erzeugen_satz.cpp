@@ -1,5 +1,6 @@
 #include "typeset/erzeugen_satz.h"
 
+#include "model/satzkanaele.h"
 #include "platform/meldung.h"
 #include "platform/textfeld.h"
 #include "tools/takt.h"
@@ -310,10 +311,7 @@ int8_t AnfangsTonart(const MVF& partitur, uint8_t satz, const ZELLEN& zellen, in
 std::optional<uint8_t> Programm(const MVF& partitur, uint8_t nummer, const STIMME& stimme) {
     const SATZ* daten = partitur.HoleSatz(nummer);
     if (!daten) return std::nullopt;
-    const KANAL_EINST* kanaele = !daten->stueckKanaele ? &daten->kanaele
-                                 : !partitur.HoleStueck().standardKanaele
-                                     ? &partitur.HoleStueck().kanaele
-                                     : nullptr;
+    const KANAL_EINST* kanaele = SatzKanaele(partitur.HoleStueck(), *daten);
     const int kanal = stimme.midiKanal & 0x0F;
     if (!kanaele || kanaele->kanal[kanal].instrument == 8 * kanal) return std::nullopt;
     return kanaele->kanal[kanal].instrument;
